@@ -1,0 +1,49 @@
+# Helpers shared by every folder's CMakeLists.txt.
+
+# Our own code builds with all warnings as errors; third-party code is left alone.
+function(hoop_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# hoop_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [GUI])
+# A GoogleTest binary discovered by ctest. GUI tests run under Xvfb (the test command wraps
+# ctest in xvfb-run); discovery happens at test time so building needs no display.
+function(hoop_add_test name)
+    cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${T_SOURCES})
+    hoop_warnings(${name})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
+    if(NOT T_GUI)
+        target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    endif()
+    target_compile_definitions(${name} PRIVATE HOOP_TEST_DATA="${HOOP_TEST_DATA}"
+                                               HOOP_DATA_DIR="${HOOP_DATA_DIR}")
+    set(env
+        "ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
+        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0"
+        "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+        "LIBGL_ALWAYS_SOFTWARE=1")
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+endfunction()
+
+# hoop_add_fuzzer(NAME SOURCES f.cpp LIBS lib1)
+# A libFuzzer target; fuzz/run-all.sh runs each for a bounded time on the seeds in fuzz/seeds/NAME.
+function(hoop_add_fuzzer name)
+    cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${F_SOURCES})
+    hoop_warnings(${name})
+    target_link_libraries(${name} PRIVATE ${F_LIBS})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    set_property(GLOBAL APPEND PROPERTY HOOP_FUZZERS ${name})
+endfunction()
+
+# hoop_add_bench(NAME SOURCES b.cpp LIBS lib1)
+function(hoop_add_bench name)
+    cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${B_SOURCES})
+    hoop_warnings(${name})
+    target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+    target_compile_definitions(${name} PRIVATE HOOP_TEST_DATA="${HOOP_TEST_DATA}"
+                                               HOOP_DATA_DIR="${HOOP_DATA_DIR}")
+endfunction()

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages Hoopscope builds, runs and tests with. Safe to run again:
+# it asks apt-get only for what is missing. Runs apt-get as root, or through sudo.
+set -euo pipefail
+
+packages=(
+    # build
+    cmake ninja-build g++ pkg-config
+    # Qt 6 (Widgets, OpenGL widgets, Concurrent, DBus, PrintSupport, Test) and translations
+    qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-l10n-tools
+    # OpenGL 1.1 with GLU on Mesa, EGL for offscreen rendering
+    libgl-dev libegl-dev libglu1-mesa-dev libgl1-mesa-dri libegl-mesa0 mesa-utils
+    # formats: JPEG, zlib, compound files
+    libjpeg-dev libturbojpeg0-dev zlib1g-dev libgsf-1-dev
+    # fonts: a CJK face so design names in Chinese draw, and a plain sans face
+    fonts-wqy-zenhei fonts-dejavu-core fontconfig
+    # tests, benchmarks and fuzzing
+    libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
+    clang-14 libclang-rt-14-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
+fi
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -q
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"

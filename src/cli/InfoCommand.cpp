@@ -1,0 +1,125 @@
+// hoop info FILE...: the design model as the viewer holds it after opening each file at
+// scale 1, the colour-sequence file beside it applied.
+#include "cli/Args.h"
+#include "cli/Commands.h"
+#include "cli/Json.h"
+#include "model/MappedFile.h"
+#include "model/Tembs.h"
+
+#include <filesystem>
+#include <ostream>
+
+namespace hoop::cli {
+
+namespace {
+
+const char* kInfoHelp = R"(usage: hoop info [--codepage NAME] FILE...
+
+Prints one JSON object per file, one per line, describing the design as the viewer holds it at
+scale 1 after loading the file and the .hsq colour-sequence file beside it, when there is one:
+  {"file", "loaded": true, "stitches", "colors", "sequins", "width", "height" (millimetres),
+   "scale", "colorcard", "rect": [left, top, right, bottom], "first": [x, y], "last": [x, y],
+   "blocks": [{"color_index", "color", "colorname", "sequin", "points", "first", "last"}]}
+Positions are model units (0.283465 mm) from the design centre, y downwards; "color" is the
+thread colour as a number with red in the low byte. A file that cannot be read prints
+{"file", "loaded": false, "error"}. When the colour-sequence file cannot be applied the
+design is still described and "colorfile_error" says why.
+
+options:
+  --codepage NAME  code page of the texts in colour-sequence files (default GBK)
+
+exit status: 0 when every file was read, 1 when any failed, 2 on wrong usage.
+)";
+
+void writePoint(JsonWriter& json, float x, float y)
+{
+    json.beginArray().value(x).value(y).endArray();
+}
+
+std::string describe(const std::string& path, const std::string& codepage, bool& loaded)
+{
+    Tembs model;
+    JsonWriter json;
+    json.beginObject().field("file", path);
+    const Status status = model.loadfromfile(path);
+    loaded = status.isOk();
+    if (!loaded) {
+        json.field("loaded", false).field("error", status.message).endObject();
+        return json.text();
+    }
+    Status colorStatus = Status::ok();
+    const std::string hsq = std::filesystem::path(path).replace_extension(".hsq").string();
+    if (fileExists(hsq)) {
+        colorStatus = model.loadcolorfile(hsq, codepage);
+    }
+    const TRectF& r = model.dstrect();
+    json.field("loaded", true)
+        .field("stitches", model.stitchs())
+        .field("colors", model.colorcount())
+        .field("sequins", model.sequins())
+        .field("width", model.width())
+        .field("height", model.height())
+        .field("scale", model.scale())
+        .field("colorcard", model.colorcard());
+    json.key("rect").beginArray().value(r.Left).value(r.Top).value(r.Right).value(r.Bottom).endArray();
+    json.key("first");
+    writePoint(json, model.firstpoint().X, model.firstpoint().Y);
+    json.key("last");
+    writePoint(json, model.lastpoint().X, model.lastpoint().Y);
+    if (!colorStatus && colorStatus.code != Status::Code::Ignored) {
+        json.field("colorfile_error", colorStatus.message);
+    }
+    json.key("blocks").beginArray();
+    for (const TGraphObject* block : model.Graphlist()) {
+        const TPointList& points = block->PointList();
+        json.beginObject()
+            .field("color_index", block->Colorindex())
+            .field("color", block->Color())
+            .field("colorname", block->colorname())
+            .field("sequin", block->issequin())
+            .field("points", static_cast<std::int64_t>(points.size()));
+        json.key("first");
+        writePoint(json, points.front().X, points.front().Y);
+        json.key("last");
+        writePoint(json, points.back().X, points.back().Y);
+        json.endObject();
+    }
+    json.endArray().endObject();
+    return json.text();
+}
+
+} // namespace
+
+int runInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    const ParsedArgs parsed = parseArgs(args, {{"--codepage", true}});
+    if (parsed.help) {
+        out << kInfoHelp;
+        return kExitOk;
+    }
+    if (!parsed.error.empty()) {
+        err << "hoop info: " << parsed.error << "\n" << kInfoHelp;
+        return kExitUsage;
+    }
+    if (parsed.operands.empty()) {
+        err << "hoop info: no file given\n" << kInfoHelp;
+        return kExitUsage;
+    }
+    const std::string codepage = parsed.get("--codepage").value_or(kDefaultCodePage);
+    if (!CodePage(codepage).valid()) {
+        err << "hoop info: unknown code page '" << codepage << "'\n";
+        return kExitUsage;
+    }
+    int status = kExitOk;
+    for (const std::string& path : parsed.operands) {
+        bool loaded = false;
+        out << describe(path, codepage, loaded) << "\n";
+        if (!loaded) {
+            status = kExitFailed;
+        }
+    }
+    out.flush();
+    return status;
+}
+
+} // namespace hoop::cli

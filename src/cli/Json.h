@@ -1,0 +1,48 @@
+// A small writer of one-line JSON objects for the command-line tool's output.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace hoop::cli {
+
+// Builds JSON text; the caller opens and closes objects and arrays in order and the writer
+// places the commas. Strings are escaped; bytes that are not valid UTF-8 become U+FFFD.
+// Floats are written in their shortest exact form (a float keeps all of its about 7
+// significant digits); numbers that are not finite are written as null.
+class JsonWriter {
+public:
+    JsonWriter& beginObject();
+    JsonWriter& endObject();
+    JsonWriter& beginArray();
+    JsonWriter& endArray();
+    JsonWriter& key(std::string_view name);
+    JsonWriter& value(std::string_view text);
+    JsonWriter& value(const char* text) { return value(std::string_view(text)); }
+    JsonWriter& value(bool b);
+    JsonWriter& value(std::int64_t n);
+    JsonWriter& value(int n) { return value(static_cast<std::int64_t>(n)); }
+    JsonWriter& value(std::uint32_t n) { return value(static_cast<std::int64_t>(n)); }
+    JsonWriter& value(float f);
+    JsonWriter& value(double d);
+
+    template <typename T>
+    JsonWriter& field(std::string_view name, const T& v)
+    {
+        return key(name).value(v);
+    }
+
+    const std::string& text() const { return out_; }
+
+private:
+    void separate();
+
+    std::string out_;
+    bool needComma_ = false;
+};
+
+// Appends `text` as a quoted JSON string.
+void appendJsonString(std::string& out, std::string_view text);
+
+} // namespace hoop::cli

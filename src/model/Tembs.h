@@ -1,0 +1,130 @@
+// The design model: one embroidery design read from a DST file as an ordered list of colour
+// blocks, with its counts, size, bounding rectangle, first and last point and current scale.
+// Create one per owner (view, renderer, thumbnail, print page), then call loadfromfile.
+//
+// Units: model units relative to the design centre, y downwards. At scale 1 one model unit is
+// 2.83465 DST units (0.283465 mm; 3.5278 units make a millimetre) and one screen pixel.
+// Points are stored already multiplied by the scale, so drawing adds an offset and draws.
+#pragma once
+
+#include "model/CodePage.h"
+#include "model/Status.h"
+#include "model/TGraphlist.h"
+#include "model/TPoint3F.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace hoop {
+
+class Tembs {
+public:
+    // Files larger than this are refused before anything is allocated (about 22 million records).
+    static constexpr std::uint64_t kMaxDstFileSize = 64ull * 1024 * 1024;
+
+    // DST units per model unit at scale 1.
+    static constexpr double kDstUnitsPerModelUnit = 2.83465;
+    // Margin added to every side of the bounding rectangle, model units at scale 1.
+    static constexpr float kRectMargin = 20.0f;
+    // Scale limits: a step is refused when the scale is already past them in its direction.
+    static constexpr float kMinScale = 0.1f;
+    static constexpr float kMaxScale = 10.0f;
+
+    Tembs();
+    ~Tembs();
+    Tembs(const Tembs&) = delete;
+    Tembs& operator=(const Tembs&) = delete;
+
+    // Reads a DST file and replaces the whole design; the scale becomes 1 and every colour is
+    // shown. A path whose extension is not ".dst" (any case) is Ignored. On any failure the
+    // model is left exactly as it was, scale included, and the Status says why.
+    Status loadfromfile(const std::string& filepath);
+
+    // The same from bytes already in memory; `name` becomes dstfilename().
+    Status loadfromdata(std::span<const std::uint8_t> bytes, const std::string& name);
+
+    // Applies a colour-sequence (.hsq) file: when it has a record for every colour index each
+    // block takes its colour and thread name; with fewer records only the chart name changes.
+    // A model without blocks, a file of 11 bytes or less, or a wrong magic is Ignored. A file
+    // that ends inside a record that is needed is Truncated and nothing changes. Texts are
+    // converted from `codepage` to UTF-8.
+    Status loadcolorfile(const std::string& filepath, const std::string& codepage = kDefaultCodePage);
+    Status loadcolordata(std::span<const std::uint8_t> bytes, const std::string& codepage = kDefaultCodePage);
+
+    // Multiplies the scale by x. Refused when the scale is below 0.1 and x < 1, or above 10
+    // and x > 1 (the test uses the scale before the step), and for x that is not a positive
+    // finite number.
+    void Setscale(float x);
+    // Back to scale 1 ("one to one": actual size).
+    void yibiyi();
+    // Fits the bounding rectangle (margins included) into wid x hei ("window": fit to window).
+    // Sizes that are not positive and finite are ignored.
+    void chuangkou(float wid, float hei);
+    void zoomin() { Setscale(0.8f); }
+    void zoomout() { Setscale(1.2f); }
+
+    // Colour stepping: the model's own position, 0 .. colorcount().
+    void firstcolor() { FColorindex = 0; }
+    void nextcolor();
+    void priorcolor();
+    void endcolor() { FColorindex = Fcolorcount; }
+    int Colorindex() const { return FColorindex; }
+    void setColorindex(int value);
+
+    // The default thread palette as 156 decimal strings.
+    const std::vector<std::string>& colorlist() const { return Fcolorlist; }
+    // Copies entries 0 .. colorcount() - 1 of value over the same entries (as far as both
+    // lists reach).
+    void setcolorlist(const std::vector<std::string>& value);
+
+    // The blocks in file order, and a second list of the same blocks (filled at each load).
+    const TGraphlist& Graphlist() const { return FObjectlist; }
+    const TGraphlist& Graphlistex() const { return FObjectlistex; }
+
+    // Chart the colours come from: "default" after a load, or a colour-sequence file's chart name.
+    const std::string& colorcard() const { return Fcolorcard; }
+    int colorcount() const { return Fcolorcount; }
+    int sequins() const { return Fsequins; }
+    // DST records decoded: stitches, jumps and control records together.
+    int stitchs() const { return Fstitchs; }
+    // Bounding rectangle with a margin of 20 units per side, centred on the origin, scaled.
+    const TRectF& dstrect() const { return Fdstrect; }
+    // Size in millimetres, one decimal; not changed by scaling.
+    double width() const { return Fwidth; }
+    double height() const { return Fheight; }
+    // First and last decoded record, at the current scale.
+    TPointF firstpoint() const { return Ffirstpoint1; }
+    TPointF lastpoint() const { return Flastpoint1; }
+    float scale() const { return Fscale; }
+    void setscale(float x) { Setscale(x); }
+    // The file name without folder and extension.
+    const std::string& dstfilename() const { return ffilename; }
+
+private:
+    struct Loaded;
+    Status readdst(std::span<const std::uint8_t> bytes, Loaded& out) const;
+    void commit(Loaded&& loaded, const std::string& name);
+
+    std::vector<std::string> Fcolorlist;
+    std::vector<TGraphObject> Fblocks; // owns the blocks both lists refer to
+    TGraphlist FObjectlist;
+    TGraphlist FObjectlistex;
+    std::string Fcolorcard;
+    TRectF Fdstrect;
+    double Fwidth = 0;
+    double Fheight = 0;
+    float Fscale = 1;
+    int Fcolorcount = 0;
+    int Fsequins = 0;
+    int Fstitchs = 0;
+    int FColorindex = 0;
+    TPointF Ffirstpoint;
+    TPointF Flastpoint;
+    TPointF Ffirstpoint1;
+    TPointF Flastpoint1;
+    std::string ffilename;
+};
+
+} // namespace hoop
