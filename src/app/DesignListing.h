@@ -23,6 +23,9 @@ public:
     // rows are there too, and their pictures and columns follow (thumbReady), then finished().
     void loadfolder(const QString& folder, bool withThumbnails);
 
+    // Worker threads for the thumbnails; 0 for one per core (the default).
+    void setThumbnailThreads(int threads) { loader_->setThreads(threads); }
+
     const DesignFolder& folder() const { return folder_; }
     DesignListModel* model() const { return model_; }
     bool busy() const { return loader_->running(); }

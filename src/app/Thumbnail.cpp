@@ -5,16 +5,73 @@
 #include <QPainter>
 #include <QPoint>
 
-#include <vector>
+#include <algorithm>
+#include <cstdlib>
 
 namespace hoop {
 
 namespace {
 
-QColor threadColour(std::uint32_t c)
+QRgb threadColour(std::uint32_t c)
 {
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+    return qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
         static_cast<int>((c >> 16) & 0xFF));
+}
+
+// 1-pixel lines into a 32-bit image; pixels outside the image are skipped. Thumbnails draw tens
+// of thousands of such short lines, so this writes the pixels directly instead of going
+// through QPainter.
+class LineCanvas
+{
+public:
+    explicit LineCanvas(QImage& image)
+        : bits_(image.bits())
+        , stride_(image.bytesPerLine())
+        , w_(image.width())
+        , h_(image.height())
+    { }
+
+    // From a to b, both ends included.
+    void line(QPoint a, QPoint b, QRgb colour)
+    {
+        int x = a.x();
+        int y = a.y();
+        const int dx = std::abs(b.x() - x);
+        const int dy = -std::abs(b.y() - y);
+        const int sx = x < b.x() ? 1 : -1;
+        const int sy = y < b.y() ? 1 : -1;
+        int err = dx + dy;
+        for (;;) {
+            if (x >= 0 && y >= 0 && x < w_ && y < h_) {
+                reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = colour;
+            }
+            if (x == b.x() && y == b.y()) {
+                return;
+            }
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y += sy;
+            }
+        }
+    }
+
+private:
+    uchar* bits_;
+    qsizetype stride_;
+    int w_;
+    int h_;
+};
+
+// Model coordinate to pixel, kept within a band around the image so no line runs long.
+int toPixel(float v, int limit)
+{
+    const auto l = static_cast<float>(limit);
+    return static_cast<int>(std::clamp(v, -l, 2 * l));
 }
 
 } // namespace
@@ -38,30 +95,29 @@ Status drawthumb(
     }
     summary = {model.stitchs(), model.colorcount(), model.width(), model.height(), model.sequins()};
 
-    QPainter painter(&image);
-    QPen pen;
-    pen.setCosmetic(true);
-    std::vector<QPoint> line;
+    if (image.depth() != 32) {
+        image = image.convertToFormat(QImage::Format_RGB32);
+    }
+    LineCanvas canvas(image);
+    const int iw = image.width();
+    const int ih = image.height();
     for (const TGraphObject* block : model.Graphlist()) {
         const TPointList& points = block->PointList();
         if (points.size() < 3) {
             continue;
         }
-        // Points p[0] .. p[n-1]; many fall on the same pixel, which is drawn once.
-        line.clear();
-        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-            const QPoint p(static_cast<int>(w / 2 + points[i].X) + offX,
-                static_cast<int>(h / 2 + points[i].Y) + offY);
-            if (line.empty() || line.back() != p) {
-                line.push_back(p);
+        // Points p[0] .. p[n-1]; the many that fall on the pixel before them add nothing.
+        const QRgb colour = threadColour(block->Color());
+        QPoint last(
+            toPixel(w / 2 + points[0].X, iw) + offX, toPixel(h / 2 + points[0].Y, ih) + offY);
+        canvas.line(last, last, colour);
+        for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+            const QPoint p(
+                toPixel(w / 2 + points[i].X, iw) + offX, toPixel(h / 2 + points[i].Y, ih) + offY);
+            if (p != last) {
+                canvas.line(last, p, colour);
+                last = p;
             }
-        }
-        pen.setColor(threadColour(block->Color()));
-        painter.setPen(pen);
-        if (line.size() == 1) {
-            painter.drawPoint(line.front());
-        } else {
-            painter.drawPolyline(line.data(), static_cast<int>(line.size()));
         }
     }
     return Status::ok();

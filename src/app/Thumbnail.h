@@ -22,9 +22,10 @@ struct ThumbSummary
 // Side of the browser's thumbnails, pixels.
 inline constexpr int kThumbSize = 100;
 
-// Draws the design at `path` into `image` (which the caller has filled, white in the browser):
-// the design fitted into the image, each colour block in its thread colour as a line through
-// its points, the block's last point not joined, blocks of fewer than three points left out.
+// Draws the design at `path` into `image` (32 bits a pixel, filled by the caller: white in the
+// browser): the design fitted into the image, each colour block in its thread colour as a line
+// through its points, the block's last point not joined, blocks of fewer than three points
+// left out.
 // `colourPath` names the design's colour-sequence file, "" for none; a colour file that cannot
 // be read leaves the default colours. On failure the image is untouched and the Status says why.
 Status drawthumb(

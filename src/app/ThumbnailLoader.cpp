@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 #include <QRunnable>
+#include <QThread>
 
 namespace hoop {
 
@@ -13,6 +14,11 @@ ThumbnailLoader::~ThumbnailLoader()
 {
     cancel();
     pool_.waitForDone();
+}
+
+void ThumbnailLoader::setThreads(int threads)
+{
+    pool_.setMaxThreadCount(threads > 0 ? threads : QThread::idealThreadCount());
 }
 
 void ThumbnailLoader::cancel()

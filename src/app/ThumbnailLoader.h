@@ -42,6 +42,8 @@ public:
     void start(std::vector<ThumbJob> jobs);
     // Stops the running listing; nothing more is delivered for it.
     void cancel();
+    // Worker threads; 0 for one per core.
+    void setThreads(int threads);
     bool running() const { return pending_ > 0; }
 
 signals:

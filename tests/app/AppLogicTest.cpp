@@ -225,7 +225,7 @@ TEST(DesignListing, ListsInFolderOrderMarksUnreadableDesignsAndTotals)
 {
     QTemporaryDir dir;
     copyDesign(starDst(), dir.path(), QStringLiteral("star.dst"));
-    copyDesign(sceneDst(), dir.path(), QStringLiteral("scene.DST"));
+    copyDesign(shamrockDst(), dir.path(), QStringLiteral("shamrock.DST"));
     writeFile(dir.path(), QStringLiteral("broken.dst"), QByteArray(100, '\x01'));
     copyDesign(starDst(), dir.path(), QStringLiteral("star2.dst"));
 
@@ -240,7 +240,7 @@ TEST(DesignListing, ListsInFolderOrderMarksUnreadableDesignsAndTotals)
 
     listing.loadfolder(dir.path(), true);
     ASSERT_TRUE(finished.wait(10000));
-    EXPECT_EQ(finished.takeFirst().at(0).toLongLong(), 2 * kStarStitches + kSceneStitches);
+    EXPECT_EQ(finished.takeFirst().at(0).toLongLong(), 2 * kStarStitches + kShamrockStitches);
     const DesignListModel* model = listing.model();
     ASSERT_EQ(model->rowCount(), 4);
     for (int row = 0; row < 4; ++row) {
@@ -255,7 +255,8 @@ TEST(DesignListing, ListsInFolderOrderMarksUnreadableDesignsAndTotals)
                             .contains(QLatin1String("short")));
         } else {
             EXPECT_EQ(stitches,
-                QString::number(name == QLatin1String("scene") ? kSceneStitches : kStarStitches));
+                QString::number(
+                    name == QLatin1String("shamrock") ? kShamrockStitches : kStarStitches));
         }
         EXPECT_EQ(
             model->index(row, 0).data(Qt::DecorationRole).value<QImage>().size(), QSize(100, 100));
@@ -270,7 +271,7 @@ TEST(DesignListing, ANewListingReplacesOneStillRunning)
     for (int i = 0; i < 60; ++i) {
         copyDesign(starDst(), big.path(), QStringLiteral("d%1.dst").arg(i));
     }
-    copyDesign(sceneDst(), small.path(), QStringLiteral("only.dst"));
+    copyDesign(shamrockDst(), small.path(), QStringLiteral("only.dst"));
     DesignListing listing;
     QSignalSpy finished(&listing, &DesignListing::finished);
     listing.loadfolder(big.path(), true);
@@ -278,7 +279,7 @@ TEST(DesignListing, ANewListingReplacesOneStillRunning)
     ASSERT_TRUE(finished.wait(10000));
     QTest::qWait(200); // nothing of the first listing may arrive late
     EXPECT_EQ(finished.count(), 1);
-    EXPECT_EQ(finished.at(0).at(0).toLongLong(), kSceneStitches);
+    EXPECT_EQ(finished.at(0).at(0).toLongLong(), kShamrockStitches);
     ASSERT_EQ(listing.model()->rowCount(), 1);
     EXPECT_EQ(listing.model()->name(0), QStringLiteral("only"));
 }

@@ -15,21 +15,17 @@ namespace hooptest {
 
 inline QString starDst()
 {
-    return QStringLiteral(HOOP_TEST_DATA "/embroidermodder/Star.DST");
+    return QStringLiteral(HOOP_TEST_DATA "/Star.DST");
 }
-inline QString sceneDst()
+inline QString shamrockDst()
 {
-    return QStringLiteral(HOOP_TEST_DATA "/embroidepy/scene.dst");
-}
-inline QString random1Dst()
-{
-    return QStringLiteral(HOOP_TEST_DATA "/embroidepy/random1.dst");
+    return QStringLiteral(HOOP_TEST_DATA "/shamrockin.dst");
 }
 
 // Star.DST: 2564 records, 2 colours, 59.1 x 62.3 mm.
 inline constexpr int kStarStitches = 2564;
-// scene.dst: 142 records, 4 colours.
-inline constexpr int kSceneStitches = 142;
+// shamrockin.dst: 1475 records, 1 colour.
+inline constexpr int kShamrockStitches = 1475;
 
 // Copies `from` to folder/name; returns the new path.
 inline QString copyDesign(const QString& from, const QString& folder, const QString& name)
