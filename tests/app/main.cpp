@@ -1,4 +1,5 @@
-// Widget tests need one QApplication for the whole run; they run under Xvfb.
+// Widget tests need one QApplication for the whole run; they run under Xvfb. Without a
+// session bus the desktop calls fall back to QDesktopServices, which the tests intercept.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
