@@ -264,10 +264,4 @@ QAbstractItemView* DesignBrowser::listView() const
     return reportView() ? static_cast<QAbstractItemView*>(report_) : icons_;
 }
 
-void DesignBrowser::clearSelection()
-{
-    const QSignalBlocker block(icons_->selectionModel());
-    icons_->selectionModel()->clear();
-}
-
 } // namespace hoop

@@ -40,17 +40,15 @@ public:
     void setSummary(const QStringList& values);
     QString summaryText() const;
 
-    // Moves the folder tree's selection to `folder`; the tree then reports it (folderChosen).
+    // Moves the folder tree's selection to `folder`, which is then reported (folderChosen),
+    // also when the tree was there already.
     void selectFolder(const QString& folder);
-    // Selects the row of the design list without reporting it.
+    // The design list's styles: icons, or a report with the thumbnails as 100-pixel rows.
     void showIconView();
     void showReportView();
     bool reportView() const;
     QAbstractItemView* listView() const;
     QTreeView* folderTree() const { return tree_; }
-
-    // Whether the tree's folder list should follow selectFolder (off while hidden).
-    void clearSelection();
 
 signals:
     // The folder tree's selection moved to this folder.

@@ -7,9 +7,12 @@
 #include "app/DesignSteps.h"
 #include "app/ShortcutFilter.h"
 #include "app/SizeText.h"
+#include "settings/ConfigReader.h"
+#include "settings/ConfigWriter.h"
 #include "settings/StartupConfig.h"
 #include "view/Thoopscope.h"
 
+#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -61,6 +64,7 @@ MainWindow::MainWindow(AppPaths paths, ProgramSettings settings, QWidget* parent
                        [this](Command c) { run(c); });
     view_->installEventFilter(this);
     resize(1000, 720);
+    restoreGeometry(QByteArray::fromBase64(ConfigReader(paths_.configFile()).text(config::kWindowGeometry).toLatin1()));
 }
 
 MainWindow::~MainWindow() = default;
@@ -273,6 +277,17 @@ void MainWindow::showEvent(QShowEvent* event)
     if (!event->spontaneous()) {
         applyConfig();
     }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // Remembered only where config.ini exists or may be made; a failure costs nothing else.
+    if (paths_.ensureUserDir()) {
+        ConfigWriter writer(paths_.configFile());
+        writer.setText(config::kWindowGeometry, QString::fromLatin1(saveGeometry().toBase64()));
+        writer.save();
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::applyConfig()

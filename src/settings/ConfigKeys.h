@@ -56,6 +56,8 @@ inline constexpr Key kLaunchToken{
 inline constexpr Key kCredit1{"render", "credit1", Form::Text, ""};
 inline constexpr Key kCredit2{"render", "credit2", Form::Text, ""};
 inline constexpr Key kCredit3{"render", "credit3", Form::Text, ""};
+// Where the main window was when it last closed (Qt's saved geometry in base64).
+inline constexpr Key kWindowGeometry{"window", "geometry", Form::Text, ""};
 
 inline constexpr std::array kAllKeys{
     kEditor,
@@ -85,6 +87,7 @@ inline constexpr std::array kAllKeys{
     kCredit1,
     kCredit2,
     kCredit3,
+    kWindowGeometry,
 };
 
 } // namespace hoop::config
