@@ -31,6 +31,13 @@ public:
         , h_(image.height())
     { }
 
+    void plot(int x, int y, QRgb colour)
+    {
+        if (x >= 0 && y >= 0 && x < w_ && y < h_) {
+            reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = colour;
+        }
+    }
+
     // From a to b, both ends included.
     void line(QPoint a, QPoint b, QRgb colour)
     {
@@ -38,13 +45,17 @@ public:
         int y = a.y();
         const int dx = std::abs(b.x() - x);
         const int dy = -std::abs(b.y() - y);
+        if (dx <= 1 && dy >= -1) {
+            // Neighbouring pixels: by far the most common step in a thumbnail.
+            plot(x, y, colour);
+            plot(b.x(), b.y(), colour);
+            return;
+        }
         const int sx = x < b.x() ? 1 : -1;
         const int sy = y < b.y() ? 1 : -1;
         int err = dx + dy;
         for (;;) {
-            if (x >= 0 && y >= 0 && x < w_ && y < h_) {
-                reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = colour;
-            }
+            plot(x, y, colour);
             if (x == b.x() && y == b.y()) {
                 return;
             }
