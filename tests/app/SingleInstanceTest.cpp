@@ -38,9 +38,23 @@ protected:
 
     static QString program() { return QCoreApplication::applicationDirPath() + QStringLiteral("/hoopscope"); }
 
+    // The program under test runs with this test's environment; under AddressSanitizer it
+    // gets the same suppressions for the X11 libraries as this test.
+    static void prepare(QProcess& p)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (env.contains(QStringLiteral("ASAN_OPTIONS"))) {
+            env.insert(QStringLiteral("ASAN_OPTIONS"),
+                       env.value(QStringLiteral("ASAN_OPTIONS"))
+                           + QStringLiteral(":suppressions=" HOOP_TEST_DATA "/../app/asan-xcb.supp"));
+        }
+        p.setProcessEnvironment(env);
+    }
+
     // Runs hoopscope to its end while this process keeps answering; returns its exit code.
     static int runToEnd(QProcess& p, const QStringList& arguments, int ms = 30000)
     {
+        prepare(p);
         p.start(program(), arguments);
         if (!waitUntil([&] { return p.state() == QProcess::NotRunning; }, ms)) {
             p.kill();
@@ -101,6 +115,7 @@ TEST_F(SingleInstanceTest, SecondStartHandsOverAnotherFileOnly)
 TEST_F(SingleInstanceTest, ACrashedViewerIsTakenOver)
 {
     QProcess crashed;
+    prepare(crashed);
     crashed.start(program(), {});
     ASSERT_TRUE(answers()) << crashed.readAllStandardError().constData();
     crashed.kill();
@@ -108,6 +123,7 @@ TEST_F(SingleInstanceTest, ACrashedViewerIsTakenOver)
     ASSERT_TRUE(QFileInfo::exists(endpoint.socketPath)); // left behind
 
     QProcess next;
+    prepare(next);
     next.start(program(), {design(QStringLiteral("n.dst"))});
     EXPECT_TRUE(answers()) << next.readAllStandardError().constData();
     EXPECT_EQ(next.state(), QProcess::Running);

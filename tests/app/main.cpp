@@ -4,6 +4,14 @@
 
 #include <QApplication>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Added to ASAN_OPTIONS of the test environment (which names no suppressions of its own).
+extern "C" const char* __asan_default_options()
+{
+    return "suppressions=" HOOP_TEST_DATA "/../app/asan-xcb.supp";
+}
+#endif
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
