@@ -5,6 +5,12 @@
 #include <QIcon>
 #include <QToolBar>
 
+// The bundled icons live in this static library; its resources are registered by hand.
+static void initIcons()
+{
+    Q_INIT_RESOURCE(icons);
+}
+
 namespace hoop {
 
 namespace {
@@ -75,6 +81,7 @@ CommandBar::CommandBar(QWidget* parent)
     : QWidget(parent)
     , bar_(new QToolBar(this))
 {
+    initIcons();
     setFixedHeight(29);
     bar_->setIconSize(QSize(16, 16));
     bar_->setToolButtonStyle(Qt::ToolButtonIconOnly);

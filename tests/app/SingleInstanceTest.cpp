@@ -39,14 +39,14 @@ protected:
     static QString program() { return QCoreApplication::applicationDirPath() + QStringLiteral("/hoopscope"); }
 
     // The program under test runs with this test's environment; under AddressSanitizer it
-    // gets the same suppressions for the X11 libraries as this test.
+    // leaves strndup unchecked as this test does (see main.cpp).
     static void prepare(QProcess& p)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         if (env.contains(QStringLiteral("ASAN_OPTIONS"))) {
             env.insert(QStringLiteral("ASAN_OPTIONS"),
                        env.value(QStringLiteral("ASAN_OPTIONS"))
-                           + QStringLiteral(":suppressions=" HOOP_TEST_DATA "/../app/asan-xcb.supp"));
+                           + QStringLiteral(":intercept_strndup=0"));
         }
         p.setProcessEnvironment(env);
     }

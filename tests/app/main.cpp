@@ -5,10 +5,12 @@
 #include <QApplication>
 
 #if defined(__SANITIZE_ADDRESS__)
-// Added to ASAN_OPTIONS of the test environment (which names no suppressions of its own).
+// Added to ASAN_OPTIONS of the test environment. X11's keyboard library copies key names with
+// strndup from buffers that are not NUL-terminated, which strict_string_checks reports though
+// nothing is read out of bounds; strndup is left unchecked.
 extern "C" const char* __asan_default_options()
 {
-    return "suppressions=" HOOP_TEST_DATA "/../app/asan-xcb.supp";
+    return "intercept_strndup=0";
 }
 #endif
 
