@@ -15,7 +15,7 @@ packages=(
     # SVG icons (the desktop theme's and the bundled fallbacks)
     libqt6svg6
     # fonts: a CJK face so design names in Chinese draw, and a plain sans face
-    fonts-wqy-zenhei fonts-dejavu-core fontconfig
+    fonts-wqy-zenhei fonts-dejavu-core fontconfig libfontconfig-dev
     # tests, benchmarks and fuzzing
     libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
     clang-14 libclang-rt-14-dev

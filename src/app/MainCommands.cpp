@@ -38,11 +38,12 @@ void MainWindow::run(Command command)
     case Command::Measure:
         return view_->setcl(true);
     case Command::Simulation:
-        return view_->setdstshowtype(dsturetype);
+        return view_->setdstshowtype(Thoopscope::dsturetype);
     case Command::Lines:
-        return view_->setdstshowtype(dsline);
+        return view_->setdstshowtype(Thoopscope::dsline);
     case Command::ToggleDrawing:
-        return view_->setdstshowtype(view_->dstshowtype() == dsturetype ? dsline : dsturetype);
+        return view_->setdstshowtype(view_->dstshowtype() == Thoopscope::dsturetype ? Thoopscope::dsline
+                                                                                 : Thoopscope::dsturetype);
     case Command::TogglePoints:
         return view_->setshowpoint(!view_->showpoint());
     case Command::ToggleMachineCodes:
@@ -93,12 +94,15 @@ void MainWindow::savePicture()
     if (QFileInfo(file).suffix().isEmpty()) {
         file += QStringLiteral(".jpg");
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const Status saved = view_->savetofile(file.toStdString());
-    QApplication::restoreOverrideCursor();
-    if (!saved) {
-        QMessageBox::critical(this, windowTitle(), QString::fromStdString(saved.message));
-    }
+    saveSimulationNotAvailable(file);
+}
+
+void MainWindow::saveSimulationNotAvailable(const QString& file)
+{
+    QMessageBox::information(this, windowTitle(),
+                             tr("Saving the simulation picture is not available in this build yet; "
+                                "%1 was not written.")
+                                 .arg(QFileInfo(file).fileName()));
 }
 
 void MainWindow::copyToClipboard()

@@ -10,6 +10,7 @@
 #include "settings/ConfigReader.h"
 #include "settings/ConfigWriter.h"
 #include "settings/StartupConfig.h"
+#include "model/Tembs.h"
 #include "view/Thoopscope.h"
 
 #include <QCloseEvent>
@@ -51,6 +52,7 @@ MainWindow::MainWindow(AppPaths paths, ProgramSettings settings, QWidget* parent
     view_->setsequincolor(0);
     view_->setsequinsizeD(5.0f);
     view_->setsequinsizeX(1.5f);
+    view_->setcodepage(settings_.codePage);
     buildLayout();
     connectBrowser();
 
@@ -62,7 +64,7 @@ MainWindow::MainWindow(AppPaths paths, ProgramSettings settings, QWidget* parent
     connect(commands_, &CommandBar::triggered, this, &MainWindow::run);
     new ShortcutFilter(this, [this] { return current_.open() && !browserShown(); },
                        [this](Command c) { run(c); });
-    view_->installEventFilter(this);
+    connectViewMouse();
     resize(1000, 720);
     restoreGeometry(QByteArray::fromBase64(ConfigReader(paths_.configFile()).text(config::kWindowGeometry).toLatin1()));
 }
@@ -150,7 +152,16 @@ bool MainWindow::openDesign(const QString& path)
 
 bool MainWindow::opendst(const QString& path, bool fit)
 {
-    const Status loaded = view_->loaddstfile(path.toStdString(), fit);
+    // The view shows nothing after a load that fails, so the file is tried first and a design
+    // that does not load leaves the one shown.
+    Status loaded;
+    {
+        Tembs trial;
+        loaded = trial.loadfromfile(path.toStdString());
+    }
+    if (loaded) {
+        loaded = view_->loaddstfile(path, fit);
+    }
     if (!loaded) {
         statusBar()->showMessage(
             tr("%1 could not be opened: %2").arg(QFileInfo(path).fileName(), QString::fromStdString(loaded.message)));
@@ -158,7 +169,7 @@ bool MainWindow::opendst(const QString& path, bool fit)
     }
     statusBar()->clearMessage();
     setWindowTitle(kTitle + QStringLiteral(" - ") + path);
-    gunrect_ = view_->dstrect();
+    gunrect_ = designRect();
     commands_->setEnabled(Command::SavePicture, true);
     showSummary();
     return true;
@@ -175,6 +186,12 @@ void MainWindow::showSummary()
 void MainWindow::loadfolder(const QString& folder, bool withThumbnails)
 {
     listing_->loadfolder(folder, withThumbnails);
+}
+
+QRectF MainWindow::designRect() const
+{
+    const TRectF& r = view_->dstrect();
+    return QRectF(QPointF(r.Left, r.Top), QPointF(r.Right, r.Bottom));
 }
 
 bool MainWindow::browserShown() const
@@ -198,7 +215,7 @@ void MainWindow::enterBrowser()
     // Fit once the preview panel has given the view its size.
     QTimer::singleShot(0, this, [this] {
         fit();
-        gunrect_ = view_->dstrect();
+        gunrect_ = designRect();
     });
     if (!current_.dstpath.isEmpty()) {
         browser_->selectFolder(current_.dstpath);
@@ -220,7 +237,7 @@ void MainWindow::leaveBrowser(bool fitDesign)
         } else {
             view_->yibiyi();
         }
-        gunrect_ = view_->dstrect();
+        gunrect_ = designRect();
     });
 }
 
@@ -336,14 +353,6 @@ void MainWindow::dropEvent(QDropEvent* event)
     }
     event->acceptProposedAction();
     openDesign(file.absoluteFilePath());
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == view_) {
-        return viewMouse(event);
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace hoop

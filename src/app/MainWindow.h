@@ -57,6 +57,8 @@ public:
     DesignBrowser* browser() const { return browser_; }
     CommandBar* commandBar() const { return commands_; }
     DesignListing* listing() const { return listing_; }
+    // The view's design rectangle on the screen, client pixels.
+    QRectF designRect() const;
     // The wheel-zoom hit rectangle: the view's design rectangle when last refreshed.
     QRectF gunrect() const { return gunrect_; }
     // The editor path config.ini gave when the window was last shown.
@@ -67,7 +69,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildLayout();
@@ -91,9 +92,15 @@ private:
     void startFinder();
     void locateDesign();
     void openHomePage();
+    // Saving the high-resolution simulation picture: the renderer is not part of this build
+    // yet, so this says so.
+    void saveSimulationNotAvailable(const QString& file);
 
-    // Mouse on the view (MainMouse.cpp).
-    bool viewMouse(QEvent* event);
+    // Mouse on the view, after the view's own measuring handling (MainMouse.cpp).
+    void connectViewMouse();
+    void viewPressed(QPoint pos);
+    void viewReleased(QPoint pos);
+    void viewWheel(QPoint angleDelta, QPointF pos);
 
     AppPaths paths_;
     ProgramSettings settings_;

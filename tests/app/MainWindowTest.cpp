@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
+#include <QDBusConnection>
 #include <QDesktopServices>
 #include <QDropEvent>
 #include <QFile>
@@ -203,7 +204,7 @@ TEST_F(WindowTest, BrowserListsThumbnailsAndOpensTheSelectedDesign)
     const QString title = window->windowTitle();
     QTest::keyClick(window->browser()->listView(), Qt::Key_Right);
     QTest::keyClick(window->browser()->listView(), Qt::Key_T);
-    EXPECT_EQ(window->view()->dstshowtype(), dsline);
+    EXPECT_EQ(window->view()->dstshowtype(), Thoopscope::dsline);
 
     QAbstractItemView* list = window->browser()->listView();
     list->setCurrentIndex(model->index(1 - roseRow, 0));
@@ -232,18 +233,18 @@ TEST_F(WindowTest, ShortcutKeys)
     // No design open: no key acts, and every key goes on to the control.
     QTest::keyClick(view, Qt::Key_T);
     QTest::keyClick(view, Qt::Key_P);
-    EXPECT_EQ(view->dstshowtype(), dsline);
+    EXPECT_EQ(view->dstshowtype(), Thoopscope::dsline);
     EXPECT_EQ(spy.keys.size(), 2);
     spy.keys.clear();
 
     window->openArgument(designs.filePath(QStringLiteral("k1.dst")));
     view->setFocus();
-    const auto width = [&] { return view->dstrect().width(); };
+    const auto width = [&] { return window->designRect().width(); };
 
     QTest::keyClick(view, Qt::Key_T);
-    EXPECT_EQ(view->dstshowtype(), dsturetype);
+    EXPECT_EQ(view->dstshowtype(), Thoopscope::dsturetype);
     QTest::keyClick(view, Qt::Key_T);
-    EXPECT_EQ(view->dstshowtype(), dsline);
+    EXPECT_EQ(view->dstshowtype(), Thoopscope::dsline);
 
     double w = width();
     QTest::keyClick(view, Qt::Key_Plus, Qt::KeypadModifier);
@@ -270,7 +271,7 @@ TEST_F(WindowTest, ShortcutKeys)
     QTest::keyClick(view, Qt::Key_0, Qt::KeypadModifier);
     EXPECT_NEAR(width(), actual, 0.01);
     QTest::keyClick(view, Qt::Key_0);
-    const bool fits = std::abs(width() - view->width()) < 1 || std::abs(view->dstrect().height() - view->height()) < 1;
+    const bool fits = std::abs(width() - view->width()) < 1 || std::abs(window->designRect().height() - view->height()) < 1;
     EXPECT_TRUE(fits);
 
     const bool beginEnd = view->showbeginend();
@@ -311,14 +312,14 @@ TEST_F(WindowTest, WheelZoomsOverTheDesignAsLastSeen)
     QTest::keyClick(view, Qt::Key_Minus, Qt::KeypadModifier);
     // A notch beside the design refreshes the hit rectangle without zooming.
     wheel(view, QPointF(3, view->height() / 2.0), 120);
-    const QRectF before = view->dstrect();
+    const QRectF before = window->designRect();
     ASSERT_EQ(window->gunrect(), before);
 
     // Drag the design 200 pixels to the right.
     const QPoint from = before.center().toPoint();
     QTest::mousePress(view, Qt::LeftButton, {}, from);
     QTest::mouseRelease(view, Qt::LeftButton, {}, from + QPoint(200, 0));
-    const QRectF moved = view->dstrect();
+    const QRectF moved = window->designRect();
     ASSERT_NEAR(moved.left(), before.left() + 200, 0.5);
     EXPECT_EQ(window->gunrect(), before); // a drag does not refresh it
 
@@ -326,13 +327,13 @@ TEST_F(WindowTest, WheelZoomsOverTheDesignAsLastSeen)
     const QPointF newPlace(moved.right() - 5, moved.center().y());
     ASSERT_FALSE(before.contains(newPlace));
     wheel(view, newPlace, 120);
-    EXPECT_DOUBLE_EQ(view->dstrect().width(), moved.width());
+    EXPECT_DOUBLE_EQ(window->designRect().width(), moved.width());
     EXPECT_EQ(window->gunrect(), moved);
     // The next notch zooms in; a notch backwards zooms out.
     wheel(view, newPlace, 120);
-    EXPECT_NEAR(view->dstrect().width(), moved.width() * 1.2, 0.5);
+    EXPECT_NEAR(window->designRect().width(), moved.width() * 1.2, 0.5);
     wheel(view, newPlace, -120);
-    EXPECT_NEAR(view->dstrect().width(), moved.width() * 1.2 * 0.8, 0.5);
+    EXPECT_NEAR(window->designRect().width(), moved.width() * 1.2 * 0.8, 0.5);
 }
 
 TEST_F(WindowTest, ShowingAppliesConfigAndStopsAtABadValue)
@@ -415,6 +416,9 @@ TEST_F(WindowTest, MissingEditorIsReported)
 
 TEST_F(WindowTest, LocateAndHomePageGoToTheDesktop)
 {
+    if (QDBusConnection::sessionBus().isConnected()) {
+        GTEST_SKIP() << "a desktop session bus would show the file in a real file manager";
+    }
     UrlSink sink;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &sink, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "open");

@@ -38,23 +38,9 @@ protected:
 
     static QString program() { return QCoreApplication::applicationDirPath() + QStringLiteral("/hoopscope"); }
 
-    // The program under test runs with this test's environment; under AddressSanitizer it
-    // leaves strndup unchecked as this test does (see main.cpp).
-    static void prepare(QProcess& p)
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        if (env.contains(QStringLiteral("ASAN_OPTIONS"))) {
-            env.insert(QStringLiteral("ASAN_OPTIONS"),
-                       env.value(QStringLiteral("ASAN_OPTIONS"))
-                           + QStringLiteral(":intercept_strndup=0"));
-        }
-        p.setProcessEnvironment(env);
-    }
-
     // Runs hoopscope to its end while this process keeps answering; returns its exit code.
     static int runToEnd(QProcess& p, const QStringList& arguments, int ms = 30000)
     {
-        prepare(p);
         p.start(program(), arguments);
         if (!waitUntil([&] { return p.state() == QProcess::NotRunning; }, ms)) {
             p.kill();
@@ -97,14 +83,14 @@ TEST_F(SingleInstanceTest, SecondStartHandsOverAnotherFileOnly)
 
     // The file already shown, and no file: only brought to the front, the design untouched.
     window->view()->Setscale(1.2f);
-    const double zoomed = window->view()->dstrect().width();
+    const double zoomed = window->designRect().width();
     window->showMinimized();
     EXPECT_EQ(runToEnd(p, {second}), 0);
     EXPECT_FALSE(window->isMinimized());
     EXPECT_EQ(runToEnd(p, {}), 0);
     EXPECT_EQ(runToEnd(p, {other.filePath(QStringLiteral("missing.dst"))}), 0);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Hoopscope v4.0 - ") + second);
-    EXPECT_DOUBLE_EQ(window->view()->dstrect().width(), zoomed);
+    EXPECT_DOUBLE_EQ(window->designRect().width(), zoomed);
 
     // A relative path is the second start's own: it names the file in its working folder.
     p.setWorkingDirectory(other.path());
@@ -115,7 +101,6 @@ TEST_F(SingleInstanceTest, SecondStartHandsOverAnotherFileOnly)
 TEST_F(SingleInstanceTest, ACrashedViewerIsTakenOver)
 {
     QProcess crashed;
-    prepare(crashed);
     crashed.start(program(), {});
     ASSERT_TRUE(answers()) << crashed.readAllStandardError().constData();
     crashed.kill();
@@ -123,7 +108,6 @@ TEST_F(SingleInstanceTest, ACrashedViewerIsTakenOver)
     ASSERT_TRUE(QFileInfo::exists(endpoint.socketPath)); // left behind
 
     QProcess next;
-    prepare(next);
     next.start(program(), {design(QStringLiteral("n.dst"))});
     EXPECT_TRUE(answers()) << next.readAllStandardError().constData();
     EXPECT_EQ(next.state(), QProcess::Running);
