@@ -1,5 +1,6 @@
 #include "TestDesigns.h"
 
+#include "app/CommandBar.h"
 #include "app/DesignFolder.h"
 #include "app/DesignListing.h"
 #include "app/DesignSteps.h"
@@ -11,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QSignalSpy>
+#include <QToolBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -310,4 +313,32 @@ TEST(InstanceLock, OneHolderAtATime)
     EXPECT_EQ(second.tryLock(), InstanceLock::Result::Locked);
     InstanceLock nowhere(dir.filePath(QStringLiteral("missing/viewer.lock")));
     EXPECT_EQ(nowhere.tryLock(), InstanceLock::Result::Unavailable);
+}
+
+TEST(CommandBar, EveryButtonHasAHintAndAnIconAndTheBarIsCentred)
+{
+    CommandBar bar;
+    int buttons = 0;
+    for (QAction* a : bar.toolBar()->actions()) {
+        if (a->isSeparator()) {
+            continue;
+        }
+        ++buttons;
+        EXPECT_FALSE(a->toolTip().isEmpty()) << a->objectName().toStdString();
+        const QImage icon = a->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+        int drawn = 0;
+        for (int y = 0; y < icon.height(); ++y) {
+            for (int x = 0; x < icon.width(); ++x) {
+                drawn += qAlpha(icon.pixel(x, y)) > 0 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(drawn, 10) << a->objectName().toStdString();
+    }
+    EXPECT_EQ(buttons, 27);
+    EXPECT_EQ(bar.action(Command::ZoomIn)->toolTip(), QStringLiteral("放大(+)"));
+    EXPECT_EQ(bar.action(Command::ToggleDrawing), nullptr);
+
+    bar.resize(1001, 29);
+    bar.show();
+    EXPECT_EQ(bar.toolBar()->x(), (1001 - bar.toolBar()->width()) / 2);
 }

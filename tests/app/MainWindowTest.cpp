@@ -34,6 +34,9 @@ void drop(QWidget* window, const QStringList& files)
     }
     QMimeData data;
     data.setUrls(urls);
+    // A drop goes to the widget that accepted the drag's entry.
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
     QDropEvent event(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window, &event);
 }
@@ -51,7 +54,7 @@ public:
     QList<int> keys;
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::KeyPress) {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() != Qt::Key_Shift) {
             keys << static_cast<QKeyEvent*>(e)->key();
         }
         return false;
@@ -298,8 +301,9 @@ TEST_F(WindowTest, ShortcutKeys)
     QTest::keyClick(view, Qt::Key_R); // R alone: nothing, and it reaches the control
     QTest::keyClick(view, Qt::Key_R, Qt::ShiftModifier); // the playback window is not there yet
     QTest::keyClick(view, Qt::Key_P); // nor the print window
-    // Every key of the table was consumed; only the plain R went on.
-    EXPECT_EQ(spy.keys, QList<int>{Qt::Key_R});
+    // Every key of the table was consumed; the others went on to the control.
+    const QList<int> passed{Qt::Key_Plus, Qt::Key_Z, Qt::Key_1, Qt::Key_0, Qt::Key_2, Qt::Key_R};
+    EXPECT_EQ(spy.keys, passed);
 }
 
 TEST_F(WindowTest, WheelZoomsOverTheDesignAsLastSeen)

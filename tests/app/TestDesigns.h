@@ -9,7 +9,14 @@
 #include <QtEndian>
 
 #include <cstdint>
+#include <ostream>
 #include <vector>
+
+// GoogleTest prints QStrings as text.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace hooptest {
 
