@@ -4,6 +4,7 @@
 #include "app/Thumbnail.h"
 
 #include <QFileSystemModel>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -53,7 +55,6 @@ DesignBrowser::DesignBrowser(DesignListModel* model, QWidget* parent)
     , tree_(new QTreeView(this))
     , preview_(new QWidget(this))
     , previewLayout_(new QVBoxLayout(preview_))
-    , summaryValues_(new QLabel(this))
     , lists_(new QStackedWidget(this))
     , icons_(new QListView(lists_))
     , report_(new QTreeView(lists_))
@@ -69,6 +70,14 @@ DesignBrowser::DesignBrowser(DesignListModel* model, QWidget* parent)
     tree_->setHeaderHidden(true);
     tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Folders are read in the background; the chosen one is scrolled to once it is there.
+    connect(folders_, &QFileSystemModel::directoryLoaded, this, [this] {
+        QTimer::singleShot(0, tree_, [this] {
+            if (tree_->currentIndex().isValid()) {
+                tree_->scrollTo(tree_->currentIndex(), QAbstractItemView::PositionAtCenter);
+            }
+        });
+    });
     connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
         [this](const QModelIndex& current) {
             const QString path = folders_->filePath(current);
@@ -141,14 +150,18 @@ QWidget* DesignBrowser::makeSummary()
 {
     auto* panel = new QWidget(this);
     panel->setFixedSize(kLeftWidth, kSummaryHeight);
-    auto* row = new QHBoxLayout(panel);
-    auto* captions
-        = new QLabel(tr("花样名：\n针数：\n颜色：\n珠片数：\n尺寸(mm)：\n尺寸(inch)："), panel);
-    captions->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    summaryValues_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    summaryValues_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    row->addWidget(captions);
-    row->addWidget(summaryValues_, 1);
+    auto* rows = new QFormLayout(panel);
+    rows->setContentsMargins(4, 2, 4, 2);
+    rows->setVerticalSpacing(1);
+    rows->setLabelAlignment(Qt::AlignRight);
+    const QStringList captions{tr("花样名："), tr("针数："), tr("颜色："), tr("珠片数："),
+        tr("尺寸(mm)："), tr("尺寸(inch)：")};
+    for (const QString& caption : captions) {
+        auto* value = new QLabel(panel);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        rows->addRow(caption, value);
+        summaryValues_.append(value);
+    }
     return panel;
 }
 
@@ -221,12 +234,18 @@ void DesignBrowser::setTotal(qint64 total)
 
 void DesignBrowser::setSummary(const QStringList& values)
 {
-    summaryValues_->setText(values.join(QLatin1Char('\n')));
+    for (int i = 0; i < summaryValues_.size(); ++i) {
+        summaryValues_[i]->setText(values.value(i));
+    }
 }
 
 QString DesignBrowser::summaryText() const
 {
-    return summaryValues_->text();
+    QStringList lines;
+    for (const QLabel* value : summaryValues_) {
+        lines << value->text();
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 void DesignBrowser::selectFolder(const QString& folder)

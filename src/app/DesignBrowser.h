@@ -36,7 +36,8 @@ public:
     void setFolderLabel(const QString& folder);
     void setCount(int count);
     void setTotal(qint64 total);
-    // The six values beside the summary captions: name, stitches, colours, sequins, mm, inch.
+    // The six values beside the summary captions: name, stitches, colours, sequins, mm, inch;
+    // summaryText() gives them back one a line.
     void setSummary(const QStringList& values);
     QString summaryText() const;
 
@@ -74,7 +75,7 @@ private:
     QTreeView* tree_;
     QWidget* preview_;
     QVBoxLayout* previewLayout_;
-    QLabel* summaryValues_;
+    QList<QLabel*> summaryValues_;
     QStackedWidget* lists_;
     QListView* icons_;
     QTreeView* report_;

@@ -54,8 +54,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "hoopscope: cannot listen on %s: %s\n", qPrintable(endpoint.socketPath),
                      qPrintable(error));
     }
-    const QStringList arguments = QApplication::arguments();
-    window.openArgument(absoluteArgument(arguments.value(1)));
+    // Shown first, so a design given on the command line is fitted to the window's real size.
     window.show();
+    window.openArgument(absoluteArgument(QApplication::arguments().value(1)));
     return QApplication::exec();
 }
