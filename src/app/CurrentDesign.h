@@ -10,7 +10,8 @@
 
 namespace hoop {
 
-struct CurrentDesign {
+struct CurrentDesign
+{
     QString dstpath;
     QString dstname;
 

@@ -42,8 +42,9 @@ void MainWindow::run(Command command)
     case Command::Lines:
         return view_->setdstshowtype(Thoopscope::dsline);
     case Command::ToggleDrawing:
-        return view_->setdstshowtype(view_->dstshowtype() == Thoopscope::dsturetype ? Thoopscope::dsline
-                                                                                 : Thoopscope::dsturetype);
+        return view_->setdstshowtype(view_->dstshowtype() == Thoopscope::dsturetype
+                ? Thoopscope::dsline
+                : Thoopscope::dsturetype);
     case Command::TogglePoints:
         return view_->setshowpoint(!view_->showpoint());
     case Command::ToggleMachineCodes:
@@ -78,7 +79,8 @@ void MainWindow::run(Command command)
 
 void MainWindow::openWithDialog()
 {
-    const QString file = QFileDialog::getOpenFileName(this, QString(), current_.dstpath, tr("DST (.dst) (*.dst)"));
+    const QString file
+        = QFileDialog::getOpenFileName(this, QString(), current_.dstpath, tr("DST (.dst) (*.dst)"));
     if (!file.isEmpty()) {
         openDesign(file);
     }
@@ -86,8 +88,8 @@ void MainWindow::openWithDialog()
 
 void MainWindow::savePicture()
 {
-    QString file = QFileDialog::getSaveFileName(this, QString(), current_.dstpath + current_.dstname,
-                                                tr("JPEG Image File (*.jpg)"));
+    QString file = QFileDialog::getSaveFileName(
+        this, QString(), current_.dstpath + current_.dstname, tr("JPEG Image File (*.jpg)"));
     if (file.isEmpty()) {
         return;
     }
@@ -100,15 +102,16 @@ void MainWindow::savePicture()
 void MainWindow::saveSimulationNotAvailable(const QString& file)
 {
     QMessageBox::information(this, windowTitle(),
-                             tr("Saving the simulation picture is not available in this build yet; "
-                                "%1 was not written.")
-                                 .arg(QFileInfo(file).fileName()));
+        tr("Saving the simulation picture is not available in this build yet; "
+           "%1 was not written.")
+            .arg(QFileInfo(file).fileName()));
 }
 
 void MainWindow::copyToClipboard()
 {
     QApplication::clipboard()->setImage(view_->grabFramebuffer());
-    QMessageBox::information(this, windowTitle(), tr("图像已经保存在剪贴板里了，找个地方粘贴一下就行"));
+    QMessageBox::information(
+        this, windowTitle(), tr("图像已经保存在剪贴板里了，找个地方粘贴一下就行"));
 }
 
 void MainWindow::editDesign()
@@ -149,7 +152,8 @@ void MainWindow::locateDesign()
 void MainWindow::openHomePage()
 {
     if (!openWebPage(settings_.homePage)) {
-        statusBar()->showMessage(tr("The home page %1 could not be opened").arg(settings_.homePage));
+        statusBar()->showMessage(
+            tr("The home page %1 could not be opened").arg(settings_.homePage));
     }
 }
 

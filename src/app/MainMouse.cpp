@@ -17,7 +17,7 @@ void MainWindow::connectViewMouse()
         }
     });
     connect(view_, &Thoopscope::wheelTurned, this,
-            [this](QPoint angleDelta, QPointF pos) { viewWheel(angleDelta, pos); });
+        [this](QPoint angleDelta, QPointF pos) { viewWheel(angleDelta, pos); });
 }
 
 void MainWindow::viewPressed(QPoint pos)
@@ -32,7 +32,8 @@ void MainWindow::viewPressed(QPoint pos)
 void MainWindow::viewReleased(QPoint pos)
 {
     if (boo_) {
-        view_->offsetpos(static_cast<float>(pos.x() - pos1_.x()), static_cast<float>(pos.y() - pos1_.y()));
+        view_->offsetpos(
+            static_cast<float>(pos.x() - pos1_.x()), static_cast<float>(pos.y() - pos1_.y()));
         boo_ = false;
     }
 }

@@ -7,10 +7,10 @@
 #include "app/DesignSteps.h"
 #include "app/ShortcutFilter.h"
 #include "app/SizeText.h"
+#include "model/Tembs.h"
 #include "settings/ConfigReader.h"
 #include "settings/ConfigWriter.h"
 #include "settings/StartupConfig.h"
-#include "model/Tembs.h"
 #include "view/Thoopscope.h"
 
 #include <QCloseEvent>
@@ -58,15 +58,16 @@ MainWindow::MainWindow(AppPaths paths, ProgramSettings settings, QWidget* parent
 
     // Commands of windows this program does not have yet stay disabled.
     for (Command c : {Command::SavePicture, Command::Print, Command::SlowDisplay, Command::Fabric,
-                      Command::ColourPanel, Command::Settings, Command::About}) {
+             Command::ColourPanel, Command::Settings, Command::About}) {
         commands_->setEnabled(c, false);
     }
     connect(commands_, &CommandBar::triggered, this, &MainWindow::run);
-    new ShortcutFilter(this, [this] { return current_.open() && !browserShown(); },
-                       [this](Command c) { run(c); });
+    new ShortcutFilter(
+        this, [this] { return current_.open() && !browserShown(); }, [this](Command c) { run(c); });
     connectViewMouse();
     resize(1000, 720);
-    restoreGeometry(QByteArray::fromBase64(ConfigReader(paths_.configFile()).text(config::kWindowGeometry).toLatin1()));
+    restoreGeometry(QByteArray::fromBase64(
+        ConfigReader(paths_.configFile()).text(config::kWindowGeometry).toLatin1()));
 }
 
 MainWindow::~MainWindow() = default;
@@ -99,14 +100,15 @@ void MainWindow::connectBrowser()
     connect(browser_, &DesignBrowser::locateRequested, this, &MainWindow::locateDesign);
     connect(listing_, &DesignListing::countChanged, browser_, &DesignBrowser::setCount);
     connect(listing_, &DesignListing::progress, this, [this](int done, int count) {
-        progress_->setText(done < count ? tr("Listing designs: %1 of %2").arg(done).arg(count) : QString());
+        progress_->setText(
+            done < count ? tr("Listing designs: %1 of %2").arg(done).arg(count) : QString());
     });
     connect(listing_, &DesignListing::finished, this, [this](qint64 total) {
         browser_->setTotal(total);
         progress_->clear();
         if (listing_->unreadable() > 0) {
-            statusBar()->showMessage(tr("%n design(s) of this folder could not be read", nullptr,
-                                        listing_->unreadable()));
+            statusBar()->showMessage(tr(
+                "%n design(s) of this folder could not be read", nullptr, listing_->unreadable()));
         }
     });
 }
@@ -164,7 +166,8 @@ bool MainWindow::opendst(const QString& path, bool fit)
     }
     if (!loaded) {
         statusBar()->showMessage(
-            tr("%1 could not be opened: %2").arg(QFileInfo(path).fileName(), QString::fromStdString(loaded.message)));
+            tr("%1 could not be opened: %2")
+                .arg(QFileInfo(path).fileName(), QString::fromStdString(loaded.message)));
         return false;
     }
     statusBar()->clearMessage();
@@ -178,9 +181,9 @@ bool MainWindow::opendst(const QString& path, bool fit)
 void MainWindow::showSummary()
 {
     const Tdesignsummary s = view_->designsummary();
-    browser_->setSummary({current_.dstname, QString::number(s.Fstitchcount), QString::number(s.Fcolorcount),
-                          QString::number(s.lpcount), millimetreSizeText(s.Fwidth, s.Fheight),
-                          inchSizeText(s.Fwidth, s.Fheight)});
+    browser_->setSummary({current_.dstname, QString::number(s.Fstitchcount),
+        QString::number(s.Fcolorcount), QString::number(s.lpcount),
+        millimetreSizeText(s.Fwidth, s.Fheight), inchSizeText(s.Fwidth, s.Fheight)});
 }
 
 void MainWindow::loadfolder(const QString& folder, bool withThumbnails)
@@ -269,7 +272,8 @@ void MainWindow::stepDesign(bool forward)
     QString from = current_.dstname;
     QStringList skipped;
     for (;;) {
-        const std::optional<int> i = forward ? nextDesign(names, from) : previousDesign(names, from);
+        const std::optional<int> i
+            = forward ? nextDesign(names, from) : previousDesign(names, from);
         if (!i) {
             break;
         }
@@ -284,7 +288,8 @@ void MainWindow::stepDesign(bool forward)
         from = name;
     }
     if (!skipped.isEmpty()) {
-        statusBar()->showMessage(tr("Passed over designs that could not be opened: %1").arg(skipped.join(QStringLiteral(", "))));
+        statusBar()->showMessage(tr("Passed over designs that could not be opened: %1")
+                                     .arg(skipped.join(QStringLiteral(", "))));
     }
 }
 
@@ -326,7 +331,8 @@ void MainWindow::applyConfig()
         view_->setsequinsizeX(*config.sequinsizeX);
     }
     if (!config.error.isEmpty()) {
-        auto* box = new QMessageBox(QMessageBox::Critical, kTitle, config.error, QMessageBox::Ok, this);
+        auto* box
+            = new QMessageBox(QMessageBox::Critical, kTitle, config.error, QMessageBox::Ok, this);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setObjectName(QStringLiteral("configError"));
         box->open();

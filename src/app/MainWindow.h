@@ -26,7 +26,8 @@ class DesignBrowser;
 class DesignListing;
 class Thoopscope;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow
+{
     Q_OBJECT
 public:
     MainWindow(AppPaths paths, ProgramSettings settings, QWidget* parent = nullptr);

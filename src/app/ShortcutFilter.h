@@ -13,7 +13,8 @@ class QWidget;
 
 namespace hoop {
 
-class ShortcutFilter : public QObject {
+class ShortcutFilter : public QObject
+{
     Q_OBJECT
 public:
     using Active = std::function<bool()>;

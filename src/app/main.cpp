@@ -34,8 +34,10 @@ int main(int argc, char* argv[])
     hoop::InstanceLock lock(endpoint.lockPath);
     const hoop::InstanceLock::Result owner = lock.tryLock();
     if (owner == hoop::InstanceLock::Result::HeldElsewhere) {
-        const QString argument = argc > 1 ? absoluteArgument(QFile::decodeName(argv[1])) : QString();
-        if (const std::optional<int> status = hoop::runSecondStart(lock, endpoint.socketPath, argument)) {
+        const QString argument
+            = argc > 1 ? absoluteArgument(QFile::decodeName(argv[1])) : QString();
+        if (const std::optional<int> status
+            = hoop::runSecondStart(lock, endpoint.socketPath, argument)) {
             return *status;
         }
     }
@@ -45,14 +47,16 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("hoopscope"));
 
     hoop::MainWindow window(paths, settings);
-    hoop::InstanceServer server(endpoint.socketPath, [&window](const QString& path) { return window.handOff(path); });
+    hoop::InstanceServer server(
+        endpoint.socketPath, [&window](const QString& path) { return window.handOff(path); });
     QString error;
     if (!lock.isLocked()) {
-        std::fprintf(stderr, "hoopscope: cannot take the single-instance lock %s; running on its own\n",
-                     qPrintable(endpoint.lockPath));
+        std::fprintf(stderr,
+            "hoopscope: cannot take the single-instance lock %s; running on its own\n",
+            qPrintable(endpoint.lockPath));
     } else if (!server.listen(&error)) {
-        std::fprintf(stderr, "hoopscope: cannot listen on %s: %s\n", qPrintable(endpoint.socketPath),
-                     qPrintable(error));
+        std::fprintf(stderr, "hoopscope: cannot listen on %s: %s\n",
+            qPrintable(endpoint.socketPath), qPrintable(error));
     }
     // Shown first, so a design given on the command line is fitted to the window's real size.
     window.show();

@@ -14,9 +14,9 @@
 
 #include <QAction>
 #include <QSignalSpy>
-#include <QToolBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 #include <dirent.h>
 
@@ -325,7 +325,8 @@ TEST(CommandBar, EveryButtonHasAHintAndAnIconAndTheBarIsCentred)
         }
         ++buttons;
         EXPECT_FALSE(a->toolTip().isEmpty()) << a->objectName().toStdString();
-        const QImage icon = a->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage icon
+            = a->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
         int drawn = 0;
         for (int y = 0; y < icon.height(); ++y) {
             for (int x = 0; x < icon.width(); ++x) {

@@ -43,13 +43,14 @@ void drop(QWidget* window, const QStringList& files)
 
 void wheel(QWidget* view, QPointF at, int delta)
 {
-    QWheelEvent event(at, view->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent event(at, view->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(view, &event);
 }
 
 // Records the key presses that reach a control.
-class KeySpy : public QObject {
+class KeySpy : public QObject
+{
 public:
     QList<int> keys;
     bool eventFilter(QObject*, QEvent* e) override
@@ -62,7 +63,8 @@ public:
 };
 
 // Receives the addresses QDesktopServices would open.
-class UrlSink : public QObject {
+class UrlSink : public QObject
+{
     Q_OBJECT
 public:
     QList<QUrl> urls;
@@ -89,12 +91,13 @@ TEST_F(WindowTest, OpensTheArgumentAndListsItsFolder)
     EXPECT_TRUE(window->commandBar()->action(Command::SavePicture)->isEnabled());
     EXPECT_FALSE(window->commandBar()->action(Command::Print)->isEnabled()); // no print window yet
     EXPECT_EQ(window->browser()->summaryText(),
-              QStringLiteral("rose.big\n2564\n2\n0\n59.1 * 62.3\n2.327 * 2.453"));
+        QStringLiteral("rose.big\n2564\n2\n0\n59.1 * 62.3\n2.327 * 2.453"));
 }
 
 TEST_F(WindowTest, AnArgumentThatIsMissingOrBrokenLeavesTheWindowAsItWas)
 {
-    const QString broken = writeFile(designs.path(), QStringLiteral("broken.dst"), QByteArray(40, '\x02'));
+    const QString broken
+        = writeFile(designs.path(), QStringLiteral("broken.dst"), QByteArray(40, '\x02'));
     makeWindow();
     window->openArgument(designs.filePath(QStringLiteral("missing.dst")));
     EXPECT_EQ(window->windowTitle(), kTitle);
@@ -274,7 +277,8 @@ TEST_F(WindowTest, ShortcutKeys)
     QTest::keyClick(view, Qt::Key_0, Qt::KeypadModifier);
     EXPECT_NEAR(width(), actual, 0.01);
     QTest::keyClick(view, Qt::Key_0);
-    const bool fits = std::abs(width() - view->width()) < 1 || std::abs(window->designRect().height() - view->height()) < 1;
+    const bool fits = std::abs(width() - view->width()) < 1
+        || std::abs(window->designRect().height() - view->height()) < 1;
     EXPECT_TRUE(fits);
 
     const bool beginEnd = view->showbeginend();
@@ -344,10 +348,12 @@ TEST_F(WindowTest, ShowingAppliesConfigAndStopsAtABadValue)
 {
     QFile config(configPath());
     ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-    config.write("[general]\neditor=/opt/editor\nbackcolor=0000FF\n[sequin]\nsequincolor=00FF00\nsize1=abc\nsize2=2\n");
+    config.write("[general]\neditor=/opt/"
+                 "editor\nbackcolor=0000FF\n[sequin]\nsequincolor=00FF00\nsize1=abc\nsize2=2\n");
     config.close();
     makeWindow();
-    ASSERT_TRUE(waitUntil([&] { return window->findChild<QMessageBox*>(QStringLiteral("configError")) != nullptr; }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return window->findChild<QMessageBox*>(QStringLiteral("configError")) != nullptr; }));
     auto* box = window->findChild<QMessageBox*>(QStringLiteral("configError"));
     EXPECT_TRUE(box->text().contains(QStringLiteral("abc")));
     EXPECT_TRUE(box->text().contains(QStringLiteral("size1")));
@@ -381,7 +387,7 @@ TEST_F(WindowTest, StartsEditorAndFinderWithArgumentLists)
     // Stand-ins that write their arguments to a file, started directly (no shell parses them).
     const auto stub = [](const QString& path, const QString& out) {
         writeFile(QFileInfo(path).absolutePath(), QFileInfo(path).fileName(),
-                  QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n").arg(out).toUtf8());
+            QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n").arg(out).toUtf8());
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     };
     const QString editorOut = home.filePath(QStringLiteral("editor.out"));
@@ -399,14 +405,16 @@ TEST_F(WindowTest, StartsEditorAndFinderWithArgumentLists)
     const QString emb = design(QStringLiteral("both; $(touch x).EMB"));
     window->openArgument(dst);
     window->run(Command::EditDesign);
-    EXPECT_TRUE(waitUntil([&] { return readAll(editorOut) == emb.toUtf8() + "\n"; })) << readAll(editorOut).constData();
+    EXPECT_TRUE(waitUntil([&] { return readAll(editorOut) == emb.toUtf8() + "\n"; }))
+        << readAll(editorOut).constData();
 
     for (QPushButton* b : window->browser()->findChildren<QPushButton*>()) {
         if (b->text() == QStringLiteral("版带查找")) {
             b->click();
         }
     }
-    EXPECT_TRUE(waitUntil([&] { return readAll(finderOut) == "{3F2B8C1D-7A4E-4B6F-9C2D-5E8A1B3C7D90}\n"; }));
+    EXPECT_TRUE(waitUntil(
+        [&] { return readAll(finderOut) == "{3F2B8C1D-7A4E-4B6F-9C2D-5E8A1B3C7D90}\n"; }));
     EXPECT_FALSE(QFileInfo::exists(designs.filePath(QStringLiteral("x"))));
 }
 

@@ -2,11 +2,11 @@
 // against a viewer in this test, a crashed viewer taken over, and a viewer that never answers.
 #include "WindowFixture.h"
 
+#include "app/DesignListing.h"
 #include "app/InstanceChannel.h"
 #include "app/InstanceClient.h"
 #include "app/InstanceLock.h"
 #include "app/InstanceServer.h"
-#include "app/DesignListing.h"
 #include "view/Thoopscope.h"
 
 #include <QElapsedTimer>
@@ -17,7 +17,8 @@ using namespace hooptest;
 
 namespace {
 
-class SingleInstanceTest : public WindowTest {
+class SingleInstanceTest : public WindowTest
+{
 protected:
     QTemporaryDir runtime; // the user's runtime folder: lock and socket
     InstanceEndpoint endpoint;
@@ -36,7 +37,10 @@ protected:
         qunsetenv("HOOPSCOPE_HOME");
     }
 
-    static QString program() { return QCoreApplication::applicationDirPath() + QStringLiteral("/hoopscope"); }
+    static QString program()
+    {
+        return QCoreApplication::applicationDirPath() + QStringLiteral("/hoopscope");
+    }
 
     // Runs hoopscope to its end while this process keeps answering; returns its exit code.
     static int runToEnd(QProcess& p, const QStringList& arguments, int ms = 30000)
@@ -52,8 +56,12 @@ protected:
 
     bool answers(int ms = 30000) const
     {
-        return waitUntil([&] { return handOff(endpoint.socketPath, QString(), 2000).outcome == HandOffOutcome::Answered; },
-                         ms);
+        return waitUntil(
+            [&] {
+                return handOff(endpoint.socketPath, QString(), 2000).outcome
+                    == HandOffOutcome::Answered;
+            },
+            ms);
     }
 };
 
@@ -69,7 +77,8 @@ TEST_F(SingleInstanceTest, SecondStartHandsOverAnotherFileOnly)
     InstanceLock lock(endpoint.lockPath);
     ASSERT_EQ(lock.tryLock(), InstanceLock::Result::Locked);
     makeWindow();
-    InstanceServer server(endpoint.socketPath, [this](const QString& path) { return window->handOff(path); });
+    InstanceServer server(
+        endpoint.socketPath, [this](const QString& path) { return window->handOff(path); });
     ASSERT_TRUE(server.listen());
     window->openArgument(first);
     window->showMinimized();
@@ -95,7 +104,8 @@ TEST_F(SingleInstanceTest, SecondStartHandsOverAnotherFileOnly)
     // A relative path is the second start's own: it names the file in its working folder.
     p.setWorkingDirectory(other.path());
     EXPECT_EQ(runToEnd(p, {QStringLiteral("third.dst")}), 0);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Hoopscope v4.0 - ") + other.filePath(QStringLiteral("third.dst")));
+    EXPECT_EQ(window->windowTitle(),
+        QStringLiteral("Hoopscope v4.0 - ") + other.filePath(QStringLiteral("third.dst")));
 }
 
 TEST_F(SingleInstanceTest, ACrashedViewerIsTakenOver)

@@ -33,9 +33,10 @@ inline QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public ::testing::Test
+{
 protected:
-    QTemporaryDir home;     // config.ini
+    QTemporaryDir home; // config.ini
     QTemporaryDir programs; // the program folder (a fake hoopfind goes here)
     QTemporaryDir designs;
     std::unique_ptr<hoop::MainWindow> window;
