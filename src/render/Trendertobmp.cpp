@@ -1,0 +1,215 @@
+#include "render/Trendertobmp.h"
+
+#include "model/ThreadPalette.h"
+#include "render/JpegFile.h"
+#include "render/OffscreenContext.h"
+#include "render/SaveSize.h"
+
+#include <GL/gl.h>
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+namespace hoop {
+
+namespace {
+
+constexpr int kFabricSide = 128;
+constexpr int kJpegQuality = 100;
+constexpr double kDotsPerInchAtScale1 = 90.0;
+
+double elapsedMs(const QElapsedTimer& timer)
+{
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+float channel(std::uint32_t color, int shift)
+{
+    return static_cast<float>((color >> shift) & 0xFF) / 255.0f;
+}
+
+// min(v + 20, 255) for every byte value.
+const std::array<std::uint8_t, 256>& brightenTable()
+{
+    static const std::array<std::uint8_t, 256> table = [] {
+        std::array<std::uint8_t, 256> t{};
+        for (int v = 0; v < 256; ++v) {
+            t[static_cast<std::size_t>(v)]
+                = static_cast<std::uint8_t>(std::min(v + Trendertobmp::kBrighten, 255));
+        }
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+Trendertobmp::Trendertobmp(const rendertobmpinfo& info, int x, int y)
+    : Fsequinsizez(info.sequinsda)
+    , Fsequinsizelz(info.sequinsxiao)
+    , BM_SIZE_X_(renderImageSide(x))
+    , BM_SIZE_Y_(renderImageSide(y))
+    , pxs2(static_cast<std::size_t>(kFabricSide * kFabricSide * 3), 0)
+{
+    context_ = OffscreenContext::create(BM_SIZE_X_, BM_SIZE_Y_, contextStatus_);
+}
+
+Trendertobmp::~Trendertobmp() = default;
+
+Status Trendertobmp::loadfromfile(const std::string& filepath)
+{
+    const Status status = Fdstfile.loadfromfile(filepath);
+    Fdstfile.chuangkou(static_cast<float>(BM_SIZE_X_), static_cast<float>(BM_SIZE_Y_));
+    Fcolorlist.resize(static_cast<std::size_t>(std::max(Fdstfile.colorcount(), 0)));
+    for (std::size_t k = 0; k < Fcolorlist.size(); ++k) {
+        Fcolorlist[k] = defaultThreadColor(static_cast<int>(k));
+    }
+    return status;
+}
+
+void Trendertobmp::setbackcolor(std::uint32_t value)
+{
+    Fbackcolor = value;
+    ffontcolor = value ^ 0xFFFFFFu;
+}
+
+void Trendertobmp::Fsetzhucolor(std::uint32_t value)
+{
+    Fzhucolor = value;
+}
+
+bool Trendertobmp::setbackTexture(std::uint32_t col, const QImage& bit)
+{
+    if (bit.width() < kFabricSide || bit.height() < kFabricSide) {
+        return false;
+    }
+    const QImage rgb = bit.convertToFormat(QImage::Format_RGB888);
+    const int tint[3] = {static_cast<int>(col & 0xFF), static_cast<int>((col >> 8) & 0xFF),
+        static_cast<int>((col >> 16) & 0xFF)};
+    std::uint8_t* out = pxs2.data();
+    for (int y = 0; y < kFabricSide; ++y) {
+        const std::uint8_t* row = rgb.constScanLine(y);
+        for (int x = 0; x < kFabricSide * 3; ++x) {
+            *out++ = static_cast<std::uint8_t>((std::min(2 * row[x], 255) * tint[x % 3]) >> 8);
+        }
+    }
+    return true;
+}
+
+void Trendertobmp::setcolorlist(int index, std::uint32_t co)
+{
+    if (index >= 0 && static_cast<std::size_t>(index) < Fcolorlist.size()) {
+        Fcolorlist[static_cast<std::size_t>(index)] = co;
+    }
+}
+
+void Trendertobmp::drawScene()
+{
+    glViewport(0, 0, BM_SIZE_X_, BM_SIZE_Y_);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, BM_SIZE_X_, BM_SIZE_Y_, 0, -10, 10);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glClearColor(channel(Fbackcolor, 0), channel(Fbackcolor, 8), channel(Fbackcolor, 16), 1.0f);
+    glClearDepth(1.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glShadeModel(GL_SMOOTH);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0.01f);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (Fbackground) {
+        drawFabric();
+    }
+    drawBlocks();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_ALPHA_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+}
+
+void Trendertobmp::drawFabric()
+{
+    // Filled in with the shared stitch drawing.
+}
+
+void Trendertobmp::drawBlocks()
+{
+    // Filled in with the shared stitch drawing.
+}
+
+Status Trendertobmp::render(QImage& image)
+{
+    timings_ = {};
+    if (!contextStatus_) {
+        return contextStatus_;
+    }
+    if (!context_->makeCurrent()) {
+        return Status::error(
+            Status::Code::Unreadable, "cannot make the offscreen OpenGL context current");
+    }
+    QElapsedTimer timer;
+    timer.start();
+    drawScene();
+    glFinish();
+    timings_.drawing = elapsedMs(timer);
+
+    timer.restart();
+    const std::size_t rowBytes = static_cast<std::size_t>(BM_SIZE_X_) * 3;
+    std::vector<std::uint8_t> pixels;
+    try {
+        pixels.resize(rowBytes * static_cast<std::size_t>(BM_SIZE_Y_));
+        image = QImage(BM_SIZE_X_, BM_SIZE_Y_, QImage::Format_RGB888);
+    } catch (const std::bad_alloc&) {
+        image = QImage();
+    }
+    if (image.isNull()) {
+        return Status::error(Status::Code::TooLarge, "not enough memory for the picture");
+    }
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, BM_SIZE_X_, BM_SIZE_Y_, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    // OpenGL delivers the bottom row first; the picture stands upright, brightened.
+    const auto& brighten = brightenTable();
+    for (int y = 0; y < BM_SIZE_Y_; ++y) {
+        const std::uint8_t* src
+            = pixels.data() + rowBytes * static_cast<std::size_t>(BM_SIZE_Y_ - 1 - y);
+        std::uint8_t* dst = image.scanLine(y);
+        for (std::size_t i = 0; i < rowBytes; ++i) {
+            dst[i] = brighten[src[i]];
+        }
+    }
+    timings_.readBack = elapsedMs(timer);
+    return Status::ok();
+}
+
+Status Trendertobmp::rendertobmp(const std::string& path, float bili)
+{
+    QImage image;
+    Status status = render(image);
+    if (!status) {
+        return status;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    drawInfoBlock(image, infoBlockLines(Fdstfile, credits_, locale_), ffontcolor);
+    const double dpi = std::trunc(static_cast<double>(bili) * kDotsPerInchAtScale1);
+    const int dotsPerInch
+        = std::isfinite(dpi) ? static_cast<int>(std::clamp(dpi, 1.0, 65535.0)) : 1;
+    status = writeJpegFile(image, path, kJpegQuality, dotsPerInch);
+    timings_.encoding = elapsedMs(timer);
+    return status;
+}
+
+Status Trendertobmp::savetobmp(float /*bili*/, QImage& bmp)
+{
+    return render(bmp);
+}
+
+} // namespace hoop
