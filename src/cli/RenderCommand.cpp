@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -91,12 +92,28 @@ RenderSettings readSettings(std::ostream& err)
     return settings;
 }
 
+QtMessageHandler previousMessageHandler = nullptr;
+
+// Qt's notes about the session (no runtime folder on a server) are not the user's business.
+void quietSessionNotes(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths:"))) {
+        return;
+    }
+    if (previousMessageHandler != nullptr) {
+        previousMessageHandler(type, context, text);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+    }
+}
+
 // Text and images need a QGuiApplication; without a display the offscreen platform serves.
 std::unique_ptr<QGuiApplication> ensureGuiApplication()
 {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
         return nullptr;
     }
+    previousMessageHandler = qInstallMessageHandler(quietSessionNotes);
     static int argc = 3;
     static char arg0[] = "hoop";
     static char arg1[] = "-platform";
