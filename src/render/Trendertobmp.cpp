@@ -32,20 +32,6 @@ float channel(std::uint32_t color, int shift)
     return static_cast<float>((color >> shift) & 0xFF) / 255.0f;
 }
 
-// min(v + 20, 255) for every byte value.
-const std::array<std::uint8_t, 256>& brightenTable()
-{
-    static const std::array<std::uint8_t, 256> table = [] {
-        std::array<std::uint8_t, 256> t{};
-        for (int v = 0; v < 256; ++v) {
-            t[static_cast<std::size_t>(v)]
-                = static_cast<std::uint8_t>(std::min(v + Trendertobmp::kBrighten, 255));
-        }
-        return t;
-    }();
-    return table;
-}
-
 } // namespace
 
 Trendertobmp::Trendertobmp(const rendertobmpinfo& info, int x, int y)
@@ -112,7 +98,7 @@ void Trendertobmp::drawScene()
     glViewport(0, 0, BM_SIZE_X_, BM_SIZE_Y_);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(0, BM_SIZE_X_, BM_SIZE_Y_, 0, -10, 10);
+    glOrtho(0, BM_SIZE_X_, 0, BM_SIZE_Y_, -10, 10);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glClearColor(channel(Fbackcolor, 0), channel(Fbackcolor, 8), channel(Fbackcolor, 16), 1.0f);
@@ -133,6 +119,22 @@ void Trendertobmp::drawScene()
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_TEXTURE_2D);
+}
+
+void Trendertobmp::brighten(QImage& image)
+{
+    std::array<std::uint8_t, 256> table{};
+    for (int v = 0; v < 256; ++v) {
+        table[static_cast<std::size_t>(v)]
+            = static_cast<std::uint8_t>(std::min(v + kBrighten, 255));
+    }
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width()) * 3;
+    for (int y = 0; y < image.height(); ++y) {
+        std::uint8_t* row = image.scanLine(y);
+        for (std::size_t i = 0; i < rowBytes; ++i) {
+            row[i] = table[row[i]];
+        }
+    }
 }
 
 void Trendertobmp::drawFabric()
@@ -162,29 +164,16 @@ Status Trendertobmp::render(QImage& image)
     timings_.drawing = elapsedMs(timer);
 
     timer.restart();
-    const std::size_t rowBytes = static_cast<std::size_t>(BM_SIZE_X_) * 3;
-    std::vector<std::uint8_t> pixels;
-    try {
-        pixels.resize(rowBytes * static_cast<std::size_t>(BM_SIZE_Y_));
-        image = QImage(BM_SIZE_X_, BM_SIZE_Y_, QImage::Format_RGB888);
-    } catch (const std::bad_alloc&) {
-        image = QImage();
-    }
+    image = QImage(BM_SIZE_X_, BM_SIZE_Y_, QImage::Format_RGB888);
     if (image.isNull()) {
         return Status::error(Status::Code::TooLarge, "not enough memory for the picture");
     }
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, BM_SIZE_X_, BM_SIZE_Y_, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    // OpenGL delivers the bottom row first; the picture stands upright, brightened.
-    const auto& brighten = brightenTable();
-    for (int y = 0; y < BM_SIZE_Y_; ++y) {
-        const std::uint8_t* src
-            = pixels.data() + rowBytes * static_cast<std::size_t>(BM_SIZE_Y_ - 1 - y);
-        std::uint8_t* dst = image.scanLine(y);
-        for (std::size_t i = 0; i < rowBytes; ++i) {
-            dst[i] = brighten[src[i]];
-        }
-    }
+    // The projection puts the picture's top row first in the framebuffer, so the rows come
+    // back upright straight into the image (3 x width bytes a row, width a multiple of 4).
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glReadPixels(0, 0, BM_SIZE_X_, BM_SIZE_Y_, GL_RGB, GL_UNSIGNED_BYTE, image.bits());
+    brighten(image);
     timings_.readBack = elapsedMs(timer);
     return Status::ok();
 }

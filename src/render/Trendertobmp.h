@@ -101,6 +101,7 @@ private:
     void drawScene();
     void drawFabric();
     void drawBlocks();
+    static void brighten(QImage& image);
 
     std::unique_ptr<OffscreenContext> context_;
     Status contextStatus_;

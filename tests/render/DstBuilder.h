@@ -2,6 +2,7 @@
 // sequin switches at positions in DST units (0.1 mm), y pointing up as in the file.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -34,6 +35,14 @@ public:
     }
     DstBuilder& stitch(int x, int y) { return to(x, y, kStitch); }
     DstBuilder& jump(int x, int y) { return to(x, y, kJump); }
+    // Jumps to (x, y) in as many records as it takes.
+    DstBuilder& jumpTo(int x, int y)
+    {
+        while (x != x_ || y != y_) {
+            jump(x_ + std::clamp(x - x_, -121, 121), y_ + std::clamp(y - y_, -121, 121));
+        }
+        return *this;
+    }
     DstBuilder& colorChange() { return to(x_, y_, kColorChange); }
     DstBuilder& sequinSwitch() { return to(x_, y_, kSequinSwitch); }
 

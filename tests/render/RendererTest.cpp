@@ -59,6 +59,30 @@ TEST(Renderer, BackgroundAndTextAfterBrightening)
     }
 }
 
+TEST(Renderer, SavedBitmapIsTheBackgroundBrightenedByTwenty)
+{
+    TempFolder folder;
+    const std::string design = folder.write("Sample.dst", smallDesign());
+    const struct
+    {
+        std::uint32_t backcolor;
+        QColor expected;
+    } cases[] = {{0x000000, QColor(20, 20, 20)}, {0xEEEEEE, QColor(255, 255, 255)},
+        {0xFA6400, QColor(20, 120, 255)}, // red 0, green 100, blue 250
+        {0xEAEBEC, QColor(255, 255, 254)}};
+    for (const auto& c : cases) {
+        Trendertobmp renderer({}, 50, 30);
+        ASSERT_TRUE(renderer.loadfromfile(design).isOk());
+        renderer.setbackcolor(c.backcolor);
+        QImage bmp;
+        ASSERT_TRUE(renderer.savetobmp(1, bmp).isOk());
+        EXPECT_EQ(bmp.format(), QImage::Format_RGB888);
+        ASSERT_EQ(bmp.size(), QSize(52, 32));
+        EXPECT_EQ(bmp.pixelColor(0, 0), c.expected);
+        EXPECT_EQ(bmp.pixelColor(51, 31), c.expected);
+    }
+}
+
 TEST(Renderer, JpegStoresTheDensityOfTheScale)
 {
     TempFolder folder;
