@@ -1,7 +1,7 @@
 // The high-resolution simulation picture of a 100,000-stitch design at 3004 x 3004 pixels,
 // split into its stages: drawing, read-back (with the upright copy and brightening) and
 // the information block with JPEG encoding and writing.
-#include "../tests/render/DstBuilder.h"
+#include "DstBuilder.h" // tests/support
 #include "render/Trendertobmp.h"
 
 #include <QGuiApplication>
@@ -9,30 +9,62 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 namespace {
+
+// A DST builder that keeps the needle position, so designs are written in positions.
+class Needle
+{
+public:
+    // A stitch to (x, y); the step stays within one record.
+    void stitchTo(int x, int y)
+    {
+        dst.stitch(x - x_, y - y_);
+        x_ = x;
+        y_ = y;
+    }
+    // Jumps to (x, y) in as many records as it takes.
+    void jumpTo(int x, int y)
+    {
+        while (x != x_ || y != y_) {
+            const int dx = std::clamp(x - x_, -121, 121);
+            const int dy = std::clamp(y - y_, -121, 121);
+            dst.jump(dx, dy);
+            x_ += dx;
+            y_ += dy;
+        }
+    }
+
+    hoop::testing::DstBuilder dst;
+
+private:
+    int x_ = 0;
+    int y_ = 0;
+};
 
 // 100 cells of 10 x 10 mm in a 10 x 10 grid, each a block of 1,000 stitches in rows of
 // 1 mm stitches; a jump between cells and a colour change every ten cells.
 hoop::testing::DstBuilder hundredThousandStitches()
 {
-    hoop::testing::DstBuilder dst;
+    Needle needle;
     for (int cell = 0; cell < 100; ++cell) {
         const int x0 = (cell % 10) * 110;
         const int y0 = (cell / 10) * 110;
         if (cell > 0) {
-            dst.jumpTo(x0, y0);
+            needle.jumpTo(x0, y0);
             if (cell % 10 == 0) {
-                dst.colorChange();
+                needle.dst.colorChange();
             }
         }
         for (int row = 0; row < 100; ++row) {
             for (int k = 0; k < 10; ++k) {
                 const int step = row % 2 == 0 ? k + 1 : 9 - k;
-                dst.stitch(x0 + step * 10, y0 + row);
+                needle.stitchTo(x0 + step * 10, y0 + row);
             }
         }
     }
-    return dst;
+    return needle.dst;
 }
 
 void BM_SimulationPicture3004(benchmark::State& state)
@@ -40,7 +72,7 @@ void BM_SimulationPicture3004(benchmark::State& state)
     QTemporaryDir dir;
     const std::string design = dir.filePath("Bench.dst").toStdString();
     const std::string picture = dir.filePath("Bench.jpg").toStdString();
-    hundredThousandStitches().write(design);
+    hundredThousandStitches().save(design);
     double drawing = 0;
     double readBack = 0;
     double encoding = 0;

@@ -2,8 +2,11 @@
 
 #include "model/ThreadPalette.h"
 #include "render/JpegFile.h"
-#include "render/OffscreenContext.h"
 #include "render/SaveSize.h"
+#include "view/gl/FabricTexture.h"
+#include "view/gl/GlFrame.h"
+#include "view/gl/StitchDrawer.h"
+#include "view/offscreen/OffscreenContext.h"
 
 #include <GL/gl.h>
 
@@ -18,7 +21,7 @@ namespace hoop {
 
 namespace {
 
-constexpr int kFabricSide = 128;
+constexpr int kFabricSide = kFabricTileSize;
 constexpr int kJpegQuality = 100;
 constexpr double kDotsPerInchAtScale1 = 90.0;
 
@@ -39,12 +42,27 @@ Trendertobmp::Trendertobmp(const rendertobmpinfo& info, int x, int y)
     , Fsequinsizelz(info.sequinsxiao)
     , BM_SIZE_X_(renderImageSide(x))
     , BM_SIZE_Y_(renderImageSide(y))
-    , pxs2(static_cast<std::size_t>(kFabricSide * kFabricSide * 3), 0)
 {
-    context_ = OffscreenContext::create(BM_SIZE_X_, BM_SIZE_Y_, contextStatus_);
+    context_ = std::make_unique<OffscreenContext>(BM_SIZE_X_, BM_SIZE_Y_);
+    if (!context_->valid()) {
+        contextStatus_ = Status::error(Status::Code::Unreadable,
+            "cannot create the offscreen OpenGL context: " + context_->error());
+    }
 }
 
-Trendertobmp::~Trendertobmp() = default;
+Trendertobmp::~Trendertobmp()
+{
+    // Textures go with the context that made them; leave no context current.
+    if (context_->valid() && context_->makeCurrent()) {
+        if (drawer_) {
+            drawer_->releaseGl();
+        }
+        if (fabric_) {
+            fabric_->release();
+        }
+    }
+    context_->doneCurrent();
+}
 
 Status Trendertobmp::loadfromfile(const std::string& filepath)
 {
@@ -95,6 +113,8 @@ void Trendertobmp::setcolorlist(int index, std::uint32_t co)
 
 void Trendertobmp::drawScene()
 {
+    // The projection puts the picture's top row (y = 0) at the bottom of the framebuffer,
+    // which OpenGL reads first: the rows come back upright without a copy.
     glViewport(0, 0, BM_SIZE_X_, BM_SIZE_Y_);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -105,20 +125,33 @@ void Trendertobmp::drawScene()
     glClearDepth(1.0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glShadeModel(GL_SMOOTH);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_ALPHA_TEST);
-    glAlphaFunc(GL_GREATER, 0.01f);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     if (Fbackground) {
-        drawFabric();
+        if (!fabric_) {
+            fabric_ = std::make_unique<FabricTexture>();
+        }
+        fabric_->setTexels(pxs2);
+        fabric_->draw(static_cast<float>(BM_SIZE_X_), static_cast<float>(BM_SIZE_Y_));
+        fabric_->release();
     }
-    drawBlocks();
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_ALPHA_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_TEXTURE_2D);
+    if (!drawer_) {
+        drawer_ = std::make_unique<StitchDrawer>();
+    }
+    SimulationStyle style;
+    style.halfwidth = Fdstfile.scale() * kHalfWidthFactor;
+    style.sequinOuter = Fsequinsizez;
+    style.sequinHole = Fsequinsizelz;
+    style.seed = 1; // the same design saves as the same picture
+    drawer_->setDesign(&Fdstfile.Graphlist());
+    drawer_->setColors(Fcolorlist, static_cast<int>(Fcolorlist.size()));
+    drawer_->setStyle(style);
+    drawer_->setSequinColor(Fzhucolor);
+    drawer_->drawSimulation(
+        {static_cast<float>(BM_SIZE_X_ / 2), static_cast<float>(BM_SIZE_Y_ / 2)});
+    drawer_->releaseGl();
+    drawer_->setDesign(nullptr);
+    resetDrawingState();
 }
 
 void Trendertobmp::brighten(QImage& image)
@@ -135,16 +168,6 @@ void Trendertobmp::brighten(QImage& image)
             row[i] = table[row[i]];
         }
     }
-}
-
-void Trendertobmp::drawFabric()
-{
-    // Filled in with the shared stitch drawing.
-}
-
-void Trendertobmp::drawBlocks()
-{
-    // Filled in with the shared stitch drawing.
 }
 
 Status Trendertobmp::render(QImage& image)

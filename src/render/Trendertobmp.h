@@ -12,6 +12,7 @@
 #include "model/Status.h"
 #include "model/Tembs.h"
 #include "render/InfoBlock.h"
+#include "view/thread/FabricTexels.h"
 
 #include <QImage>
 #include <QLocale>
@@ -23,7 +24,9 @@
 
 namespace hoop {
 
+class FabricTexture;
 class OffscreenContext;
+class StitchDrawer;
 
 // Sequin sizes handed to the renderer: radii in image pixels.
 struct rendertobmpinfo
@@ -99,11 +102,11 @@ public:
 private:
     Status render(QImage& image);
     void drawScene();
-    void drawFabric();
-    void drawBlocks();
     static void brighten(QImage& image);
 
     std::unique_ptr<OffscreenContext> context_;
+    std::unique_ptr<StitchDrawer> drawer_;
+    std::unique_ptr<FabricTexture> fabric_;
     Status contextStatus_;
     Tembs Fdstfile;
     float Fsequinsizez = 0;
@@ -115,7 +118,7 @@ private:
     std::uint32_t ffontcolor = 0;
     std::uint32_t Fzhucolor = 0xB4B4B4;
     std::vector<std::uint32_t> Fcolorlist;
-    std::vector<std::uint8_t> pxs2; // 128 x 128 RGB tinted fabric
+    FabricTexels pxs2{}; // the tinted fabric tile
     CreditLines credits_;
     QLocale locale_;
     RenderTimings timings_;

@@ -45,7 +45,7 @@ DstBuilder zigzag()
     DstBuilder dst;
     dst.stitch(0, 0);
     for (int x = 20; x <= 400; x += 20) {
-        dst.stitch(x, (x / 20) % 2 * 60);
+        dst.stitch(20, (x / 20) % 2 == 1 ? 60 : -60);
     }
     return dst;
 }

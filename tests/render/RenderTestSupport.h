@@ -2,7 +2,7 @@
 // read back, the JFIF header's stored density.
 #pragma once
 
-#include "DstBuilder.h"
+#include "DstBuilder.h" // tests/support
 
 #include <QColor>
 #include <QDir>
@@ -28,7 +28,7 @@ public:
     std::string write(const std::string& name, const DstBuilder& dst) const
     {
         const std::string p = path(name);
-        dst.write(p);
+        dst.save(p);
         return p;
     }
     // Names of the entries in the folder.

@@ -18,7 +18,7 @@ using testing::TempFolder;
 DstBuilder smallDesign()
 {
     DstBuilder dst;
-    dst.stitch(0, 0).stitch(40, 20).stitch(80, 0).stitch(120, 20);
+    dst.stitch(0, 0).stitch(40, 20).stitch(40, -20).stitch(40, 20);
     return dst;
 }
 
@@ -106,7 +106,7 @@ TEST(Renderer, DesignBeyondTheCapIsFittedAndItsScaleStored)
     DstBuilder dst;
     dst.stitch(0, 0);
     for (int x = 100; x <= 2000; x += 100) { // 200 mm: about 5600 pixels at 8 times
-        dst.stitch(x, (x / 100) % 2 * 50);
+        dst.stitch(100, (x / 100) % 2 == 1 ? 50 : -50);
     }
     SimulationSaveRequest request;
     request.designPath = folder.write("Wide.dst", dst);
@@ -161,7 +161,7 @@ TEST(Renderer, ColourListFollowsTheDesignAndIgnoresOtherIndices)
 {
     TempFolder folder;
     DstBuilder dst = smallDesign();
-    dst.colorChange().stitch(0, 0).stitch(40, 40).stitch(80, 0);
+    dst.colorChange().stitch(-120, -20).stitch(40, 40).stitch(40, -40);
     Trendertobmp renderer({}, 100, 100);
     ASSERT_TRUE(renderer.loadfromfile(folder.write("Two.dst", dst)).isOk());
     ASSERT_EQ(renderer.colorlist().size(), 2u);

@@ -22,19 +22,19 @@ TEST(RenderImageSide, NextMultipleOfFourStrictlyAbove)
 
 void loadBuilt(Tembs& model, const testing::DstBuilder& dst)
 {
-    const std::string bytes = dst.bytes();
-    const Status s = model.loadfromdata(
-        {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, "built");
+    const std::vector<std::uint8_t> bytes = dst.bytes();
+    const Status s = model.loadfromdata(bytes, "built");
     ASSERT_TRUE(s.isOk()) << s.message;
 }
 
-// A horizontal run of stitches `units` long (DST units), one unit high.
+// A horizontal (or vertical) run of stitches `units` long (DST units), one unit high.
 testing::DstBuilder wideDesign(int units, bool tall = false)
 {
     testing::DstBuilder dst;
     dst.stitch(0, 0);
+    tall ? dst.stitch(1, 0) : dst.stitch(0, 1);
     for (int p = 100; p <= units; p += 100) {
-        tall ? dst.stitch(1, p) : dst.stitch(p, 1);
+        tall ? dst.stitch(0, 100) : dst.stitch(100, 0);
     }
     return dst;
 }
@@ -42,7 +42,7 @@ testing::DstBuilder wideDesign(int units, bool tall = false)
 TEST(SaveSize, SmallDesignAtEightTimes)
 {
     Tembs design;
-    loadBuilt(design, testing::DstBuilder().stitch(0, 0).stitch(100, 50).stitch(200, 0));
+    loadBuilt(design, testing::DstBuilder().stitch(0, 0).stitch(100, 50).stitch(100, -50));
     const SaveSize size = saveSizeFor(design.dstrect());
     EXPECT_FLOAT_EQ(size.scale, 8.0f);
     design.Setscale(8);
