@@ -82,6 +82,51 @@ TEST(RenderCommand, WorksWithoutADisplayAndTakesTheConfiguredBackground)
     EXPECT_NEAR(cornerColor(picture).blue(), 20, 2);
 }
 
+// A dense satin block of 80 x 100 units: thread covers the middle of the picture.
+DstBuilder satin()
+{
+    DstBuilder dst;
+    dst.stitch(0, 0);
+    for (int i = 0; i < 40; ++i) {
+        dst.stitch(2, i % 2 == 0 ? 100 : -100);
+    }
+    return dst;
+}
+
+// A colour-sequence file giving colour index 0 the colour `color`.
+void writeHsq(const std::string& path, std::uint32_t color)
+{
+    std::string bytes("HSQ\0\0\x01\0", 7);
+    std::string record(80, '\0');
+    for (int i = 0; i < 4; ++i) {
+        record[static_cast<std::size_t>(44 + i)] = static_cast<char>((color >> (8 * i)) & 0xFF);
+    }
+    std::ofstream(path, std::ios::binary) << bytes << record;
+}
+
+TEST(RenderCommand, ThreadColoursComeFromTheColourFileBesideTheDesign)
+{
+    TempFolder folder;
+    const std::string design = folder.write("Satin.dst", satin());
+    const std::string picture = folder.path("Satin.jpg");
+    for (const bool withColourFile : {false, true}) {
+        if (withColourFile) {
+            writeHsq(folder.path("Satin.hsq"), 0xFF0000); // blue
+        }
+        const ProgramRun run
+            = runHoop({"render", QString::fromStdString(design), QString::fromStdString(picture)},
+                folder.path(""));
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QImage image(QString::fromStdString(picture));
+        const QColor middle = image.pixelColor(image.width() / 2, image.height() / 2);
+        if (withColourFile) {
+            EXPECT_GT(middle.blue(), middle.green() + 60);
+        } else {
+            EXPECT_GT(middle.green(), middle.blue() + 60); // palette colour 0 is green
+        }
+    }
+}
+
 TEST(RenderCommand, SizeReplacesTheCap)
 {
     TempFolder folder;
