@@ -88,7 +88,7 @@ void Trendertobmp::Fsetzhucolor(std::uint32_t value)
 
 bool Trendertobmp::setbackTexture(std::uint32_t col, const QImage& bit)
 {
-    if (bit.width() < kFabricSide || bit.height() < kFabricSide) {
+    if (bit.isNull() || bit.width() <= 0 || bit.height() <= 0) {
         return false;
     }
     const QImage rgb = bit.convertToFormat(QImage::Format_RGB888);
@@ -96,9 +96,12 @@ bool Trendertobmp::setbackTexture(std::uint32_t col, const QImage& bit)
         static_cast<int>((col >> 16) & 0xFF)};
     std::uint8_t* out = pxs2.data();
     for (int y = 0; y < kFabricSide; ++y) {
-        const std::uint8_t* row = rgb.constScanLine(y);
-        for (int x = 0; x < kFabricSide * 3; ++x) {
-            *out++ = static_cast<std::uint8_t>((std::min(2 * row[x], 255) * tint[x % 3]) >> 8);
+        const std::uint8_t* row = rgb.constScanLine(y % rgb.height());
+        for (int x = 0; x < kFabricSide; ++x) {
+            const std::uint8_t* pixel = row + 3 * (x % rgb.width());
+            for (int c = 0; c < 3; ++c) {
+                *out++ = static_cast<std::uint8_t>((std::min(2 * pixel[c], 255) * tint[c]) >> 8);
+            }
         }
     }
     return true;

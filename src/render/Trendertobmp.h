@@ -78,9 +78,9 @@ public:
     void Fsetzhucolor(std::uint32_t value);
     // Draw the fabric set with setbackTexture under the design.
     void isture(bool value) { Fbackground = value; }
-    // The fabric: the first 128 x 128 pixels of `bit`, each channel p tinted by the matching
-    // channel c of `col` as (min(2p, 255) x c) >> 8. False (nothing changed) when `bit` is
-    // smaller than 128 x 128.
+    // The fabric: the first 128 x 128 pixels of `bit` (a smaller image is tiled), each channel p
+    // tinted by the matching channel c of `col` as (min(2p, 255) x c) >> 8. False (nothing
+    // changed) for an empty image.
     bool setbackTexture(std::uint32_t col, const QImage& bit);
     // Thread colour of one colour index; an index outside the design's colours is ignored.
     void setcolorlist(int index, std::uint32_t co);

@@ -160,10 +160,10 @@ TEST_F(RenderPixels, FabricTakesTheRendererTint)
     dst.stitch(0, 0).stitch(40, 0).jump(0, 20);
     Trendertobmp r({}, 300, 300);
     r.loadfromfile(folder_.write("Small.dst", dst));
-    QImage fabric(128, 128, QImage::Format_RGB888);
+    EXPECT_FALSE(r.setbackTexture(0x402080, QImage()));
+    QImage fabric(64, 64, QImage::Format_RGB888); // smaller than a tile: repeated
     fabric.fill(QColor(100, 100, 100));
     ASSERT_TRUE(r.setbackTexture(0x402080, fabric));
-    EXPECT_FALSE(r.setbackTexture(0x402080, QImage(64, 64, QImage::Format_RGB888)));
     r.isture(true);
     QImage image;
     ASSERT_TRUE(r.savetobmp(1, image).isOk());
