@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 namespace hoop {
@@ -25,6 +27,11 @@ struct QuadCase
     Vec2 e1p, e1m, e2p, e2m, m1p, m1m, m2p, m2m;
     float lc, lm;
 };
+
+void PrintTo(const QuadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class StitchQuadTest : public ::testing::TestWithParam<QuadCase>
 {

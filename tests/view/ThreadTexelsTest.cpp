@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <vector>
 
@@ -79,6 +81,11 @@ struct TexelCase
     std::uint32_t color;
     int maxRed, maxGreen, maxBlue;
 };
+
+void PrintTo(const TexelCase& c, std::ostream* os)
+{
+    *os << std::hex << "colour 0x" << c.color;
+}
 
 class ThreadTexelsTest : public ::testing::TestWithParam<TexelCase>
 {

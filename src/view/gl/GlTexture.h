@@ -20,4 +20,8 @@ GLuint gentexturenearest(int width, int height, GLenum format, const std::uint8_
 // The 32 x 16 thread texture of one thread colour (red in the low byte).
 GLuint makethreadtexture(std::uint32_t color);
 
+// Replaces the image of the thread texture `name` (made by makethreadtexture) with that of
+// `color`, keeping its name, so display lists that bind it draw the new colour.
+void updatethreadtexture(GLuint name, std::uint32_t color);
+
 } // namespace hoop

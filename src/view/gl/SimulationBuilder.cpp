@@ -1,5 +1,6 @@
 #include "view/gl/SimulationBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -31,6 +32,10 @@ std::size_t SimulationBuilder::countStitches(const TGraphlist& blocks)
 
 bool SimulationBuilder::fill(SimulationBatch& batch, std::size_t maxStitches)
 {
+    if (block_ == 0 && point_ == 1 && batch.vertices.empty()) {
+        const std::size_t stitches = std::min(countStitches(blocks_), maxStitches);
+        batch.vertices.reserve(stitches * kStitchVertexCount);
+    }
     bool appended = false;
     while (block_ < blocks_.Count() && batch.stitches < maxStitches) {
         const TGraphObject& block = *blocks_[block_];
@@ -62,9 +67,9 @@ bool SimulationBuilder::fill(SimulationBatch& batch, std::size_t maxStitches)
             }
             const float r = static_cast<float>(random_() % 5) / 10.0f;
             const StitchEnds ends = stitchends(prev, cur);
-            const std::size_t at = batch.vertices.size();
-            batch.vertices.resize(at + kStitchVertexCount);
-            stitchvertices(stitchquad(ends.e1, ends.e2, style_.halfwidth), r, &batch.vertices[at]);
+            ThreadVertex quads[kStitchVertexCount];
+            stitchvertices(stitchquad(ends.e1, ends.e2, style_.halfwidth), r, quads);
+            batch.vertices.insert(batch.vertices.end(), quads, quads + kStitchVertexCount);
             batch.steps.back().count += kStitchVertexCount;
             ++batch.stitches;
         }

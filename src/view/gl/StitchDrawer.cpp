@@ -1,5 +1,6 @@
 #include "view/gl/StitchDrawer.h"
 
+#include "view/gl/GlTexture.h"
 #include "view/thread/ColorVector.h"
 
 #include <algorithm>
@@ -70,14 +71,28 @@ void appendLoop(std::vector<Vec2>& out, Vec2 centre, float radius, int segments)
 void StitchDrawer::setDesign(const TGraphlist* blocks)
 {
     blocks_ = blocks;
-    cacheValid_ = false;
-    texturesValid_ = false;
-    cached_.clear();
-    cached_.vertices.shrink_to_fit();
+    cache_ = Cache::Stale;
+}
+
+void StitchDrawer::designScaled(float factor)
+{
+    const bool proportional = std::isfinite(factor) && factor > 0
+        && style_.halfwidth >= kMinHalfWidth && style_.halfwidth * factor >= kMinHalfWidth;
+    style_.halfwidth *= factor;
+    style_.sequinOuter *= factor;
+    style_.sequinHole *= factor;
+    if (cache_ == Cache::Recorded && proportional) {
+        listScale_ *= factor;
+    } else {
+        cache_ = Cache::Stale;
+    }
 }
 
 void StitchDrawer::setColors(const std::vector<std::uint32_t>& colors, int shown)
 {
+    if (colors.size() != colors_.size()) {
+        cache_ = Cache::Stale; // the texture of blocks without an entry moves
+    }
     if (colors != colors_ || shown != shown_) {
         colors_ = colors;
         shown_ = shown;
@@ -87,9 +102,15 @@ void StitchDrawer::setColors(const std::vector<std::uint32_t>& colors, int shown
 
 void StitchDrawer::setStyle(const SimulationStyle& style)
 {
-    if (!(style == style_)) {
+    // Sizes equal up to float rounding (a half-width scaled by designScaled and one computed by
+    // the caller from the model's new scale) keep what was built.
+    const auto same = [](float a, float b) {
+        return std::fabs(a - b) <= 1e-5f * std::max(std::fabs(a), std::fabs(b));
+    };
+    if (!(same(style.halfwidth, style_.halfwidth) && same(style.sequinOuter, style_.sequinOuter)
+            && same(style.sequinHole, style_.sequinHole) && style.seed == style_.seed)) {
         style_ = style;
-        cacheValid_ = false;
+        cache_ = Cache::Stale;
     }
 }
 
@@ -97,8 +118,23 @@ void StitchDrawer::setCacheLimits(std::size_t maxCachedStitches, std::size_t bat
 {
     maxCached_ = maxCachedStitches;
     batchStitches_ = std::max<std::size_t>(batchStitches, 1);
-    cacheValid_ = false;
-    cached_.clear();
+    cache_ = Cache::Stale;
+}
+
+void StitchDrawer::setSequinColor(std::uint32_t color)
+{
+    if (color != sequinColor_) {
+        sequinColor_ = color;
+        cache_ = Cache::Stale; // the recording holds the sequins' fill colour
+    }
+}
+
+std::uint32_t StitchDrawer::indexColor(std::size_t index) const
+{
+    if (index >= colors_.size() || static_cast<long>(index) >= shown_) {
+        return 0;
+    }
+    return colors_[index] & 0xFFFFFF;
 }
 
 std::uint32_t StitchDrawer::blockColor(int block) const
@@ -107,34 +143,53 @@ std::uint32_t StitchDrawer::blockColor(int block) const
         return 0;
     }
     const int k = (*blocks_)[block]->Colorindex();
-    if (k < 0 || k >= shown_ || static_cast<std::size_t>(k) >= colors_.size()) {
-        return 0;
-    }
-    return colors_[static_cast<std::size_t>(k)] & 0xFFFFFF;
+    return k < 0 ? 0 : indexColor(static_cast<std::size_t>(k));
+}
+
+GLuint StitchDrawer::blockTexture(int block) const
+{
+    const int k = (*blocks_)[block]->Colorindex();
+    const std::size_t last = indexTextures_.size() - 1; // blocks without an entry
+    return indexTextures_[k < 0 ? last : std::min(static_cast<std::size_t>(k), last)];
 }
 
 void StitchDrawer::releaseGl()
 {
-    textures_.release();
-    blockTextures_.clear();
+    deleteList();
+    cache_ = Cache::Stale;
+    if (!indexTextures_.empty()) {
+        glDeleteTextures(static_cast<GLsizei>(indexTextures_.size()), indexTextures_.data());
+    }
+    indexTextures_.clear();
+    indexTextureColors_.clear();
     texturesValid_ = false;
 }
 
 void StitchDrawer::prepareTextures()
 {
-    if (texturesValid_) {
+    const std::size_t n = colors_.size() + 1;
+    if (texturesValid_ && indexTextures_.size() == n) {
         return;
     }
-    const int n = blocks_ ? blocks_->Count() : 0;
-    std::vector<std::uint32_t> used;
-    used.reserve(static_cast<std::size_t>(n));
-    blockTextures_.resize(static_cast<std::size_t>(n));
-    for (int b = 0; b < n; ++b) {
-        const std::uint32_t color = blockColor(b);
-        used.push_back(color);
-        blockTextures_[static_cast<std::size_t>(b)] = textures_.texture(color);
+    if (indexTextures_.size() > n) {
+        glDeleteTextures(
+            static_cast<GLsizei>(indexTextures_.size() - n), indexTextures_.data() + n);
     }
-    textures_.retainOnly(used);
+    const std::size_t had = std::min(indexTextures_.size(), n);
+    indexTextures_.resize(n, 0);
+    indexTextureColors_.resize(n, kNoColor);
+    if (n > had) {
+        glGenTextures(static_cast<GLsizei>(n - had), indexTextures_.data() + had);
+        std::fill(indexTextureColors_.begin() + static_cast<std::ptrdiff_t>(had),
+            indexTextureColors_.end(), kNoColor);
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::uint32_t color = indexColor(k);
+        if (indexTextureColors_[k] != color) {
+            updatethreadtexture(indexTextures_[k], color);
+            indexTextureColors_[k] = color;
+        }
+    }
     texturesValid_ = true;
 }
 
@@ -153,18 +208,17 @@ void StitchDrawer::drawSimulation(Vec2 origin)
     glAlphaFunc(GL_GREATER, 0.01f);
     beginDesign(origin);
 
-    if (!cacheValid_ && SimulationBuilder::countStitches(*blocks_) <= maxCached_) {
-        cached_.clear();
-        SimulationBuilder(*blocks_, style_).fill(cached_, maxCached_);
-        cacheValid_ = true;
+    if (cache_ == Cache::Stale) {
+        record();
     }
-    if (cacheValid_) {
-        drawBatch(cached_);
+    if (cache_ == Cache::Recorded) {
+        glScalef(listScale_, listScale_, 1);
+        glCallList(list_);
     } else {
         SimulationBuilder builder(*blocks_, style_);
         SimulationBatch batch;
         while (builder.fill(batch, batchStitches_)) {
-            drawBatch(batch);
+            replay(batch, 0, batch.steps.size());
             batch.clear();
         }
     }
@@ -176,7 +230,35 @@ void StitchDrawer::drawSimulation(Vec2 origin)
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-void StitchDrawer::drawBatch(const SimulationBatch& batch)
+void StitchDrawer::record()
+{
+    deleteList();
+    listScale_ = 1;
+    cache_ = Cache::Streaming;
+    if (SimulationBuilder::countStitches(*blocks_) > maxCached_) {
+        return;
+    }
+    list_ = glGenLists(1);
+    if (list_ == 0) {
+        return; // no display list to be had: build on every draw instead
+    }
+    SimulationBatch batch;
+    SimulationBuilder(*blocks_, style_).fill(batch, maxCached_);
+    glNewList(list_, GL_COMPILE);
+    replay(batch, 0, batch.steps.size());
+    glEndList();
+    cache_ = Cache::Recorded;
+}
+
+void StitchDrawer::deleteList()
+{
+    if (list_ != 0) {
+        glDeleteLists(list_, 1);
+        list_ = 0;
+    }
+}
+
+void StitchDrawer::replay(const SimulationBatch& batch, std::size_t first, std::size_t last)
 {
     if (batch.vertices.empty()) {
         return;
@@ -191,10 +273,11 @@ void StitchDrawer::drawBatch(const SimulationBatch& batch)
         glEnable(GL_TEXTURE_2D);
     };
     bindStitchArrays();
-    for (const SimulationStep& step : batch.steps) {
+    for (std::size_t i = first; i < last; ++i) {
+        const SimulationStep& step = batch.steps[i];
         switch (step.kind) {
         case SimulationStep::Block:
-            glBindTexture(GL_TEXTURE_2D, blockTextures_[step.index]);
+            glBindTexture(GL_TEXTURE_2D, blockTexture(static_cast<int>(step.index)));
             break;
         case SimulationStep::Stitches:
             glDrawArrays(
