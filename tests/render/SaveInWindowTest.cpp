@@ -1,10 +1,13 @@
 // Saving the simulation picture from a program whose window draws with its own OpenGL
 // context: the window releases its context, the renderer draws through EGL, and the window
 // draws as before afterwards.
+#include "app/ViewerWindow.h"
 #include "render/SimulationSave.h"
+#include "view/Thoopscope.h"
 
 #include "RenderTestSupport.h"
 
+#include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 #include <QTest>
@@ -56,6 +59,71 @@ TEST(SaveInWindow, WindowDrawsTheSameAfterASave)
     widget.update();
     const QImage after = widget.grabFramebuffer();
     EXPECT_EQ(after, before);
+}
+
+// A dense satin block: thread covers the middle of the picture.
+testing::DstBuilder satin()
+{
+    testing::DstBuilder dst;
+    dst.stitch(0, 0);
+    for (int i = 0; i < 40; ++i) {
+        dst.stitch(2, i % 2 == 0 ? 100 : -100);
+    }
+    return dst;
+}
+
+TEST(SaveInWindow, ViewSavesItsColoursAndDrawsAsBeforeAfterwards)
+{
+    testing::TempFolder folder;
+    Thoopscope view;
+    view.resize(400, 300);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_FALSE(view.savetofile(QString::fromStdString(folder.path("none.jpg"))).isOk());
+
+    const std::string design = folder.write("Satin.dst", satin());
+    ASSERT_TRUE(view.loaddstfile(QString::fromStdString(design), true).isOk());
+    view.setdstshowtype(Thoopscope::dsturetype);
+    view.setbackcolor(0x000000);
+    view.setcolorlist(0, 0xFF0000); // blue
+    const QImage before = view.grabFramebuffer();
+
+    const std::string picture = folder.path("Satin.jpg");
+    const Status status = view.savetofile(QString::fromStdString(picture));
+    ASSERT_TRUE(status.isOk()) << status.message;
+    EXPECT_EQ(QOpenGLContext::currentContext(), view.context()); // the view's context is back
+    const QImage after = view.grabFramebuffer();
+    EXPECT_EQ(after, before);
+
+    const QImage saved(QString::fromStdString(picture));
+    ASSERT_FALSE(saved.isNull());
+    const QColor corner = saved.pixelColor(saved.width() - 3, saved.height() - 3);
+    EXPECT_NEAR(corner.red(), 20, 3); // the view's black background, brightened
+    const QColor middle = saved.pixelColor(saved.width() / 2, saved.height() / 2);
+    EXPECT_GT(middle.blue(), middle.green() + 60); // the view's thread colour
+    EXPECT_EQ(testing::readJfifDensity(picture)->x, 720);
+}
+
+TEST(SaveInWindow, HoopscopeWindowSavesWithTheConfiguredCredits)
+{
+    testing::TempFolder folder;
+    qputenv("HOOPSCOPE_HOME", QByteArray::fromStdString(folder.path("")));
+    ViewerWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(window.openDesign(QString::fromStdString(folder.write("Satin.dst", satin()))));
+
+    // The first credit line is written at y = 190; without a setting nothing is there.
+    const QRect creditLine(10, 190, 130, 16); // left of the design
+    const std::string plain = folder.path("plain.jpg");
+    ASSERT_TRUE(window.saveSimulationPicture(QString::fromStdString(plain)));
+    EXPECT_GT(testing::greyRange(QImage(QString::fromStdString(plain)), creditLine).first, 200);
+
+    std::ofstream(folder.path("config.ini")) << "[render]\ncredit1=Digitised by Hoop & Co\n";
+    const std::string credited = folder.path("credited.jpg");
+    ASSERT_TRUE(window.saveSimulationPicture(QString::fromStdString(credited)));
+    EXPECT_LT(testing::greyRange(QImage(QString::fromStdString(credited)), creditLine).first, 60);
+    qunsetenv("HOOPSCOPE_HOME");
 }
 
 } // namespace
