@@ -140,6 +140,8 @@ void Trendertobmp::drawScene()
     }
     if (!drawer_) {
         drawer_ = std::make_unique<StitchDrawer>();
+        // One picture is drawn once: stream the stitches instead of recording them first.
+        drawer_->setCacheLimits(0, StitchDrawer::kBatchStitches);
     }
     SimulationStyle style;
     style.halfwidth = Fdstfile.scale() * kHalfWidthFactor;
