@@ -1,0 +1,210 @@
+#include "finder/readers/TStructuredStorage.h"
+
+#include <gsf/gsf-infile-msole.h>
+#include <gsf/gsf-infile.h>
+#include <gsf/gsf-input-memory.h>
+#include <gsf/gsf-input-stdio.h>
+#include <gsf/gsf-utils.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace hoop {
+
+namespace {
+
+constexpr std::array<std::uint8_t, 8> kSignature = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+
+void dropLogMessage(const gchar*, GLogLevelFlags, const gchar*, gpointer) { }
+
+// libgsf reports damaged files through GLib warnings and criticals on stderr. A damaged file
+// is ordinary input here and is reported through Status, so its messages are dropped. Only
+// libgsf's own log domains are touched.
+void prepareGsf()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        gsf_init();
+        const auto levels = static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING
+                                                        | G_LOG_LEVEL_MESSAGE | G_LOG_LEVEL_INFO
+                                                        | G_LOG_LEVEL_DEBUG);
+        for (const char* domain : {"libgsf", "libgsf:msole"}) {
+            g_log_set_handler(domain, levels, dropLogMessage, nullptr);
+        }
+    });
+}
+
+// Opens a regular file for reading without blocking on a FIFO or device that happens to carry
+// the name; -1 and errno set otherwise.
+int openRegularFile(const std::string& path, Status& status)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        status = Status::error(err == ENOENT || err == ENOTDIR ? Status::Code::NotFound
+                                                               : Status::Code::Unreadable,
+                               err == ENOENT || err == ENOTDIR
+                                   ? std::string("file not found")
+                                   : std::string("cannot open the file: ") + std::strerror(err));
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        status = Status::error(Status::Code::Unreadable, "not a regular file");
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    status = Status::ok();
+    return fd;
+}
+
+bool hasSignature(int fd)
+{
+    std::array<std::uint8_t, kSignature.size()> head {};
+    return ::pread(fd, head.data(), head.size(), 0) == static_cast<ssize_t>(head.size())
+        && head == kSignature;
+}
+
+Status notCompound()
+{
+    return Status::error(Status::Code::BadData, "not a compound (OLE) file");
+}
+
+} // namespace
+
+TStructuredStorage::TStructuredStorage()
+{
+    prepareGsf();
+}
+
+TStructuredStorage::~TStructuredStorage()
+{
+    release();
+}
+
+void TStructuredStorage::release()
+{
+    if (StorageFile != nullptr) {
+        g_object_unref(G_OBJECT(StorageFile));
+        StorageFile = nullptr;
+    }
+}
+
+bool TStructuredStorage::IsStorageFile(const std::string& filename)
+{
+    Status status;
+    const int fd = openRegularFile(filename, status);
+    if (fd < 0) {
+        return false;
+    }
+    const bool compound = hasSignature(fd);
+    ::close(fd);
+    return compound;
+}
+
+Status TStructuredStorage::openInput(void* input)
+{
+    GError* error = nullptr;
+    GsfInfile* root = gsf_infile_msole_new(static_cast<GsfInput*>(input), &error);
+    g_object_unref(G_OBJECT(input));
+    if (root == nullptr) {
+        std::string message = "damaged compound file";
+        if (error != nullptr) {
+            message += std::string(" (") + error->message + ")";
+            g_error_free(error);
+        }
+        return Status::error(Status::Code::BadData, message);
+    }
+    if (error != nullptr) {
+        g_error_free(error);
+    }
+    StorageFile = root;
+    return Status::ok();
+}
+
+Status TStructuredStorage::OpenStorageFile(const std::string& filename)
+{
+    release();
+    Status status;
+    const int fd = openRegularFile(filename, status);
+    if (fd < 0) {
+        return status;
+    }
+    if (!hasSignature(fd)) {
+        ::close(fd);
+        return notCompound();
+    }
+    FILE* file = ::fdopen(fd, "rb");
+    if (file == nullptr) {
+        ::close(fd);
+        return Status::error(Status::Code::Unreadable, "cannot open the file");
+    }
+    // The input takes the FILE and closes it when it is finalized.
+    GsfInput* input = gsf_input_stdio_new_FILE(filename.c_str(), file, FALSE);
+    if (input == nullptr) {
+        std::fclose(file);
+        return Status::error(Status::Code::Unreadable, "cannot open the file");
+    }
+    return openInput(input);
+}
+
+Status TStructuredStorage::OpenStorageData(std::span<const std::uint8_t> bytes)
+{
+    release();
+    if (bytes.size() < kSignature.size()
+        || !std::equal(kSignature.begin(), kSignature.end(), bytes.begin())) {
+        return notCompound();
+    }
+    GsfInput* input = gsf_input_memory_new(bytes.data(), static_cast<gsf_off_t>(bytes.size()), FALSE);
+    if (input == nullptr) {
+        return Status::error(Status::Code::Unreadable, "cannot read the data");
+    }
+    return openInput(input);
+}
+
+Status TStructuredStorage::OpenStream(const std::string& name, std::vector<std::uint8_t>& contents,
+                                      std::size_t maxSize) const
+{
+    contents.clear();
+    if (StorageFile == nullptr) {
+        return Status::error(Status::Code::NotFound, "no compound file is open");
+    }
+    GsfInput* stream = gsf_infile_child_by_name(static_cast<GsfInfile*>(StorageFile), name.c_str());
+    if (stream == nullptr) {
+        return Status::error(Status::Code::NotFound, "the file has no stream called \"" + name + "\"");
+    }
+    Status status = Status::ok();
+    const gsf_off_t size = gsf_input_size(stream);
+    if (size < 0 || static_cast<std::uint64_t>(size) > maxSize) {
+        status = Status::error(Status::Code::TooLarge,
+                               "stream \"" + name + "\" is too large (" + std::to_string(size)
+                                   + " bytes)");
+    } else if (GSF_IS_INFILE(stream) && gsf_infile_num_children(GSF_INFILE(stream)) >= 0) {
+        status = Status::error(Status::Code::BadData, "\"" + name + "\" is a storage, not a stream");
+    } else {
+        contents.resize(static_cast<std::size_t>(size));
+        constexpr std::size_t kChunk = 64 * 1024;
+        for (std::size_t done = 0; done < contents.size();) {
+            const std::size_t n = std::min(kChunk, contents.size() - done);
+            if (gsf_input_read(stream, n, contents.data() + done) == nullptr) {
+                status = Status::error(Status::Code::Truncated,
+                                       "stream \"" + name + "\" ends before its declared size");
+                contents.clear();
+                break;
+            }
+            done += n;
+        }
+    }
+    g_object_unref(G_OBJECT(stream));
+    return status;
+}
+
+} // namespace hoop
