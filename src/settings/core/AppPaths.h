@@ -1,0 +1,56 @@
+// Where the programs' files are. The one place that builds such paths: the settings file
+// (config.ini), the user's own files (company logo, statistics report), and the read-only data
+// the project ships (thread charts, fabrics, sample designs).
+//
+// The user folder is, in this order: $HOOPSCOPE_HOME when set (tests and portable installs);
+// the program's own folder when it is writable (a build tree or an unpacked folder);
+// otherwise $XDG_CONFIG_HOME/hoopscope (default ~/.config/hoopscope).
+// Shipped data is looked up in the user folder, the program folder, the installed data folder
+// (<program folder>/../share/hoopscope) and the data folder given at build time, in that order.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hoop {
+
+class AppPaths {
+public:
+    // Paths for the running program, read from /proc/self/exe and the environment.
+    // `builtDataDir` is the source tree's data folder (empty for none).
+    static AppPaths fromEnvironment(const std::string& builtDataDir = {});
+
+    // Explicit paths, for tests. Empty strings stand for unset variables.
+    AppPaths(std::string programDir, std::string homeOverride, std::string xdgConfigHome,
+             std::string home, std::string builtDataDir);
+
+    // The folder that holds the running programs (the viewer, the finder, the tool).
+    const std::string& programDir() const { return programDir_; }
+
+    // The folder of the user's own files; see the class comment.
+    const std::string& userDir() const { return userDir_; }
+
+    // A file in the user folder: config.ini, companylogo.bmp, total.txt.
+    std::string userFile(std::string_view name) const;
+    std::string configFile() const { return userFile("config.ini"); }
+
+    // Creates the user folder when it does not exist yet; false when it cannot.
+    bool ensureUserDir() const;
+
+    // The folders searched for shipped data, existing ones only, without repeats.
+    std::vector<std::string> dataDirs() const;
+
+    // The first existing file or folder named `relative` in dataDirs(), or "" when none.
+    std::string findData(std::string_view relative) const;
+
+    // A program beside this one (e.g. "hoopfind"), or "" when it is not there.
+    std::string program(std::string_view name) const;
+
+private:
+    std::string programDir_;
+    std::string userDir_;
+    std::string builtDataDir_;
+};
+
+} // namespace hoop

@@ -1,0 +1,284 @@
+#include "settings/core/IniFile.h"
+
+#include "model/CodePage.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <sstream>
+#include <unistd.h>
+
+namespace hoop {
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+std::string_view trim(std::string_view s)
+{
+    while (!s.empty() && isBlank(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && isBlank(s.back())) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+bool equalsNoCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto ca = static_cast<unsigned char>(a[i]);
+        const auto cb = static_cast<unsigned char>(b[i]);
+        if (std::tolower(ca) != std::tolower(cb)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool validUtf8(std::string_view s)
+{
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::size_t len = c < 0x80 ? 1 : (c >= 0xC2 && c <= 0xDF) ? 2 : (c >= 0xE0 && c <= 0xEF) ? 3
+            : (c >= 0xF0 && c <= 0xF4)                           ? 4
+                                                                 : 0;
+        if (len == 0 || i + len > s.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < len; ++k) {
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        i += len;
+    }
+    return true;
+}
+
+// The name of a "[name]" line, or nullopt when the line is not a section header.
+std::optional<std::string_view> sectionName(std::string_view line)
+{
+    line = trim(line);
+    if (line.size() < 2 || line.front() != '[') {
+        return std::nullopt;
+    }
+    const auto close = line.find(']');
+    if (close == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return trim(line.substr(1, close - 1));
+}
+
+bool isComment(std::string_view line)
+{
+    line = trim(line);
+    return !line.empty() && (line.front() == ';' || line.front() == '#');
+}
+
+} // namespace
+
+IniFile IniFile::fromText(std::string_view text, const std::string& codePage)
+{
+    IniFile ini;
+    if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") {
+        ini.bom_ = true;
+        text.remove_prefix(3);
+    }
+    std::string converted;
+    if (!validUtf8(text)) {
+        converted = CodePage(codePage).toUtf8(text);
+        text = converted;
+    }
+    if (const auto nl = text.find('\n'); nl != std::string_view::npos && nl > 0 && text[nl - 1] == '\r') {
+        ini.eol_ = "\r\n";
+    }
+    std::size_t start = 0;
+    while (start < text.size()) {
+        auto end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        ini.lines_.push_back({std::string(line)});
+        start = end + 1;
+    }
+    return ini;
+}
+
+Status IniFile::load(const std::string& path, IniFile& out, const std::string& codePage)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        out = IniFile();
+        return Status::ok();
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return Status::error(Status::Code::Unreadable, "cannot read " + path);
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    out = fromText(buffer.str(), codePage);
+    return Status::ok();
+}
+
+int IniFile::findSection(std::string_view section) const
+{
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const auto name = sectionName(lines_[i].text);
+        if (name && equalsNoCase(*name, trim(section))) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int IniFile::findKey(int sectionLine, std::string_view key) const
+{
+    for (std::size_t i = static_cast<std::size_t>(sectionLine) + 1; i < lines_.size(); ++i) {
+        const std::string& line = lines_[i].text;
+        if (sectionName(line)) {
+            break;
+        }
+        if (isComment(line)) {
+            continue;
+        }
+        const auto eq = line.find('=');
+        if (eq != std::string::npos && equalsNoCase(trim(std::string_view(line).substr(0, eq)), trim(key))) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+std::optional<std::string> IniFile::value(std::string_view section, std::string_view key) const
+{
+    const int s = findSection(section);
+    if (s < 0) {
+        return std::nullopt;
+    }
+    const int k = findKey(s, key);
+    if (k < 0) {
+        return std::nullopt;
+    }
+    const std::string& line = lines_[static_cast<std::size_t>(k)].text;
+    return std::string(trim(std::string_view(line).substr(line.find('=') + 1)));
+}
+
+void IniFile::set(std::string_view section, std::string_view key, std::string_view value)
+{
+    const std::string entry = std::string(trim(key)) + "=" + std::string(value);
+    const int s = findSection(section);
+    if (s < 0) {
+        lines_.push_back({"[" + std::string(trim(section)) + "]"});
+        lines_.push_back({entry});
+        return;
+    }
+    const int k = findKey(s, key);
+    if (k >= 0) {
+        lines_[static_cast<std::size_t>(k)].text = entry;
+        return;
+    }
+    // Append after the last non-blank line of the section.
+    std::size_t insertAt = static_cast<std::size_t>(s) + 1;
+    for (std::size_t i = insertAt; i < lines_.size() && !sectionName(lines_[i].text); ++i) {
+        if (!trim(lines_[i].text).empty()) {
+            insertAt = i + 1;
+        }
+    }
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), {entry});
+}
+
+std::string IniFile::text() const
+{
+    std::string out = bom_ ? "\xEF\xBB\xBF" : "";
+    for (const Line& line : lines_) {
+        out += line.text;
+        out += eol_;
+    }
+    return out;
+}
+
+Status IniFile::save(const std::string& path) const
+{
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        return Status::error(Status::Code::WriteFailed,
+                             "cannot write " + path + ": " + std::strerror(errno));
+    }
+    const std::string data = text();
+    std::size_t written = 0;
+    bool ok = true;
+    while (written < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            ok = false;
+            break;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    const int writeErrno = errno;
+    ok = ok && ::fsync(fd) == 0;
+    // Keep the permissions of the file being replaced; a new file gets the usual 0644 less umask.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+        ::fchmod(fd, st.st_mode & 07777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
+    ok = (::close(fd) == 0) && ok;
+    if (ok && ::rename(temp.c_str(), path.c_str()) == 0) {
+        return Status::ok();
+    }
+    const int err = ok ? errno : writeErrno;
+    ::unlink(temp.c_str());
+    return Status::error(Status::Code::WriteFailed, "cannot write " + path + ": " + std::strerror(err));
+}
+
+std::string IniFile::readValue(const std::string& path, std::string_view section, std::string_view key)
+{
+    IniFile ini;
+    if (!load(path, ini)) {
+        return {};
+    }
+    return ini.read(section, key);
+}
+
+Status IniFile::writeValue(const std::string& path, std::string_view section,
+                           std::string_view key, std::string_view value)
+{
+    IniFile ini;
+    if (Status s = load(path, ini); !s) {
+        return s;
+    }
+    ini.set(section, key, value);
+    return ini.save(path);
+}
+
+} // namespace hoop

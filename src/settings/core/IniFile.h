@@ -1,0 +1,66 @@
+// The text of an initialisation file (config.ini): "[section]" lines open sections and
+// "name=value" lines hold values. Section and key names compare without regard to case.
+// Writing a key replaces its value in place, or appends the key to its section, or appends
+// the section at the end; every other line (comments, unknown sections, blank lines) stays.
+// Get one with IniFile::load, change it with set, write it back with save.
+#pragma once
+
+#include "model/Status.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hoop {
+
+class IniFile {
+public:
+    // Reads the file at path. A missing file gives an empty document and Ok (the first save
+    // creates it). Text is UTF-8; a file that is not valid UTF-8 was written by another tool
+    // in the ANSI code page and is converted from `codePage`.
+    static Status load(const std::string& path, IniFile& out, const std::string& codePage = "GBK");
+
+    // Parses text already in memory (UTF-8, or `codePage` when not valid UTF-8).
+    static IniFile fromText(std::string_view text, const std::string& codePage = "GBK");
+
+    // The value of key in section with surrounding blanks removed; nullopt when absent.
+    std::optional<std::string> value(std::string_view section, std::string_view key) const;
+
+    // The value, or the empty text when absent (as the system's profile functions read it).
+    std::string read(std::string_view section, std::string_view key) const
+    {
+        return value(section, key).value_or(std::string());
+    }
+
+    // Sets key in section to value (see the class comment for where it goes).
+    void set(std::string_view section, std::string_view key, std::string_view value);
+
+    // Writes the document to path through a temporary file in the same folder renamed over
+    // the old file, so a failed write leaves the old file as it was. Written as UTF-8.
+    Status save(const std::string& path) const;
+
+    std::string text() const;
+
+    // One-operation helpers: open the file, read or write one key, close it again.
+    static std::string readValue(const std::string& path, std::string_view section,
+                                 std::string_view key);
+    static Status writeValue(const std::string& path, std::string_view section,
+                             std::string_view key, std::string_view value);
+
+private:
+    struct Line {
+        std::string text; // without the line ending
+    };
+
+    // Index of the "[section]" line, or -1.
+    int findSection(std::string_view section) const;
+    // Index of the key's line within the section starting at sectionLine, or -1.
+    int findKey(int sectionLine, std::string_view key) const;
+
+    std::vector<Line> lines_;
+    std::string eol_ = "\n";
+    bool bom_ = false;
+};
+
+} // namespace hoop

@@ -1,0 +1,126 @@
+#include "model/CodePage.h"
+#include "settings/core/IniFile.h"
+#include "settings/core/IniValues.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using hoop::IniFile;
+
+namespace {
+
+struct TempDir {
+    fs::path path;
+    TempDir()
+    {
+        path = fs::temp_directory_path() / ("hoop-ini-" + std::to_string(::getpid()) + "-"
+                                            + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempDir() { fs::remove_all(path); }
+};
+
+std::string readAll(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+} // namespace
+
+TEST(IniFile, ReadsSectionsAndKeysWithoutRegardToCase)
+{
+    const IniFile ini = IniFile::fromText("[General]\nBackColor = EEEEEE \n[sequin]\nsize1=5\n");
+    EXPECT_EQ(ini.read("general", "backcolor"), "EEEEEE");
+    EXPECT_EQ(ini.read("SEQUIN", "SIZE1"), "5");
+    EXPECT_EQ(ini.value("sequin", "size2"), std::nullopt);
+    EXPECT_EQ(ini.read("printer", "color"), "");
+}
+
+TEST(IniFile, WritesChangeOnlyTheirOwnLine)
+{
+    struct Case {
+        const char* name;
+        const char* before;
+        const char* section;
+        const char* key;
+        const char* value;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"replace in place keeps comments and unknown sections",
+         "; made by hand\n[other]\nx=1\n[general]\nbackcolor=EEEEEE\neditor=/bin/ed\n",
+         "GENERAL", "BackColor", "0000FF",
+         "; made by hand\n[other]\nx=1\n[general]\nBackColor=0000FF\neditor=/bin/ed\n"},
+        {"append key after the section's last line",
+         "[general]\neditor=a\n\n[sequin]\nsize1=5\n", "general", "backcolor", "EEEEEE",
+         "[general]\neditor=a\nbackcolor=EEEEEE\n\n[sequin]\nsize1=5\n"},
+        {"append a new section at the end", "[general]\neditor=a\n", "sequin", "size2", "1.5",
+         "[general]\neditor=a\n[sequin]\nsize2=1.5\n"},
+        {"empty file", "", "printer", "border", "-1", "[printer]\nborder=-1\n"},
+        {"windows line endings stay", "[a]\r\nk=1\r\n", "a", "k", "2", "[a]\r\nk=2\r\n"},
+    };
+    for (const Case& c : cases) {
+        IniFile ini = IniFile::fromText(c.before);
+        ini.set(c.section, c.key, c.value);
+        EXPECT_EQ(ini.text(), c.after) << c.name;
+    }
+}
+
+TEST(IniFile, ReadsAFileWrittenInTheAnsiCodePage)
+{
+    const std::string gbk = hoop::CodePage("GBK").fromUtf8("[companyinfo]\ncomname=绣花厂\n");
+    ASSERT_NE(gbk.find('\xD0'), std::string::npos); // really GBK bytes, not UTF-8
+    EXPECT_EQ(IniFile::fromText(gbk).read("companyinfo", "comname"), "绣花厂");
+}
+
+TEST(IniFile, SaveRoundTripsAndReplacesAtomically)
+{
+    TempDir dir;
+    const std::string path = (dir.path / "config.ini").string();
+    ASSERT_TRUE(IniFile::writeValue(path, "general", "backcolor", hoop::formatIniColor(0x0000FF)));
+    ASSERT_TRUE(IniFile::writeValue(path, "general", "editor", "/opt/编辑/ed"));
+    EXPECT_EQ(IniFile::readValue(path, "GENERAL", "backcolor"), "0000FF");
+    EXPECT_EQ(IniFile::readValue(path, "general", "editor"), "/opt/编辑/ed");
+    EXPECT_EQ(readAll(path), "[general]\nbackcolor=0000FF\neditor=/opt/编辑/ed\n");
+    // Nothing but the file itself is left in the folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
+}
+
+TEST(IniFile, FailedSaveLeavesNoTemporaryFile)
+{
+    TempDir dir;
+    const fs::path target = dir.path / "config.ini";
+    fs::create_directories(target); // a folder where the file should be: the rename fails
+    const hoop::Status s = IniFile::writeValue(target.string(), "general", "editor", "x");
+    EXPECT_FALSE(s);
+    EXPECT_NE(s.message.find("config.ini"), std::string::npos);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
+}
+
+TEST(IniValues, ColoursAndFlags)
+{
+    EXPECT_EQ(hoop::formatIniColor(0x0000FF), "0000FF");
+    EXPECT_EQ(hoop::formatIniColor(0xEEEEEE), "EEEEEE");
+    EXPECT_EQ(hoop::formatIniColor(0x12345678), "12345678");
+    EXPECT_EQ(hoop::parseIniColor("0000ff"), 0x0000FFu);
+    EXPECT_EQ(hoop::parseIniColor(" B4B4B4 "), 0xB4B4B4u);
+    for (const char* bad : {"", "xyz", "123456789", "-1", "0x12", "12 34"}) {
+        EXPECT_EQ(hoop::parseIniColor(bad), std::nullopt) << bad;
+    }
+    EXPECT_EQ(hoop::formatIniFlag(true), "-1");
+    EXPECT_EQ(hoop::formatIniFlag(false), "0");
+    const std::pair<const char*, std::optional<bool>> flags[] = {
+        {"-1", true}, {"0", false}, {"1", true}, {"7", true}, {"TRUE", true},
+        {"false", false}, {"yes", std::nullopt}, {"", std::nullopt}, {"abc", std::nullopt}};
+    for (const auto& [text, expected] : flags) {
+        EXPECT_EQ(hoop::parseIniFlag(text), expected) << text;
+    }
+}
