@@ -3,6 +3,11 @@
 # Our own code builds with all warnings as errors; third-party code is left alone.
 function(hoop_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+    # GCC 12 reports -Wrestrict on libstdc++'s own string concatenation at -O2 and above
+    # (GCC bug 105329): a false positive in the library, not in our code.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        target_compile_options(${target} PRIVATE -Wno-restrict)
+    endif()
 endfunction()
 
 # hoop_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [GUI])

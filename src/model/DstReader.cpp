@@ -1,14 +1,16 @@
 // The DST reader of the design model. Two passes over the mapped records and no intermediate
 // table: the first pass finds the bounds and where the colour blocks start and end; the
-// second decodes again and writes each block's points straight into its own array. Only the
-// point arrays are allocated, so memory touched is the file plus the points themselves.
+// second decodes again and writes the points of every block, one after another, into a single
+// allocation that the blocks' point lists share. Memory touched is the file plus the points.
 #include "model/DstRecord.h"
 #include "model/Tembs.h"
 #include "model/ThreadPalette.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <sys/mman.h>
 
 namespace hoop {
 
@@ -20,6 +22,25 @@ struct BlockSpan {
     int colorindex;
     bool sequin;
 };
+
+// Storage for `count` points, left for the caller to write. Large designs get memory that
+// the kernel may back with huge pages: writing millions of points then costs a few page faults
+// instead of thousands.
+std::shared_ptr<TPoint3F[]> allocatePoints(std::size_t count)
+{
+    constexpr std::size_t kHugePage = 2 * 1024 * 1024;
+    const std::size_t bytes = count * sizeof(TPoint3F);
+    if (bytes < 2 * kHugePage) {
+        return std::make_shared_for_overwrite<TPoint3F[]>(count);
+    }
+    const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    void* p = std::aligned_alloc(kHugePage, rounded);
+    if (p == nullptr) {
+        throw std::bad_alloc();
+    }
+    ::madvise(p, rounded, MADV_HUGEPAGE);
+    return std::shared_ptr<TPoint3F[]>(static_cast<TPoint3F*>(p), [](TPoint3F* q) { std::free(q); });
+}
 
 // Rounds to one decimal, halves away from zero.
 double roundToTenth(double v)
@@ -159,14 +180,26 @@ Status Tembs::readdst(std::span<const std::uint8_t> bytes, Loaded& out) const
     const float cx = left + (right - left) / 2.0f;
     const float cy = top + (bottom - top) / 2.0f;
     const double k = kDstUnitsPerModelUnit;
+    // Multiplying by the reciprocal in double differs from dividing by at most a double's last
+    // bit, far below what the float result keeps.
+    const double perUnit = 1.0 / k;
     auto toModelX = [&](std::int64_t px) {
-        return static_cast<float>((static_cast<double>(px) - cx) / k);
+        return static_cast<float>((static_cast<double>(px) - cx) * perUnit);
     };
     auto toModelY = [&](std::int64_t py) {
-        return static_cast<float>((static_cast<double>(-py) - cy) / k);
+        return static_cast<float>((static_cast<double>(-py) - cy) * perUnit);
     };
 
     // Pass 2: decode again and write each block's points.
+    std::size_t totalPoints = 0;
+    for (const BlockSpan& span : spans) {
+        totalPoints += span.count;
+    }
+    std::shared_ptr<TPoint3F[]> storage;
+    if (totalPoints > 0) {
+        storage = allocatePoints(totalPoints);
+    }
+    std::size_t used = 0;
     out.blocks.reserve(spans.size());
     x = 0;
     y = 0;
@@ -178,7 +211,8 @@ Status Tembs::readdst(std::span<const std::uint8_t> bytes, Loaded& out) const
             x += step.dx;
             y += step.dy;
         }
-        TPointList points = TPointList::uninitialized(span.count);
+        TPointList points = TPointList::slice(storage, used, span.count);
+        used += span.count;
         TPoint3F* p = points.data();
         for (std::uint32_t j = 0; j < span.count; ++j, ++next) {
             const std::uint8_t* r = records + 3 * next;

@@ -49,6 +49,17 @@ public:
         return list;
     }
 
+    // `count` points starting at `offset` inside `storage`, sharing its ownership: one
+    // allocation can hold the points of many lists.
+    static TPointList slice(const std::shared_ptr<TPoint3F[]>& storage, std::size_t offset,
+                            std::size_t count)
+    {
+        TPointList list;
+        list.points_ = std::shared_ptr<TPoint3F[]>(storage, storage.get() + offset);
+        list.size_ = count;
+        return list;
+    }
+
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
     TPoint3F* data() const { return points_.get(); }

@@ -1,0 +1,122 @@
+// Loading designs of 10,000 / 100,000 / 1,000,000 records into the design model, next to a
+// probe that only maps the file and decodes every record with lookup tables into a flat array
+// of (x, y, control byte): the least any reader must do.
+//
+// Every allocation of 64 KiB or more is mapped afresh and memory is handed back between
+// iterations (untimed), so each load first-touches the memory it writes, as a design opened in
+// a fresh process does; otherwise the probe's single array would be recycled warm.
+#include "model/DstRecord.h"
+#include "model/MappedFile.h"
+#include "model/Tembs.h"
+#include "support/DstBuilder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <malloc.h>
+#include <map>
+#include <random>
+
+namespace {
+
+// A design shaped like real ones: runs of short stitches, a jump every few hundred stitches
+// and a colour change every few thousand.
+const std::string& designFile(int records)
+{
+    static std::map<int, std::string> files;
+    auto& path = files[records];
+    if (!path.empty()) {
+        return path;
+    }
+    path = (std::filesystem::temp_directory_path() / ("hoop-bench-" + std::to_string(records) + ".dst"))
+               .string();
+    std::mt19937 rng(42);
+    std::uniform_int_distribution<int> step(-40, 40);
+    hoop::test::DstBuilder d;
+    int x = 0;
+    for (int i = 0; i < records - 3; ++i) {
+        if (i % 5000 == 4999) {
+            d.colorChange();
+        } else if (i % 300 == 299) {
+            d.jump(step(rng), step(rng));
+        } else {
+            int dx = step(rng);
+            if (x + dx > 3000 || x + dx < -3000) {
+                dx = -dx;
+            }
+            x += dx;
+            d.stitch(dx, step(rng) / 4);
+        }
+    }
+    d.end().tail();
+    d.write(path);
+    return path;
+}
+
+void coldMemory(benchmark::State& state)
+{
+    state.PauseTiming();
+    ::malloc_trim(0);
+    state.ResumeTiming();
+}
+
+void BM_LoadModel(benchmark::State& state)
+{
+    const std::string& path = designFile(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        {
+            hoop::Tembs model;
+            const hoop::Status s = model.loadfromfile(path);
+            if (!s) {
+                state.SkipWithError(s.message.c_str());
+            }
+            benchmark::DoNotOptimize(model.stitchs());
+        }
+        coldMemory(state);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+struct ProbeRecord {
+    std::int32_t x, y, b2;
+};
+
+void BM_ProbeMapAndDecode(benchmark::State& state)
+{
+    const std::string& path = designFile(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        {
+            hoop::MappedFile file;
+            if (!hoop::MappedFile::open(path, file)) {
+                state.SkipWithError("cannot map");
+            }
+            const std::size_t n = hoop::dstModelRecordCount(file.size());
+            std::vector<ProbeRecord> table(n);
+            const std::uint8_t* r = file.bytes().data() + hoop::kDstHeaderSize;
+            std::int32_t x = 0, y = 0;
+            for (std::size_t i = 0; i < n; ++i, r += 3) {
+                const hoop::DstStep s = hoop::decodeDstStep(r[0], r[1], r[2]);
+                x += s.dx;
+                y += s.dy;
+                table[i] = {x, y, r[2]};
+            }
+            benchmark::DoNotOptimize(table.data());
+            benchmark::ClobberMemory();
+        }
+        coldMemory(state);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(BM_LoadModel)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProbeMapAndDecode)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+int main(int argc, char** argv)
+{
+    ::mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

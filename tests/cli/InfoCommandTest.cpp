@@ -1,0 +1,102 @@
+#include "cli/Commands.h"
+#include "support/DstBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct HoopRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+HoopRun hoopRun(const std::vector<std::string>& args)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = hoop::cli::runHoop(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+const std::string kData = HOOP_TEST_DATA;
+
+} // namespace
+
+TEST(InfoCommand, DescribesARealDesign)
+{
+    const HoopRun r = hoopRun({"info", kData + "/Star.DST"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1);
+    for (const char* expected :
+         {"\"loaded\": true", "\"stitches\": 2564", "\"colors\": 2", "\"sequins\": 0",
+          "\"width\": 59.1", "\"height\": 62.3", "\"scale\": 1", "\"colorcard\": \"default\"",
+          "\"rect\": [", "\"first\": [", "\"blocks\": [{\"color_index\": 0, \"color\": 65280, "
+                                         "\"colorname\": \"\", \"sequin\": false, \"points\": "}) {
+        EXPECT_NE(r.out.find(expected), std::string::npos) << expected << "\n" << r.out;
+    }
+}
+
+TEST(InfoCommand, AppliesTheColourSequenceBesideTheDesign)
+{
+    const fs::path dir = fs::path(::testing::TempDir()) / "info-hsq";
+    fs::create_directories(dir);
+    hoop::test::DstBuilder().stitch(5, 0).stitch(5, 0).end().tail().write((dir / "one.dst").string());
+    std::vector<char> hsq(7 + 80, 0);
+    hsq[0] = 'H', hsq[1] = 'S', hsq[2] = 'Q', hsq[5] = 1;
+    hsq[7] = 3, hsq[8] = 'R', hsq[9] = 'A', hsq[10] = '1';
+    hsq[7 + 44] = static_cast<char>(0xFF); // pure red
+    hsq[7 + 48] = 4, hsq[7 + 49] = '\xBD', hsq[7 + 50] = '\xF0', hsq[7 + 51] = '\xC9', hsq[7 + 52] = '\xAB'; // 金色 in GBK
+    std::ofstream((dir / "one.hsq").string(), std::ios::binary).write(hsq.data(), static_cast<std::streamsize>(hsq.size()));
+
+    const HoopRun r = hoopRun({"info", (dir / "one.dst").string()});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("\"colorcard\": \"RA1\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"color\": 255, \"colorname\": \"金色\""), std::string::npos) << r.out;
+
+    // A colour file that ends inside a record: the design is still described, with the reason.
+    hsq[5] = 2;
+    std::ofstream((dir / "one.hsq").string(), std::ios::binary).write(hsq.data(), static_cast<std::streamsize>(hsq.size()));
+    hoop::test::DstBuilder().stitch(5, 0).stitch(5, 0).colorChange().stitch(5, 0).stitch(5, 0).end().tail()
+        .write((dir / "one.dst").string());
+    const HoopRun broken = hoopRun({"info", (dir / "one.dst").string()});
+    EXPECT_EQ(broken.status, 0);
+    EXPECT_NE(broken.out.find("\"colorfile_error\": \"colour-sequence file ends inside record 2 of 2\""),
+              std::string::npos)
+        << broken.out;
+    fs::remove_all(dir);
+}
+
+TEST(InfoCommand, ReportsFailuresAndUsage)
+{
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* inOut;
+        const char* inErr;
+    };
+    const Case cases[] = {
+        {{"info", kData + "/missing.dst", kData + "/Star.DST"}, 1,
+         "\"loaded\": false, \"error\": \"file not found\"", ""},
+        {{"info", kData + "/README.md"}, 1, "\"loaded\": false", ""},
+        {{"info", "--frobnicate", "x.dst"}, 2, "", "unknown option --frobnicate"},
+        {{"info"}, 2, "", "no file given"},
+        {{"info", "--codepage", "NO-SUCH-CODEPAGE", "x.dst"}, 2, "", "unknown code page"},
+        {{"info", "--help"}, 0, "usage: hoop info", ""},
+        {{"--help"}, 0, "info", ""},
+        {{}, 2, "", "usage: hoop"},
+        {{"paint"}, 2, "", "unknown command 'paint'"},
+    };
+    for (const Case& c : cases) {
+        const HoopRun r = hoopRun(c.args);
+        EXPECT_EQ(r.status, c.status) << r.out << r.err;
+        EXPECT_NE(r.out.find(c.inOut), std::string::npos) << r.out;
+        EXPECT_NE(r.err.find(c.inErr), std::string::npos) << r.err;
+    }
+}
