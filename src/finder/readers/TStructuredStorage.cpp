@@ -1,5 +1,6 @@
 #include "finder/readers/TStructuredStorage.h"
 
+#include <gsf/gsf-infile-impl.h>
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
 #include <gsf/gsf-input-memory.h>
@@ -71,6 +72,47 @@ bool hasSignature(int fd)
     std::array<std::uint8_t, kSignature.size()> head {};
     return ::pread(fd, head.data(), head.size(), 0) == static_cast<ssize_t>(head.size())
         && head == kSignature;
+}
+
+// The child called exactly `name`, or null. Asks the storage's class directly, so that a
+// damaged directory or allocation table comes back as an error value: the public
+// gsf_infile_child_by_name turns it into a GLib warning in the default log domain.
+GsfInput* childByName(GsfInfile* storage, const char* name)
+{
+    auto* klass = G_TYPE_INSTANCE_GET_CLASS(storage, GSF_INFILE_TYPE, GsfInfileClass);
+    GError* error = nullptr;
+    GsfInput* child = nullptr;
+    if (klass->child_by_name != nullptr) {
+        child = klass->child_by_name(storage, name, &error);
+    } else {
+        const int n = klass->num_children(storage);
+        for (int i = 0; i < n && child == nullptr && error == nullptr; ++i) {
+            const char* childName = klass->name_by_index(storage, i);
+            if (childName != nullptr && std::strcmp(childName, name) == 0) {
+                child = klass->child_by_index(storage, i, &error);
+            }
+        }
+    }
+    if (error != nullptr) {
+        g_error_free(error);
+        if (child != nullptr) {
+            g_object_unref(G_OBJECT(child));
+        }
+        return nullptr;
+    }
+    return child;
+}
+
+// A stream name for messages: control characters (the \x05 of property-set streams) left out.
+std::string printable(const std::string& name)
+{
+    std::string out;
+    for (char c : name) {
+        if (static_cast<unsigned char>(c) >= 0x20) {
+            out.push_back(c);
+        }
+    }
+    return out;
 }
 
 Status notCompound()
@@ -177,18 +219,19 @@ Status TStructuredStorage::OpenStream(const std::string& name, std::vector<std::
     if (StorageFile == nullptr) {
         return Status::error(Status::Code::NotFound, "no compound file is open");
     }
-    GsfInput* stream = gsf_infile_child_by_name(static_cast<GsfInfile*>(StorageFile), name.c_str());
+    GsfInput* stream = childByName(static_cast<GsfInfile*>(StorageFile), name.c_str());
     if (stream == nullptr) {
-        return Status::error(Status::Code::NotFound, "the file has no stream called \"" + name + "\"");
+        return Status::error(Status::Code::NotFound,
+                             "the file has no readable stream \"" + printable(name) + "\"");
     }
     Status status = Status::ok();
     const gsf_off_t size = gsf_input_size(stream);
     if (size < 0 || static_cast<std::uint64_t>(size) > maxSize) {
         status = Status::error(Status::Code::TooLarge,
-                               "stream \"" + name + "\" is too large (" + std::to_string(size)
+                               "stream \"" + printable(name) + "\" is too large (" + std::to_string(size)
                                    + " bytes)");
     } else if (GSF_IS_INFILE(stream) && gsf_infile_num_children(GSF_INFILE(stream)) >= 0) {
-        status = Status::error(Status::Code::BadData, "\"" + name + "\" is a storage, not a stream");
+        status = Status::error(Status::Code::BadData, "\"" + printable(name) + "\" is a storage, not a stream");
     } else {
         contents.resize(static_cast<std::size_t>(size));
         constexpr std::size_t kChunk = 64 * 1024;
@@ -196,7 +239,7 @@ Status TStructuredStorage::OpenStream(const std::string& name, std::vector<std::
             const std::size_t n = std::min(kChunk, contents.size() - done);
             if (gsf_input_read(stream, n, contents.data() + done) == nullptr) {
                 status = Status::error(Status::Code::Truncated,
-                                       "stream \"" + name + "\" ends before its declared size");
+                                       "stream \"" + printable(name) + "\" ends before its declared size");
                 contents.clear();
                 break;
             }

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <fstream>
 
-namespace hoop::testing {
+namespace hoop::test {
 
 namespace {
 
@@ -146,4 +146,4 @@ bool writeFile(const std::string& path, const Bytes& bytes)
     return static_cast<bool>(out);
 }
 
-} // namespace hoop::testing
+} // namespace hoop::test

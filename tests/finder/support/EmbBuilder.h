@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace hoop::testing {
+namespace hoop::test {
 
 using Bytes = std::vector<std::uint8_t>;
 using NamedStream = std::pair<std::string, Bytes>;
@@ -37,4 +37,4 @@ Bytes makeEmbFile(int colors, int stitches, int widthTenths, int heightTenths,
 
 bool writeFile(const std::string& path, const Bytes& bytes);
 
-} // namespace hoop::testing
+} // namespace hoop::test
