@@ -57,7 +57,7 @@ std::string writePng(const QImage& image, const std::string& dir, const std::str
     const QString path = QDir(QFile::decodeName(QByteArray::fromStdString(dir)))
                              .filePath(QFile::decodeName(QByteArray::fromStdString(
                                            std::filesystem::path(file).filename().string()))
-                                       + QStringLiteral(".png"));
+                                 + QStringLiteral(".png"));
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || !image.save(&out, "PNG") || !out.commit()) {
         return "cannot write " + QFile::encodeName(path).toStdString() + ": "
@@ -66,7 +66,8 @@ std::string writePng(const QImage& image, const std::string& dir, const std::str
     return {};
 }
 
-struct Described {
+struct Described
+{
     std::string json;
     bool ok = true;
 };
@@ -105,7 +106,8 @@ Described describeDst(const std::string& path, const std::string& previewDir)
     return d;
 }
 
-Described describeEmb(const std::string& path, const std::string& previewDir, const CodePage& codepage)
+Described describeEmb(
+    const std::string& path, const std::string& previewDir, const CodePage& codepage)
 {
     JsonWriter json;
     json.beginObject().field("file", path).field("type", "EMB");

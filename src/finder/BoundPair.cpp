@@ -16,7 +16,8 @@ BoundPair::BoundPair(QLineEdit* min, QLineEdit* max, bool decimal, QObject* pare
 {
     // A text with any other character is refused, so a key of any other kind (or a paste of
     // such text) changes nothing.
-    const QRegularExpression allowed(decimal ? QStringLiteral("[0-9.]*") : QStringLiteral("[0-9]*"));
+    const QRegularExpression allowed(
+        decimal ? QStringLiteral("[0-9.]*") : QStringLiteral("[0-9]*"));
     for (QLineEdit* edit : {min_, max_}) {
         edit->setValidator(new QRegularExpressionValidator(allowed, edit));
         edit->setText(QStringLiteral("0"));
@@ -26,7 +27,8 @@ BoundPair::BoundPair(QLineEdit* min, QLineEdit* max, bool decimal, QObject* pare
 
 void BoundPair::applyLeaveRule()
 {
-    const auto text = maxTextAfterLeave(min_->text().toStdString(), max_->text().toStdString(), decimal_);
+    const auto text
+        = maxTextAfterLeave(min_->text().toStdString(), max_->text().toStdString(), decimal_);
     if (text && QString::fromStdString(*text) != max_->text()) {
         max_->setText(QString::fromStdString(*text));
     }

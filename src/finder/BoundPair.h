@@ -9,7 +9,8 @@ class QLineEdit;
 
 namespace hoop {
 
-class BoundPair : public QObject {
+class BoundPair : public QObject
+{
     Q_OBJECT
 public:
     // Sets up both boxes (they stay owned by their parent widget).

@@ -64,8 +64,8 @@ CriteriaPanel::CriteriaPanel(QWidget* parent)
     grid->addWidget(nameCheck_, 1, 0);
     grid->addWidget(nameEdit_, 1, 1, 1, 4);
 
-    const QString boundNames[4] = {tr("针数：界于"), tr("颜色：界于"), tr("宽    ：界于"),
-                                   tr("高    ：界于")};
+    const QString boundNames[4]
+        = {tr("针数：界于"), tr("颜色：界于"), tr("宽    ：界于"), tr("高    ：界于")};
     int row = 2;
     for (int i = 0; i < 4; ++i, ++row) {
         boundChecks_[i] = new QCheckBox(boundNames[i], this);
@@ -119,9 +119,9 @@ bool CriteriaPanel::readCriteria(FinderCriteria& c, QString& error) const
     c.sequins = sequin_->isChecked();
     c.filename = {nameCheck_->isChecked(), nameEdit_->text().toStdString()};
     c.created = {createdCheck_->isChecked(), dayOf(createdDates_[0]->date()),
-                 dayOf(createdDates_[1]->date())};
+        dayOf(createdDates_[1]->date())};
     c.modified = {modifiedCheck_->isChecked(), dayOf(modifiedDates_[0]->date()),
-                  dayOf(modifiedDates_[1]->date())};
+        dayOf(modifiedDates_[1]->date())};
     c.keyword = {keywordCheck_->isChecked(), keywordEdit_->text().toStdString()};
     c.comment = {commentCheck_->isChecked(), commentEdit_->text().toStdString()};
 
@@ -144,7 +144,7 @@ bool CriteriaPanel::readCriteria(FinderCriteria& c, QString& error) const
             // Digits only: beyond the 64-bit range is as good as unbounded for a count.
             constexpr double kLargest = 9.0e18;
             *ints[i] = {true, static_cast<std::int64_t>(std::min(min, kLargest)),
-                        static_cast<std::int64_t>(std::min(max, kLargest))};
+                static_cast<std::int64_t>(std::min(max, kLargest))};
         }
     }
     return true;

@@ -16,7 +16,8 @@ namespace hoop {
 
 class BoundPair;
 
-class CriteriaPanel : public QGroupBox {
+class CriteriaPanel : public QGroupBox
+{
     Q_OBJECT
 public:
     explicit CriteriaPanel(QWidget* parent = nullptr);

@@ -65,7 +65,7 @@ DetailsPanel::DetailsPanel(QWidget* parent)
         grid_->setItem(row, 1, new QTableWidgetItem());
     }
     grid_->setFixedSize(50 + 140 + 2 * grid_->frameWidth(),
-                        5 * grid_->verticalHeader()->defaultSectionSize() + 2 * grid_->frameWidth());
+        5 * grid_->verticalHeader()->defaultSectionSize() + 2 * grid_->frameWidth());
     layout->addWidget(grid_, 0, Qt::AlignHCenter);
     auto* note = new QLabel(tr("注：双击右边列表即可以打开编辑"), this);
     note->setWordWrap(true);
@@ -88,7 +88,8 @@ void DetailsPanel::setPreview(const QImage& image)
     preview_ = image;
     QPixmap pixmap = QPixmap::fromImage(image);
     if (pixmap.width() > kFrameSize || pixmap.height() > kFrameSize) {
-        pixmap = pixmap.scaled(kFrameSize, kFrameSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        pixmap
+            = pixmap.scaled(kFrameSize, kFrameSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
     image_->setPixmap(pixmap);
 }
@@ -139,7 +140,7 @@ QString DetailsPanel::showDst(const QString& path)
     {
         QPainter painter(&picture);
         outcome = DrawDstPreview(QFile::encodeName(path).toStdString(), painter, kPreviewSize,
-                                 kPreviewSize, true, summary);
+            kPreviewSize, true, summary);
     }
     setPreview(picture);
     setValue(0, QFileInfo(path).fileName());

@@ -13,7 +13,8 @@ class QTableWidget;
 
 namespace hoop {
 
-class DetailsPanel : public QWidget {
+class DetailsPanel : public QWidget
+{
     Q_OBJECT
 public:
     static constexpr int kPreviewSize = 196;

@@ -6,7 +6,8 @@ namespace hoop {
 
 namespace {
 
-std::string valueOr(const IniFile& config, const char* section, const char* key, std::string fallback)
+std::string valueOr(
+    const IniFile& config, const char* section, const char* key, std::string fallback)
 {
     std::string v = config.read(section, key);
     return v.empty() ? fallback : v;
@@ -25,8 +26,8 @@ FinderSettings readFinderSettings(const IniFile& config)
     return s;
 }
 
-void saveFinderState(const std::string& configPath, const std::string& folder,
-                     const std::string& geometry)
+void saveFinderState(
+    const std::string& configPath, const std::string& folder, const std::string& geometry)
 {
     IniFile config;
     if (!IniFile::load(configPath, config)) {

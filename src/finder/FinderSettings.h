@@ -13,7 +13,8 @@ class IniFile;
 inline constexpr const char* kDefaultLaunchToken = "{3F2B8C1D-7A4E-4B6F-9C2D-5E8A1B3C7D90}";
 inline constexpr const char* kDefaultHomePage = "https://hoopscope.org/";
 
-struct FinderSettings {
+struct FinderSettings
+{
     std::string launchToken = kDefaultLaunchToken;
     std::string codepage = "GBK";
     std::string homepage = kDefaultHomePage;
@@ -25,7 +26,7 @@ FinderSettings readFinderSettings(const IniFile& config);
 
 // Stores the remembered folder and geometry in config.ini at `configPath`, leaving every other
 // line of the file as it was.
-void saveFinderState(const std::string& configPath, const std::string& folder,
-                     const std::string& geometry);
+void saveFinderState(
+    const std::string& configPath, const std::string& folder, const std::string& geometry);
 
 } // namespace hoop

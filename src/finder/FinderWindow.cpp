@@ -72,7 +72,7 @@ FinderWindow::FinderWindow(FinderSettings settings, std::string configPath, QWid
     connect(folder_, &QLineEdit::returnPressed, this, &FinderWindow::startSearch);
     connect(results_, &QListWidget::itemClicked, this, &FinderWindow::showDetails);
     connect(results_, &QListWidget::currentItemChanged, this,
-            [this](QListWidgetItem* item) { showDetails(item); });
+        [this](QListWidgetItem* item) { showDetails(item); });
     connect(results_, &QListWidget::itemDoubleClicked, this, &FinderWindow::openFile);
 
     folder_->setText(QString::fromStdString(settings_.folder));
@@ -112,7 +112,8 @@ QWidget* FinderWindow::makeFolderGroup()
 
 void FinderWindow::chooseFolder()
 {
-    const QString dir = QFileDialog::getExistingDirectory(this, tr("请选择文件夹"), folder_->text());
+    const QString dir
+        = QFileDialog::getExistingDirectory(this, tr("请选择文件夹"), folder_->text());
     if (!dir.isEmpty()) {
         folder_->setText(dir);
     }
@@ -120,8 +121,7 @@ void FinderWindow::chooseFolder()
 
 void FinderWindow::showAbout()
 {
-    QMessageBox::information(
-        this, appTitle(),
+    QMessageBox::information(this, appTitle(),
         tr("本软件可以免费使用。\n如需定制软件或版带打版服务，欢迎与我们联系：%1")
             .arg(QString::fromStdString(settings_.homepage)));
 }
@@ -218,8 +218,9 @@ void FinderWindow::placeProgressBar()
 
 bool FinderWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == statusBar() && (event->type() == QEvent::Resize || event->type() == QEvent::Move
-                                   || event->type() == QEvent::Show)) {
+    if (watched == statusBar()
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Move
+            || event->type() == QEvent::Show)) {
         placeProgressBar();
     }
     return QMainWindow::eventFilter(watched, event);
@@ -230,7 +231,7 @@ void FinderWindow::closeEvent(QCloseEvent* event)
     runner_->stopAndWait();
     if (!configPath_.empty()) {
         saveFinderState(configPath_, QFile::encodeName(folder_->text()).toStdString(),
-                        saveGeometry().toBase64().toStdString());
+            saveGeometry().toBase64().toStdString());
     }
     QMainWindow::closeEvent(event);
 }

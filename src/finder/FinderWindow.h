@@ -21,12 +21,13 @@ class CriteriaPanel;
 class DetailsPanel;
 class SearchRunner;
 
-class FinderWindow : public QMainWindow {
+class FinderWindow : public QMainWindow
+{
     Q_OBJECT
 public:
     // `configPath` is where the folder and window geometry are remembered ("" for nowhere).
-    explicit FinderWindow(FinderSettings settings, std::string configPath = {},
-                          QWidget* parent = nullptr);
+    explicit FinderWindow(
+        FinderSettings settings, std::string configPath = {}, QWidget* parent = nullptr);
     ~FinderWindow() override;
 
     // Parts a test drives or looks at.

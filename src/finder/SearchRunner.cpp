@@ -23,8 +23,8 @@ SearchRunner::~SearchRunner()
     }
 }
 
-bool SearchRunner::start(const std::string& folder, const FinderCriteria& criteria,
-                         const std::string& codepage)
+bool SearchRunner::start(
+    const std::string& folder, const FinderCriteria& criteria, const std::string& codepage)
 {
     if (thread_ != nullptr) {
         return false;
@@ -42,7 +42,8 @@ bool SearchRunner::start(const std::string& folder, const FinderCriteria& criter
             if (percent != last) {
                 last = percent;
                 QMetaObject::invokeMethod(
-                    this, [this, percent] { emit filteringProgress(percent); }, Qt::QueuedConnection);
+                    this, [this, percent] { emit filteringProgress(percent); },
+                    Qt::QueuedConnection);
             }
         };
         *outcome = runSearch(folder, criteria, texts, hooks);

@@ -14,14 +14,16 @@ class QThread;
 
 namespace hoop {
 
-class SearchRunner : public QObject {
+class SearchRunner : public QObject
+{
     Q_OBJECT
 public:
     explicit SearchRunner(QObject* parent = nullptr);
     ~SearchRunner() override;
 
     // Starts a search; false when one is still running.
-    bool start(const std::string& folder, const FinderCriteria& criteria, const std::string& codepage);
+    bool start(
+        const std::string& folder, const FinderCriteria& criteria, const std::string& codepage);
     void stop();
     bool running() const { return thread_ != nullptr; }
     // Stops a running search and waits for its thread to end (used when the window closes).
@@ -36,7 +38,7 @@ private:
     void onThreadFinished();
 
     QThread* thread_ = nullptr;
-    std::atomic<bool> stop_ {false};
+    std::atomic<bool> stop_{false};
     std::shared_ptr<SearchOutcome> outcome_;
 };
 

@@ -11,7 +11,8 @@ namespace {
 
 using test::DstBuilder;
 
-struct Line {
+struct Line
+{
     int x0, y0, x1, y1;
     std::uint32_t color;
     bool operator==(const Line&) const = default;
@@ -23,7 +24,8 @@ std::ostream& operator<<(std::ostream& s, const Line& l)
              << l.color << std::dec;
 }
 
-class Collector : public DstPenSink {
+class Collector : public DstPenSink
+{
 public:
     void line(int x0, int y0, int x1, int y1, std::uint32_t color) override
     {
@@ -33,7 +35,7 @@ public:
 };
 
 std::vector<Line> walk(const DstBuilder& design, std::vector<std::uint32_t> saved = {},
-                       TDstSummary* summaryOut = nullptr)
+    TDstSummary* summaryOut = nullptr)
 {
     Collector sink;
     TDstSummary summary;
@@ -59,8 +61,11 @@ TEST(DstPreviewWalk, WideDesignFillsTheWidthAndIsCentred)
                                 .stitch(0, 100)
                                 .tail());
     const std::vector<Line> expected = {
-        {98, 49, 196, 49, kGreen},   {196, 49, 196, 147, kGreen}, {196, 147, 98, 147, kGreen},
-        {98, 147, 0, 147, kGreen},   {0, 147, 0, 49, kGreen},
+        {98, 49, 196, 49, kGreen},
+        {196, 49, 196, 147, kGreen},
+        {196, 147, 98, 147, kGreen},
+        {98, 147, 0, 147, kGreen},
+        {0, 147, 0, 49, kGreen},
     };
     EXPECT_EQ(lines, expected);
 }
@@ -92,7 +97,7 @@ TEST(DstPreviewWalk, SavedColoursThenTheDefaultPalette)
                                 .colorChange()
                                 .stitch(10, 0)
                                 .tail(),
-                            {0x00112233, 0x00445566}, &summary);
+        {0x00112233, 0x00445566}, &summary);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].color, 0x00112233u);
     EXPECT_EQ(lines[1].color, 0x00445566u);
@@ -104,7 +109,8 @@ TEST(DstPreviewWalk, SavedColoursThenTheDefaultPalette)
 TEST(DstPreviewWalk, ADesignWithoutExtentDrawsNothing)
 {
     TDstSummary summary;
-    EXPECT_TRUE(walk(DstBuilder().stitch(0, 0).stitch(0, 0).stitch(0, 0).tail(), {}, &summary).empty());
+    EXPECT_TRUE(
+        walk(DstBuilder().stitch(0, 0).stitch(0, 0).stitch(0, 0).tail(), {}, &summary).empty());
     EXPECT_EQ(summary.stitches, 4);
 }
 
@@ -120,19 +126,23 @@ TEST(DstPreviewWalk, TooShortDrawsNothing)
 
 TEST(SavedColors, ReadsColoursOrSaysWhyNot)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::vector<std::uint8_t> bytes;
         Status::Code code;
         std::vector<std::uint32_t> colors;
     };
     const Case cases[] = {
-        {"twoColours", test::hsqBytes(2, {0x0000FF, 0x00FF00}), Status::Code::Ok, {0x0000FF, 0x00FF00}},
-        {"moreRecordsThanCounted", test::hsqBytes(1, {0x0000FF, 0x00FF00}), Status::Code::Ok, {0x0000FF}},
-        {"countRunsPastTheEnd", test::hsqBytes(3, {0x0000FF, 0x00FF00}), Status::Code::Truncated, {}},
+        {"twoColours", test::hsqBytes(2, {0x0000FF, 0x00FF00}), Status::Code::Ok,
+            {0x0000FF, 0x00FF00}},
+        {"moreRecordsThanCounted", test::hsqBytes(1, {0x0000FF, 0x00FF00}), Status::Code::Ok,
+            {0x0000FF}},
+        {"countRunsPastTheEnd", test::hsqBytes(3, {0x0000FF, 0x00FF00}), Status::Code::Truncated,
+            {}},
         {"lowerCaseMagic", test::hsqBytes(1, {0x0000FF}, "hsq"), Status::Code::Ignored, {}},
-        {"elevenBytes", std::vector<std::uint8_t> {'H', 'S', 'Q', 0, 0, 0, 0, 0, 0, 0, 0},
-         Status::Code::Ignored, {}},
+        {"elevenBytes", std::vector<std::uint8_t>{'H', 'S', 'Q', 0, 0, 0, 0, 0, 0, 0, 0},
+            Status::Code::Ignored, {}},
     };
     for (const Case& c : cases) {
         std::vector<std::uint32_t> colors = {42};

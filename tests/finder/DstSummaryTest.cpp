@@ -19,14 +19,17 @@ std::vector<std::uint8_t> colorChanges(int records, int trailingBytes)
     return b.bytes();
 }
 
-struct SizeCase {
+struct SizeCase
+{
     const char* name;
     std::vector<std::uint8_t> bytes;
     int stitches;
     int colors; // every record is a colour change, so colours = decoded records + 1
 };
 
-class DstSummarySize : public ::testing::TestWithParam<SizeCase> { };
+class DstSummarySize : public ::testing::TestWithParam<SizeCase>
+{
+};
 
 TEST_P(DstSummarySize, CountsFromTheFileSize)
 {
@@ -38,21 +41,21 @@ TEST_P(DstSummarySize, CountsFromTheFileSize)
     EXPECT_EQ(s.colors, c.colors);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, DstSummarySize,
+INSTANTIATE_TEST_SUITE_P(Sizes, DstSummarySize,
     ::testing::Values(
         // 522 bytes: nothing decoded, all zero.
-        SizeCase {"bytes522", std::vector<std::uint8_t>(522, 0xC3), 0, 0},
+        SizeCase{"bytes522", std::vector<std::uint8_t>(522, 0xC3), 0, 0},
         // 523 bytes: one record decoded, two stitches reported.
-        SizeCase {"bytes523", colorChanges(3, 2), 2, 2},
+        SizeCase{"bytes523", colorChanges(3, 2), 2, 2},
         // 512 + 3 x 10 bytes decode 7 records; one more byte decodes 8.
-        SizeCase {"records10", colorChanges(10, 0), 8, 8},
-        SizeCase {"records10plusOne", colorChanges(10, 1), 9, 9}),
+        SizeCase{"records10", colorChanges(10, 0), 8, 8},
+        SizeCase{"records10plusOne", colorChanges(10, 1), 9, 9}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DstSummary, ColoursSequinsAndSize)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         DstBuilder design;
         TDstSummary expected;
@@ -61,13 +64,13 @@ TEST(DstSummary, ColoursSequinsAndSize)
     const Case cases[] = {
         {"noColourChange", DstBuilder().stitch(10, 0).stitch(0, 10).tail(), {3, 1, 1.0, 1.0, 0}},
         {"threeColourChanges",
-         DstBuilder().stitch(1, 0).colorChange().colorChange().colorChange().tail(),
-         {5, 4, 0.1, 0.0, 0}},
+            DstBuilder().stitch(1, 0).colorChange().colorChange().colorChange().tail(),
+            {5, 4, 0.1, 0.0, 0}},
         {"sequinMode",
-         DstBuilder().sequinSwitch().jump(0, 0).jump(0, 0).jump(0, 0).stitch(0, 0).tail(),
-         {6, 1, 0.0, 0.0, 3}},
+            DstBuilder().sequinSwitch().jump(0, 0).jump(0, 0).jump(0, 0).stitch(0, 0).tail(),
+            {6, 1, 0.0, 0.0, 3}},
         {"noSequinMode", DstBuilder().jump(0, 0).jump(0, 0).jump(0, 0).stitch(0, 0).tail(),
-         {5, 1, 0.0, 0.0, 0}},
+            {5, 1, 0.0, 0.0, 0}},
         // Right of and below the start: the extent still reaches back to (0, 0).
         {"offToOneSide", DstBuilder().jump(100, -50).stitch(21, -20).tail(), {3, 1, 12.1, 7.0, 0}},
     };

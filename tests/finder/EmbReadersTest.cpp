@@ -26,7 +26,8 @@ Bytes readBytes(const std::string& path)
 }
 
 // Values read once from the files with `gsf cat` and a short Python script (struct, zlib).
-struct EmbFixture {
+struct EmbFixture
+{
     const char* file;
     int colors;
     int stitches;
@@ -35,7 +36,9 @@ struct EmbFixture {
     const char* title;
 };
 
-class EmbFixtures : public ::testing::TestWithParam<EmbFixture> { };
+class EmbFixtures : public ::testing::TestWithParam<EmbFixture>
+{
+};
 
 TEST_P(EmbFixtures, DesignInformationSummaryAndPreview)
 {
@@ -66,15 +69,12 @@ TEST_P(EmbFixtures, DesignInformationSummaryAndPreview)
     EXPECT_EQ(bmp[1], 'M');
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, EmbFixtures,
-    ::testing::Values(EmbFixture {"samples/random1-wilcom.EMB", 10, 156, 947, 969, "random1-wilcom"},
-                      EmbFixture {"samples/random1-wilcom-e2006.EMB", 10, 156, 947, 969,
-                                  "random1-wilcom-e2006"},
-                      EmbFixture {"samples/scene-wilcom.EMB", 3, 147, 1150, 1126, "scene-wilcom"},
-                      EmbFixture {"samples/spiralbox-wilcom.EMB", 16, 125, 363, 362,
-                                  "spiralbox-wilcom"},
-                      EmbFixture {"more/Star.EMB", 2, 2552, 591, 623, "Star"}),
+INSTANTIATE_TEST_SUITE_P(Files, EmbFixtures,
+    ::testing::Values(EmbFixture{"samples/random1-wilcom.EMB", 10, 156, 947, 969, "random1-wilcom"},
+        EmbFixture{"samples/random1-wilcom-e2006.EMB", 10, 156, 947, 969, "random1-wilcom-e2006"},
+        EmbFixture{"samples/scene-wilcom.EMB", 3, 147, 1150, 1126, "scene-wilcom"},
+        EmbFixture{"samples/spiralbox-wilcom.EMB", 16, 125, 363, 362, "spiralbox-wilcom"},
+        EmbFixture{"more/Star.EMB", 2, 2552, 591, 623, "Star"}),
     [](const auto& info) {
         std::string name = info.param.file;
         name = name.substr(name.find('/') + 1);
@@ -104,13 +104,14 @@ TEST(EmbDesignInfo, ByteFiftyTwoSelectsTheBase)
 
 TEST(EmbDesignInfo, SizesRoundHalfAwayFromZero)
 {
-    struct Case {
+    struct Case
+    {
         double value;
         int tenths;
     };
-    const Case cases[] = {{27, 2}, {9, 1}, {8.99, 0}, {-9, -1}, {17046, 947},
-                          {1e300, 0}, {std::numeric_limits<double>::quiet_NaN(), 0},
-                          {std::numeric_limits<double>::infinity(), 0}};
+    const Case cases[] = {{27, 2}, {9, 1}, {8.99, 0}, {-9, -1}, {17046, 947}, {1e300, 0},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+        {std::numeric_limits<double>::infinity(), 0}};
     for (const Case& c : cases) {
         Bytes stream(600, 0);
         stream[52] = 30;
@@ -143,17 +144,18 @@ TEST(EmbSummaryInfo, WordScan)
 {
     const CodePage gbk("GBK");
     // An empty title (L = 1) is stored and the scan goes on with the subject.
-    EXPECT_EQ(texts(parseEmbSummaryInfo(test::makeSummaryStream({"", "Subject", "Me", "rose", "note"}), gbk)),
-              (std::vector<std::string> {"", "Subject", "Me", "rose", "note"}));
+    EXPECT_EQ(texts(parseEmbSummaryInfo(
+                  test::makeSummaryStream({"", "Subject", "Me", "rose", "note"}), gbk)),
+        (std::vector<std::string>{"", "Subject", "Me", "rose", "note"}));
     // The word 30 inside a text, at a word boundary from offset 192, is taken as a further
     // text; the text that holds it ends at its first zero byte.
     std::string trap = "abcd";
     trap += std::string("\x1e\0\0\0\x03\0\0\0xy", 10);
     EXPECT_EQ(texts(parseEmbSummaryInfo(test::makeSummaryStream({trap, "Subject"}), gbk)),
-              (std::vector<std::string> {"abcd\x1e", "xy", "Subject", "", ""}));
+        (std::vector<std::string>{"abcd\x1e", "xy", "Subject", "", ""}));
     // Texts are in the ANSI code page: GBK bytes of 玫瑰 (rose).
-    EXPECT_EQ(parseEmbSummaryInfo(test::makeSummaryStream({"\xC3\xB5\xB9\xE5"}), gbk).biaoti,
-              "玫瑰");
+    EXPECT_EQ(
+        parseEmbSummaryInfo(test::makeSummaryStream({"\xC3\xB5\xB9\xE5"}), gbk).biaoti, "玫瑰");
 }
 
 TEST(EmbSummaryInfo, ShortAndTruncatedStreams)
@@ -162,8 +164,8 @@ TEST(EmbSummaryInfo, ShortAndTruncatedStreams)
     Bytes stream = test::makeSummaryStream({"Title", "Subject"});
     // A length running past the end ends the scan; what was found stays.
     Bytes cut(stream.begin(), stream.begin() + 192 + 16 + 4 + 4 + 3);
-    EXPECT_EQ(texts(parseEmbSummaryInfo(cut, gbk)),
-              (std::vector<std::string> {"Title", "", "", "", ""}));
+    EXPECT_EQ(
+        texts(parseEmbSummaryInfo(cut, gbk)), (std::vector<std::string>{"Title", "", "", "", ""}));
     Bytes huge = stream;
     huge[192 + 8] = 0xFF;
     huge[192 + 9] = 0xFF;
@@ -181,7 +183,8 @@ TEST(EmbIcon, InflatesExactlyTheDeclaredSize)
     ASSERT_TRUE(inflateEmbIcon(test::makeIconStream(bmp), out));
     EXPECT_EQ(out, bmp);
 
-    struct Case {
+    struct Case
+    {
         const char* name;
         Bytes stream;
         Status::Code code;
@@ -193,13 +196,13 @@ TEST(EmbIcon, InflatesExactlyTheDeclaredSize)
     const Case cases[] = {
         {"declaredFourGigabytes", test::makeIconStream(bmp, 0xFFFFFFFFu), Status::Code::TooLarge},
         {"declaredLarger", test::makeIconStream(bmp, static_cast<std::uint32_t>(bmp.size() + 1)),
-         Status::Code::BadData},
+            Status::Code::BadData},
         {"declaredSmaller", test::makeIconStream(bmp, static_cast<std::uint32_t>(bmp.size() - 1)),
-         Status::Code::BadData},
+            Status::Code::BadData},
         {"declaredZero", test::makeIconStream(bmp, 0), Status::Code::BadData},
         {"truncated", truncated, Status::Code::BadData},
         {"notZlib", garbage, Status::Code::BadData},
-        {"threeBytes", Bytes {1, 2, 3}, Status::Code::BadData},
+        {"threeBytes", Bytes{1, 2, 3}, Status::Code::BadData},
     };
     for (const Case& c : cases) {
         Bytes bitmap = {1};
@@ -209,7 +212,8 @@ TEST(EmbIcon, InflatesExactlyTheDeclaredSize)
 }
 
 // Damaged compound files and files that are none: every reader fails with zero values.
-class BadCompoundFiles : public ::testing::Test {
+class BadCompoundFiles : public ::testing::Test
+{
 protected:
     void expectZero(const Bytes& bytes, const char* name)
     {
@@ -247,7 +251,7 @@ void set32(Bytes& b, std::size_t at, std::uint32_t v)
 // The directory entry (128 bytes, in the first directory sector) of the stream of `size` bytes.
 std::size_t entryOfSize(const Bytes& file, std::uint32_t size)
 {
-    const std::size_t dir = 512 + 512 * std::size_t {get32(file, 0x30)};
+    const std::size_t dir = 512 + 512 * std::size_t{get32(file, 0x30)};
     for (std::size_t at = dir; at < dir + 512; at += 128) {
         if (file[at + 66] == 2 && get32(file, at + 120) == size) {
             return at;
@@ -261,19 +265,18 @@ TEST_F(BadCompoundFiles, EveryReaderFailsSilently)
     const Bytes good = readBytes(kData + "more/Star.EMB");
     ASSERT_GT(good.size(), 4096u);
 
-    expectZero(Bytes {'n', 'o', 't', ' ', 'O', 'L', 'E'}, "plainFile");
+    expectZero(Bytes{'n', 'o', 't', ' ', 'O', 'L', 'E'}, "plainFile");
     expectZero(Bytes(good.begin(), good.begin() + 512), "headerOnly");
     expectZero(Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 3)),
-               "truncated");
+        "truncated");
     expectZero(test::makeCompoundFile({{"Other", Bytes(100, 1)}}), "noStreams");
 
     // A chain of sectors that loops back on itself: a stream of 9000 bytes (big sectors) whose
     // first sector points to itself in the allocation table.
     const Bytes payload(9000, 7);
     Bytes loop = test::makeCompoundFile({{"\x05WilcomDesignInformationDDD", payload},
-                                         {"\x05SummaryInformation", payload},
-                                         {"DESIGN_ICON", payload}});
-    const std::size_t fat = 512 + 512 * std::size_t {get32(loop, 0x4C)};
+        {"\x05SummaryInformation", payload}, {"DESIGN_ICON", payload}});
+    const std::size_t fat = 512 + 512 * std::size_t{get32(loop, 0x4C)};
     for (std::size_t entry = entryOfSize(loop, 9000), n = 0; entry != 0 && n < 3; ++n) {
         const std::uint32_t first = get32(loop, entry + 116);
         set32(loop, fat + 4 * first, first);
@@ -287,7 +290,7 @@ TEST_F(BadCompoundFiles, DirectoryCycle)
 {
     Bytes file = test::makeCompoundFile({{"A", Bytes(10, 1)}, {"B", Bytes(10, 2)}});
     // Make every entry name every other entry as both of its siblings.
-    const std::size_t dir = 512 + 512 * std::size_t {get32(file, 0x30)};
+    const std::size_t dir = 512 + 512 * std::size_t{get32(file, 0x30)};
     for (std::uint32_t e = 1; e < 3; ++e) {
         set32(file, dir + 128 * e + 68, 3 - e);
         set32(file, dir + 128 * e + 72, 3 - e);
@@ -297,12 +300,12 @@ TEST_F(BadCompoundFiles, DirectoryCycle)
 
 TEST(StructuredStorage, StreamsFoundByExactName)
 {
-    const Bytes file = test::makeCompoundFile({{"\x05Name", Bytes {1, 2, 3}}});
+    const Bytes file = test::makeCompoundFile({{"\x05Name", Bytes{1, 2, 3}}});
     TStructuredStorage storage;
     ASSERT_TRUE(storage.OpenStorageData(file));
     Bytes contents;
     EXPECT_TRUE(storage.OpenStream("\x05Name", contents));
-    EXPECT_EQ(contents, (Bytes {1, 2, 3}));
+    EXPECT_EQ(contents, (Bytes{1, 2, 3}));
     EXPECT_EQ(storage.OpenStream("Name", contents).code, Status::Code::NotFound);
     EXPECT_EQ(storage.OpenStream("\x05Name", contents, 2).code, Status::Code::TooLarge);
     EXPECT_TRUE(contents.empty());

@@ -1,5 +1,5 @@
-#include "finder/search/BoundText.h"
 #include "finder/search/FinderSearch.h"
+#include "finder/search/BoundText.h"
 #include "finder/search/FolderScan.h"
 
 #include "support/DesignFiles.h"
@@ -41,15 +41,17 @@ TEST(FolderScan, OnlyCheckedTypesWithoutRegardToCase)
     }
     FinderCriteria c;
     c.emb = false;
-    EXPECT_EQ(names(scanFolder(dir.path().string(), c)), (std::vector<std::string> {"a.DST", "b.dst"}));
+    EXPECT_EQ(
+        names(scanFolder(dir.path().string(), c)), (std::vector<std::string>{"a.DST", "b.dst"}));
     c.emb = true;
     c.dst = false;
-    EXPECT_EQ(names(scanFolder(dir.path().string(), c)), (std::vector<std::string> {"c.emb"}));
+    EXPECT_EQ(names(scanFolder(dir.path().string(), c)), (std::vector<std::string>{"c.emb"}));
 }
 
 TEST(FolderScan, NameKey)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         const char* key;
         bool match;
@@ -78,8 +80,8 @@ TEST(FolderScan, DepthFirstAndEachFolderOnce)
     fs::create_directory_symlink(dir.path() / "sub" / "deeper", dir.path() / "again");
     fs::create_symlink(dir.path() / "missing.dst", dir.path() / "broken.dst");
     const std::string folder = "  " + dir.path().string() + "  "; // blanks are trimmed
-    const auto found = scanFolder(folder, FinderCriteria {});
-    EXPECT_EQ(names(found), (std::vector<std::string> {"x.dst", "y.emb"}));
+    const auto found = scanFolder(folder, FinderCriteria{});
+    EXPECT_EQ(names(found), (std::vector<std::string>{"x.dst", "y.emb"}));
     for (const std::string& p : found) {
         EXPECT_EQ(p.find(dir.path().string() + "/"), 0u) << p;
     }
@@ -95,8 +97,8 @@ TEST(FolderScan, UnreadableFoldersAreSkipped)
     touch(dir.file("closed/hidden.dst"));
     touch(dir.file("open.dst"));
     fs::permissions(dir.path() / "closed", fs::perms::none);
-    EXPECT_EQ(names(scanFolder(dir.path().string(), FinderCriteria {})),
-              (std::vector<std::string> {"open.dst"}));
+    EXPECT_EQ(names(scanFolder(dir.path().string(), FinderCriteria{})),
+        (std::vector<std::string>{"open.dst"}));
     fs::permissions(dir.path() / "closed", fs::perms::owner_all);
 }
 
@@ -104,8 +106,8 @@ TEST(FolderScan, MissingFolder)
 {
     EXPECT_FALSE(folderExists("/nonexistent/folder"));
     EXPECT_FALSE(folderExists("   "));
-    EXPECT_TRUE(scanFolder("/nonexistent/folder", FinderCriteria {}).empty());
-    const SearchOutcome outcome = runSearch("/nonexistent/folder", FinderCriteria {}, CodePage());
+    EXPECT_TRUE(scanFolder("/nonexistent/folder", FinderCriteria{}).empty());
+    const SearchOutcome outcome = runSearch("/nonexistent/folder", FinderCriteria{}, CodePage());
     EXPECT_FALSE(outcome.folderFound);
 }
 
@@ -142,7 +144,8 @@ TEST(FileDates, UtcCalendarDates)
     EXPECT_TRUE(scanFolder(dir.path().string(), c).empty());
 }
 
-class Search : public ::testing::Test {
+class Search : public ::testing::Test
+{
 protected:
     std::vector<std::string> search(const FinderCriteria& c, const SearchHooks& hooks = {})
     {
@@ -161,7 +164,7 @@ TEST_F(Search, StitchBoundsIncludeBothEnds)
     test::writeEmb(dir_.file("e3000.emb"), 1, 3000, 10, 10);
     FinderCriteria c;
     c.stitches = {true, 1000, 5000};
-    EXPECT_EQ(search(c), (std::vector<std::string> {"e3000.emb", "s1000.dst", "s5000.dst"}));
+    EXPECT_EQ(search(c), (std::vector<std::string>{"e3000.emb", "s1000.dst", "s5000.dst"}));
 }
 
 TEST_F(Search, WidthBoundsInMillimetres)
@@ -172,7 +175,7 @@ TEST_F(Search, WidthBoundsInMillimetres)
     test::writeEmb(dir_.file("w499.emb"), 1, 10, 499, 10);
     FinderCriteria c;
     c.width = {true, 50.0f, 100.0f};
-    EXPECT_EQ(search(c), (std::vector<std::string> {"w500.emb", "w999.emb"}));
+    EXPECT_EQ(search(c), (std::vector<std::string>{"w500.emb", "w999.emb"}));
 }
 
 TEST_F(Search, SequinsOnlyInDstFiles)
@@ -182,7 +185,7 @@ TEST_F(Search, SequinsOnlyInDstFiles)
     test::writeEmb(dir_.file("any.emb"), 1, 10, 10, 10);
     FinderCriteria c;
     c.sequins = true;
-    EXPECT_EQ(search(c), (std::vector<std::string> {"with.dst"}));
+    EXPECT_EQ(search(c), (std::vector<std::string>{"with.dst"}));
 }
 
 TEST_F(Search, KeywordsAndCommentsOfEmbFiles)
@@ -192,10 +195,10 @@ TEST_F(Search, KeywordsAndCommentsOfEmbFiles)
     test::writeDstWithStitches(dir_.file("rose.dst"), 10);
     FinderCriteria c;
     c.keyword = {true, "rose"};
-    EXPECT_EQ(search(c), (std::vector<std::string> {"rose.emb"}));
+    EXPECT_EQ(search(c), (std::vector<std::string>{"rose.emb"}));
     c.keyword.on = false;
     c.comment = {true, "ANNA"};
-    EXPECT_EQ(search(c), (std::vector<std::string> {"rose.emb", "tulip.emb"}));
+    EXPECT_EQ(search(c), (std::vector<std::string>{"rose.emb", "tulip.emb"}));
     c.comment = {true, ""}; // an empty text is contained in nothing
     EXPECT_TRUE(search(c).empty());
 }
@@ -206,7 +209,7 @@ TEST_F(Search, UnreadableFilesAreJudgedOnZeroValues)
     test::writeFile(dir_.file("plain.emb"), test::Bytes(100, 3));
     FinderCriteria c;
     c.stitches = {true, 0, 0};
-    EXPECT_EQ(search(c), (std::vector<std::string> {"plain.emb", "short.dst"}));
+    EXPECT_EQ(search(c), (std::vector<std::string>{"plain.emb", "short.dst"}));
 }
 
 int g_reads = 0;
@@ -239,7 +242,7 @@ TEST_F(Search, NoFileIsOpenedWithoutAContentCriterion)
     g_reads = 0;
     FinderCriteria c;
     c.filename = {true, "a"};
-    EXPECT_EQ(search(c, hooks), (std::vector<std::string> {"a.dst"}));
+    EXPECT_EQ(search(c, hooks), (std::vector<std::string>{"a.dst"}));
     EXPECT_EQ(g_reads, 0);
     c = {};
     c.colors = {true, 0, 10};
@@ -252,7 +255,7 @@ TEST_F(Search, StopDuringFilteringKeepsWhatWasFound)
     for (int i = 0; i < 6; ++i) {
         test::writeDstWithStitches(dir_.file("d" + std::to_string(i) + ".dst"), 10);
     }
-    std::atomic<bool> stop {false};
+    std::atomic<bool> stop{false};
     SearchHooks hooks;
     hooks.stop = &stop;
     std::vector<std::size_t> seen;
@@ -269,19 +272,20 @@ TEST_F(Search, StopDuringFilteringKeepsWhatWasFound)
     EXPECT_TRUE(outcome.stopped);
     EXPECT_EQ(outcome.candidates, 6u);
     EXPECT_EQ(outcome.results.size(), 2u);
-    EXPECT_EQ(seen, (std::vector<std::size_t> {0, 1, 2}));
+    EXPECT_EQ(seen, (std::vector<std::size_t>{0, 1, 2}));
 }
 
 TEST(BoundText, LeaveRuleAndKeys)
 {
-    struct Case {
+    struct Case
+    {
         const char* min;
         const char* max;
         bool decimal;
         std::optional<std::string> result;
     };
     const Case cases[] = {
-        {"20", "5", false, "20"},     {"5", "20", false, "20"},    {"20", "20", false, "20"},
+        {"20", "5", false, "20"}, {"5", "20", false, "20"}, {"20", "20", false, "20"},
         {"1.5", "1.25", true, "1.5"}, {"1.25", "1.5", true, "1.5"}, {"", "5", false, std::nullopt},
         {"5", "", true, std::nullopt}, {"1.2.3", "1", true, std::nullopt},
         {"1.5", "1", false, std::nullopt}, // integer boxes hold digits only

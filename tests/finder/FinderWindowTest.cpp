@@ -1,7 +1,7 @@
+#include "finder/FinderWindow.h"
 #include "finder/BoundPair.h"
 #include "finder/CriteriaPanel.h"
 #include "finder/DetailsPanel.h"
-#include "finder/FinderWindow.h"
 
 #include "support/DesignFiles.h"
 #include "support/HsqBytes.h"
@@ -43,7 +43,8 @@ QStringList listed(const FinderWindow& w)
 {
     QStringList names;
     for (int i = 0; i < w.results()->count(); ++i) {
-        names << QString::fromStdString(fs::path(w.results()->item(i)->text().toStdString()).filename().string());
+        names << QString::fromStdString(
+            fs::path(w.results()->item(i)->text().toStdString()).filename().string());
     }
     return names;
 }
@@ -67,10 +68,11 @@ void acceptNextMessageBox(QString* text)
     });
 }
 
-class FinderWindowTest : public ::testing::Test {
+class FinderWindowTest : public ::testing::Test
+{
 protected:
     FinderWindowTest()
-        : window_(FinderSettings {})
+        : window_(FinderSettings{})
     {
         fs::create_directory(dir_.path() / "sub");
         test::writeDstWithStitches(dir_.file("a.DST"), 1200);
@@ -101,7 +103,7 @@ TEST_F(FinderWindowTest, ListsTheFilesOfTheCheckedTypes)
 {
     window_.criteria()->embCheck()->setChecked(false);
     search(window_);
-    EXPECT_EQ(sorted(listed(window_)), (QStringList {"a.DST", "b.dst"}));
+    EXPECT_EQ(sorted(listed(window_)), (QStringList{"a.DST", "b.dst"}));
     EXPECT_EQ(window_.statusLabel()->text(), QStringLiteral("共找到：2 个结果"));
     EXPECT_TRUE(window_.criteria()->searchButton()->isEnabled());
     EXPECT_FALSE(window_.criteria()->stopButton()->isEnabled());
@@ -122,7 +124,7 @@ TEST_F(FinderWindowTest, StitchBoundsWithProgressOnTheStatusBar)
     EXPECT_FALSE(window_.criteria()->searchButton()->isEnabled());
     EXPECT_TRUE(window_.criteria()->stopButton()->isEnabled());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window_.issearch(); }, 20000));
-    EXPECT_EQ(sorted(listed(window_)), (QStringList {"a.DST", "c.emb"}));
+    EXPECT_EQ(sorted(listed(window_)), (QStringList{"a.DST", "c.emb"}));
     EXPECT_EQ(window_.statusLabel()->text(), QStringLiteral("共找到：2 个结果"));
 }
 
@@ -139,7 +141,7 @@ TEST_F(FinderWindowTest, StopEndsTheSearchWithWhatWasFound)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window_.issearch(); }, 20000));
     EXPECT_LT(window_.results()->count(), 1002);
     EXPECT_EQ(window_.statusLabel()->text(),
-              QStringLiteral("共找到：%1 个结果").arg(window_.results()->count()));
+        QStringLiteral("共找到：%1 个结果").arg(window_.results()->count()));
     EXPECT_TRUE(window_.criteria()->searchButton()->isEnabled());
 }
 
@@ -215,7 +217,7 @@ TEST_F(FinderWindowTest, DetailsOfTheSelectedFile)
     QListWidgetItem* emb = window_.results()->item(rowOf(window_, "c.emb"));
     ASSERT_NE(emb, nullptr);
     QTest::mouseClick(window_.results()->viewport(), Qt::LeftButton, {},
-                      window_.results()->visualItemRect(emb).center());
+        window_.results()->visualItemRect(emb).center());
     EXPECT_EQ(details->value(0), QStringLiteral("c.emb"));
     EXPECT_EQ(details->value(1), QStringLiteral("2552"));
     EXPECT_EQ(details->value(2), QStringLiteral("2"));
@@ -233,7 +235,7 @@ TEST_F(FinderWindowTest, DetailsOfTheSelectedFile)
     EXPECT_EQ(details->preview().size(), QSize(196, 196));
     // Star.DST: green outline stitches, then blue after its colour change.
     const auto ink = test::inkColours(details->preview());
-    EXPECT_EQ(ink.keys(), (QList<QRgb> {qRgb(0, 0, 255), qRgb(0, 255, 0)}));
+    EXPECT_EQ(ink.keys(), (QList<QRgb>{qRgb(0, 0, 255), qRgb(0, 255, 0)}));
     EXPECT_TRUE(window_.statusBar()->currentMessage().isEmpty());
 }
 
@@ -246,11 +248,12 @@ TEST_F(FinderWindowTest, DamagedColourFileIsShownInTheStatusBar)
     EXPECT_TRUE(window_.statusBar()->currentMessage().startsWith(QStringLiteral("色序文件有误")))
         << window_.statusBar()->currentMessage().toStdString();
     const auto ink = test::inkColours(window_.details()->preview()); // the default palette
-    EXPECT_EQ(ink.keys(), (QList<QRgb> {qRgb(0, 0, 255), qRgb(0, 255, 0)}));
+    EXPECT_EQ(ink.keys(), (QList<QRgb>{qRgb(0, 0, 255), qRgb(0, 255, 0)}));
     EXPECT_EQ(window_.details()->value(1), QStringLiteral("2565"));
 }
 
-class UrlCatcher : public QObject {
+class UrlCatcher : public QObject
+{
     Q_OBJECT
 public slots:
     void open(const QUrl& url) { urls.append(url); }

@@ -14,7 +14,8 @@
 namespace hoop {
 namespace {
 
-class LaunchToken : public ::testing::Test {
+class LaunchToken : public ::testing::Test
+{
 protected:
     // Starts hoopfind with `args`; true when it ended (silently, status 0) within the time.
     bool endsAtOnce(const QStringList& args)
@@ -50,7 +51,8 @@ TEST_F(LaunchToken, OnlyTheTokenStartsTheWindow)
 
 TEST_F(LaunchToken, ComesFromTheSettings)
 {
-    std::ofstream(home_.file("config.ini")) << "[hoopfind]\nlaunchtoken={11111111-2222-3333-4444-555555555555}\n";
+    std::ofstream(home_.file("config.ini"))
+        << "[hoopfind]\nlaunchtoken={11111111-2222-3333-4444-555555555555}\n";
     EXPECT_TRUE(endsAtOnce({kDefaultLaunchToken}));
     EXPECT_FALSE(endsAtOnce({"{11111111-2222-3333-4444-555555555555}"}));
 }

@@ -50,8 +50,16 @@ TEST(DrawDstPreview, WideDesignFillsTheWidth)
 {
     test::TempDir dir;
     const std::string path = dir.file("wide.dst");
-    test::DstBuilder().stitch(0, 0).stitch(100, 0).stitch(100, 0).stitch(0, -100)
-        .stitch(-100, 0).stitch(-100, 0).stitch(0, 100).tail().write(path);
+    test::DstBuilder()
+        .stitch(0, 0)
+        .stitch(100, 0)
+        .stitch(100, 0)
+        .stitch(0, -100)
+        .stitch(-100, 0)
+        .stitch(-100, 0)
+        .stitch(0, 100)
+        .tail()
+        .write(path);
     QImage image = whiteImage();
     TDstSummary summary;
     const DstPreviewOutcome outcome = draw(path, image, summary);
@@ -68,8 +76,18 @@ TEST(DrawDstPreview, WideDesignFillsTheWidth)
 std::string fourColourDesign(const test::TempDir& dir)
 {
     const std::string path = dir.file("four.DST");
-    test::DstBuilder().stitch(10, 10).stitch(40, 0).colorChange().stitch(0, 40).colorChange()
-        .stitch(-40, 0).colorChange().stitch(0, -40).jump(30, -30).tail().write(path);
+    test::DstBuilder()
+        .stitch(10, 10)
+        .stitch(40, 0)
+        .colorChange()
+        .stitch(0, 40)
+        .colorChange()
+        .stitch(-40, 0)
+        .colorChange()
+        .stitch(0, -40)
+        .jump(30, -30)
+        .tail()
+        .write(path);
     return path;
 }
 
@@ -83,8 +101,8 @@ TEST(DrawDstPreview, SavedColoursThenTheDefaultPalette)
     const DstPreviewOutcome outcome = draw(path, image, summary);
     EXPECT_TRUE(outcome.colors);
     EXPECT_EQ(summary.colors, 4);
-    EXPECT_EQ(inkColours(image), rgbs({qRgb(0x11, 0x22, 0x33), qRgb(0x44, 0x55, 0x66),
-                                       qRgb(255, 0, 0), qRgb(255, 255, 0)}));
+    EXPECT_EQ(inkColours(image),
+        rgbs({qRgb(0x11, 0x22, 0x33), qRgb(0x44, 0x55, 0x66), qRgb(255, 0, 0), qRgb(255, 255, 0)}));
 }
 
 // A colour-sequence file whose count runs past its end: drawn in the default palette, and the
@@ -100,7 +118,7 @@ TEST(DrawDstPreview, DamagedColourFileFallsBackToThePalette)
     EXPECT_TRUE(outcome.file);
     EXPECT_EQ(outcome.colors.code, Status::Code::Truncated);
     EXPECT_EQ(inkColours(image),
-              rgbs({qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 0, 0), qRgb(255, 255, 0)}));
+        rgbs({qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 0, 0), qRgb(255, 255, 0)}));
 }
 
 TEST(DrawDstPreview, UnreadableFileDrawsNothing)
@@ -144,7 +162,7 @@ TEST(EmbIconImage, BadPicturesLeaveTheImageAlone)
         {"absurdDimensions", bmpClaiming(100000, 100000)},
         {"tooWide", bmpClaiming(10000, 2)},
         {"tooManyPixels", bmpClaiming(5000, 5000)},
-        {"notABitmap", test::Bytes {'h', 'e', 'l', 'l', 'o'}},
+        {"notABitmap", test::Bytes{'h', 'e', 'l', 'l', 'o'}},
         {"noInfoHeader", noInfoHeader},
     };
     for (const auto& [name, bmp] : cases) {

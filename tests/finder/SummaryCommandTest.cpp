@@ -31,9 +31,12 @@ TEST(SummaryCommand, OneLinePerFile)
     std::string out;
     EXPECT_EQ(runSummary({dst, emb}, out), 0);
     EXPECT_EQ(out,
-              "{\"file\": \"" + dst + "\", \"type\": \"DST\", \"stitches\": 2565, \"colors\": 2, "
+        "{\"file\": \"" + dst
+            + "\", \"type\": \"DST\", \"stitches\": 2565, \"colors\": 2, "
               "\"width\": 59.1, \"height\": 62.3, \"sequins\": 0}\n"
-              "{\"file\": \"" + emb + "\", \"type\": \"EMB\", \"stitches\": 2552, \"colors\": 2, "
+              "{\"file\": \""
+            + emb
+            + "\", \"type\": \"EMB\", \"stitches\": 2552, \"colors\": 2, "
               "\"width\": 59.1, \"height\": 62.3, \"sequins\": 0, \"title\": \"Star\", "
               "\"subject\": \"\", \"author\": \"\", \"keywords\": \"\", \"comments\": \"\", "
               "\"preview\": [100, 100]}\n");
@@ -49,11 +52,14 @@ TEST(SummaryCommand, FilesThatCannotBeReadStillPrintTheirRecord)
     std::string out;
     EXPECT_EQ(runSummary({noPreview, plain}, out), 1);
     EXPECT_EQ(out,
-              "{\"file\": \"" + noPreview + "\", \"type\": \"EMB\", \"stitches\": 40, "
+        "{\"file\": \"" + noPreview
+            + "\", \"type\": \"EMB\", \"stitches\": 40, "
               "\"colors\": 3, \"width\": 12.5, \"height\": 25, \"sequins\": 0, \"title\": \"T\", "
               "\"subject\": \"S\", \"author\": \"A\", \"keywords\": \"K\", \"comments\": \"C\", "
               "\"preview\": [0, 0]}\n"
-              "{\"file\": \"" + plain + "\", \"type\": \"EMB\", \"stitches\": 0, \"colors\": 0, "
+              "{\"file\": \""
+            + plain
+            + "\", \"type\": \"EMB\", \"stitches\": 0, \"colors\": 0, "
               "\"width\": 0, \"height\": 0, \"sequins\": 0, \"title\": \"\", \"subject\": \"\", "
               "\"author\": \"\", \"keywords\": \"\", \"comments\": \"\", \"preview\": [0, 0], "
               "\"error\": \"not a compound (OLE) file\"}\n");
@@ -67,12 +73,12 @@ TEST(SummaryCommand, WritesPreviews)
     const std::string previews = dir.file("previews");
     std::string out;
     ASSERT_EQ(runSummary({"--preview", previews, HOOP_TEST_DATA "/Star.DST",
-                          HOOP_TEST_DATA "/finder/more/Star.EMB"},
-                         out),
-              0);
+                             HOOP_TEST_DATA "/finder/more/Star.EMB"},
+                  out),
+        0);
     const QImage dst(QString::fromStdString(previews + "/Star.DST.png"));
     EXPECT_EQ(dst.size(), QSize(196, 196));
-    EXPECT_EQ(test::inkColours(dst).keys(), (QList<QRgb> {qRgb(0, 0, 255), qRgb(0, 255, 0)}));
+    EXPECT_EQ(test::inkColours(dst).keys(), (QList<QRgb>{qRgb(0, 0, 255), qRgb(0, 255, 0)}));
     const QImage emb(QString::fromStdString(previews + "/Star.EMB.png"));
     EXPECT_EQ(emb.size(), QSize(100, 100));
     EXPECT_EQ(emb.pixel(50, 50), qRgb(237, 23, 31));

@@ -14,16 +14,16 @@ namespace {
 QColor toQColor(std::uint32_t c)
 {
     return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                  static_cast<int>((c >> 16) & 0xFF));
+        static_cast<int>((c >> 16) & 0xFF));
 }
 
 // One-pixel lines that leave out their last pixel, as a pen moving from point to point does.
-class PainterSink : public DstPenSink {
+class PainterSink : public DstPenSink
+{
 public:
     explicit PainterSink(QPainter& painter)
         : painter_(painter)
-    {
-    }
+    { }
 
     void line(int x0, int y0, int x1, int y1, std::uint32_t color) override
     {
@@ -46,7 +46,7 @@ private:
 } // namespace
 
 DstPreviewOutcome DrawDstPreview(const std::string& filename, QPainter& canvas, int width,
-                                 int height, bool savedColors, TDstSummary& summary)
+    int height, bool savedColors, TDstSummary& summary)
 {
     DstPreviewOutcome outcome;
     summary = {};

@@ -11,7 +11,8 @@ class QPainter;
 
 namespace hoop {
 
-struct DstPreviewOutcome {
+struct DstPreviewOutcome
+{
     Status file; // reading the DST file; nothing is drawn when it failed
     // Reading the colour-sequence file: Ok when its colours were used, Ignored when there is
     // none (or saved colours are off), an error when it is damaged (the default palette is
@@ -23,6 +24,6 @@ struct DstPreviewOutcome {
 // lines, and fills `summary` (all zero when the file cannot be read). With `savedColors` the
 // colours of the .hsq file beside it are used as far as they go.
 DstPreviewOutcome DrawDstPreview(const std::string& filename, QPainter& canvas, int width,
-                                 int height, bool savedColors, TDstSummary& summary);
+    int height, bool savedColors, TDstSummary& summary);
 
 } // namespace hoop

@@ -16,8 +16,8 @@ Status loadBmpImage(std::span<const std::uint8_t> bytes, QImage& image)
     if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') {
         return Status::error(Status::Code::BadData, "the preview picture is not a BMP file");
     }
-    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<qsizetype>(bytes.size()));
+    QByteArray data = QByteArray::fromRawData(
+        reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
@@ -27,16 +27,15 @@ Status loadBmpImage(std::span<const std::uint8_t> bytes, QImage& image)
         return Status::error(Status::Code::BadData, "the preview picture has no valid size");
     }
     if (size.width() > kMaxEmbIconSide || size.height() > kMaxEmbIconSide
-        || std::int64_t {size.width()} * size.height() > kMaxEmbIconPixels) {
+        || std::int64_t{size.width()} * size.height() > kMaxEmbIconPixels) {
         return Status::error(Status::Code::TooLarge,
-                             "the preview picture is too large (" + std::to_string(size.width())
-                                 + " x " + std::to_string(size.height()) + " pixels)");
+            "the preview picture is too large (" + std::to_string(size.width()) + " x "
+                + std::to_string(size.height()) + " pixels)");
     }
     QImage loaded;
     if (!reader.read(&loaded) || loaded.isNull()) {
         return Status::error(Status::Code::BadData,
-                             "the preview picture cannot be read: "
-                                 + reader.errorString().toStdString());
+            "the preview picture cannot be read: " + reader.errorString().toStdString());
     }
     image = std::move(loaded);
     return Status::ok();

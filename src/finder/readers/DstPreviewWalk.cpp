@@ -20,18 +20,19 @@ DstPreviewGeometry dstPreviewGeometry(const DstExtent& extent, int width, int he
     // "W / w exceeds H / h", written without dividing so that a zero side needs no special case.
     if (static_cast<double>(width) * h > static_cast<double>(height) * w) {
         g.scale = static_cast<float>(height) / static_cast<float>(h);
-        g.offsetX = std::nearbyint((static_cast<float>(width) - static_cast<float>(w) * g.scale) / 2);
+        g.offsetX
+            = std::nearbyint((static_cast<float>(width) - static_cast<float>(w) * g.scale) / 2);
     } else {
         g.scale = static_cast<float>(width) / static_cast<float>(w);
-        g.offsetY = std::nearbyint((static_cast<float>(height) - static_cast<float>(h) * g.scale) / 2);
+        g.offsetY
+            = std::nearbyint((static_cast<float>(height) - static_cast<float>(h) * g.scale) / 2);
     }
     g.drawable = true;
     return g;
 }
 
 Status walkDstPreview(std::span<const std::uint8_t> bytes, int width, int height,
-                      std::span<const std::uint32_t> savedColors, DstPenSink& sink,
-                      TDstSummary& summary)
+    std::span<const std::uint32_t> savedColors, DstPenSink& sink, TDstSummary& summary)
 {
     DstExtent extent;
     if (Status s = readDstSummary(bytes, summary, &extent); !s) {

@@ -19,7 +19,8 @@ namespace hoop {
 
 // How the extent of a design is scaled and centred into a W x H picture: the limiting side
 // fills the picture, the other is centred (offset rounded half to even). Single precision.
-struct DstPreviewGeometry {
+struct DstPreviewGeometry
+{
     float scale = 0;
     float offsetX = 0;
     float offsetY = 0;
@@ -42,7 +43,8 @@ struct DstPreviewGeometry {
 DstPreviewGeometry dstPreviewGeometry(const DstExtent& extent, int width, int height);
 
 // Receives the visible lines of the preview in drawing order.
-class DstPenSink {
+class DstPenSink
+{
 public:
     virtual ~DstPenSink() = default;
     // A line from (x0, y0) to (x1, y1), pixel coordinates, in `color` (red in the low byte).
@@ -55,7 +57,6 @@ public:
 // default thread palette after. Fills `summary` as readDstSummary does; a file too short to
 // hold a record (or too large) draws nothing and returns that reader's Status.
 Status walkDstPreview(std::span<const std::uint8_t> bytes, int width, int height,
-                      std::span<const std::uint32_t> savedColors, DstPenSink& sink,
-                      TDstSummary& summary);
+    std::span<const std::uint32_t> savedColors, DstPenSink& sink, TDstSummary& summary);
 
 } // namespace hoop

@@ -20,8 +20,8 @@ Status readDstSummary(std::span<const std::uint8_t> bytes, TDstSummary& out, Dst
     }
     if (bytes.size() < kDstMinimumSize) {
         return Status::error(Status::Code::TooShort,
-                             "file is too short to hold a design (" + std::to_string(bytes.size())
-                                 + " bytes; at least 523 are needed)");
+            "file is too short to hold a design (" + std::to_string(bytes.size())
+                + " bytes; at least 523 are needed)");
     }
     if (bytes.size() > kMaxDstSummaryFileSize) {
         return Status::error(Status::Code::TooLarge, "file is too large for a design");

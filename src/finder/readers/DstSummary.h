@@ -14,7 +14,8 @@
 
 namespace hoop {
 
-struct TDstSummary {
+struct TDstSummary
+{
     std::int32_t stitches = 0;
     std::int32_t colors = 0; // colour changes + 1
     double width = 0; // millimetres, one decimal
@@ -24,7 +25,8 @@ struct TDstSummary {
 
 // The area the decoded positions cover, in DST units (0.1 mm): x to the right, y downwards
 // (the file's y turned over). It always includes the start point (0, 0).
-struct DstExtent {
+struct DstExtent
+{
     std::int64_t left = 0;
     std::int64_t top = 0;
     std::int64_t right = 0;
@@ -44,8 +46,8 @@ std::size_t dstSummaryRecordCount(std::size_t size);
 // Summary of a DST file held in memory. A file shorter than 523 bytes is TooShort and gives an
 // all-zero summary; any other bytes decode to some design. `extent`, when given, receives the
 // area the records cover.
-Status readDstSummary(std::span<const std::uint8_t> bytes, TDstSummary& out,
-                      DstExtent* extent = nullptr);
+Status readDstSummary(
+    std::span<const std::uint8_t> bytes, TDstSummary& out, DstExtent* extent = nullptr);
 
 // Summary of the DST file at `filename` (mapped read-only for the call). A file that is
 // missing, unreadable, not a regular file, too large or too short gives an all-zero summary

@@ -10,7 +10,8 @@
 
 namespace hoop {
 
-struct TEmbDesignInfo {
+struct TEmbDesignInfo
+{
     std::int32_t stitches = 0;
     std::int32_t colors = 0;
     std::int32_t width = 0; // tenths of a millimetre

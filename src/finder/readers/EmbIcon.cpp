@@ -30,19 +30,19 @@ Status inflateEmbIcon(std::span<const std::uint8_t> stream, std::vector<std::uin
     }
     if (declared > kMaxEmbIconSize) {
         return Status::error(Status::Code::TooLarge,
-                             "preview picture declares " + std::to_string(declared)
-                                 + " bytes; the limit is " + std::to_string(kMaxEmbIconSize));
+            "preview picture declares " + std::to_string(declared) + " bytes; the limit is "
+                + std::to_string(kMaxEmbIconSize));
     }
     const std::span<const std::uint8_t> packed = stream.subspan(4);
 
-    z_stream z {};
+    z_stream z{};
     if (inflateInit(&z) != Z_OK) {
         return Status::error(Status::Code::Unreadable, "cannot start zlib");
     }
     // The output grows with what actually inflates, so a small stream that claims a large size
     // never costs that size; one byte of room past the declared size shows a stream that is
     // longer than declared.
-    const std::size_t limit = std::size_t {declared} + 1;
+    const std::size_t limit = std::size_t{declared} + 1;
     std::vector<std::uint8_t> out;
     std::size_t produced = 0;
     z.next_in = const_cast<Bytef*>(packed.data());
@@ -78,7 +78,7 @@ Status inflateEmbIcon(std::span<const std::uint8_t> stream, std::vector<std::uin
     }
     if (rc == Z_STREAM_END) {
         return corrupt("it ends after " + std::to_string(produced) + " of its declared "
-                       + std::to_string(declared) + " bytes");
+            + std::to_string(declared) + " bytes");
     }
     if (rc == Z_OK || rc == Z_BUF_ERROR) {
         return corrupt("the compressed data ends early");

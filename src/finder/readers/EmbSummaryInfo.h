@@ -12,7 +12,8 @@
 namespace hoop {
 
 // The five texts, UTF-8, in the order the scan finds them ("beizhu": remark, comments).
-struct tbeizhuinfo {
+struct tbeizhuinfo
+{
     std::string biaoti; // title
     std::string xiangmu; // subject
     std::string zuozhe; // author

@@ -11,8 +11,8 @@
 namespace hoop {
 
 // The unsigned value of `width` bytes (1 to 8) at `offset`; 0 when they are not all there.
-inline std::uint64_t readLittleEndian(std::span<const std::uint8_t> bytes, std::size_t offset,
-                                      std::size_t width)
+inline std::uint64_t readLittleEndian(
+    std::span<const std::uint8_t> bytes, std::size_t offset, std::size_t width)
 {
     if (offset > bytes.size() || bytes.size() - offset < width) {
         return 0;

@@ -22,8 +22,8 @@ Status readSavedColors(std::span<const std::uint8_t> bytes, std::vector<std::uin
     const int count = hsq.count();
     if (count > hsq.available()) {
         return Status::error(Status::Code::Truncated,
-                             "the colour-sequence file declares " + std::to_string(count)
-                                 + " colours but holds only " + std::to_string(hsq.available()));
+            "the colour-sequence file declares " + std::to_string(count)
+                + " colours but holds only " + std::to_string(hsq.available()));
     }
     colors.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {

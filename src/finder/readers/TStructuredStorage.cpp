@@ -34,8 +34,7 @@ void prepareGsf()
     std::call_once(once, [] {
         gsf_init();
         const auto levels = static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING
-                                                        | G_LOG_LEVEL_MESSAGE | G_LOG_LEVEL_INFO
-                                                        | G_LOG_LEVEL_DEBUG);
+            | G_LOG_LEVEL_MESSAGE | G_LOG_LEVEL_INFO | G_LOG_LEVEL_DEBUG);
         for (const char* domain : {"libgsf", "libgsf:msole"}) {
             g_log_set_handler(domain, levels, dropLogMessage, nullptr);
         }
@@ -49,14 +48,14 @@ int openRegularFile(const std::string& path, Status& status)
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;
-        status = Status::error(err == ENOENT || err == ENOTDIR ? Status::Code::NotFound
-                                                               : Status::Code::Unreadable,
-                               err == ENOENT || err == ENOTDIR
-                                   ? std::string("file not found")
-                                   : std::string("cannot open the file: ") + std::strerror(err));
+        status = Status::error(
+            err == ENOENT || err == ENOTDIR ? Status::Code::NotFound : Status::Code::Unreadable,
+            err == ENOENT || err == ENOTDIR
+                ? std::string("file not found")
+                : std::string("cannot open the file: ") + std::strerror(err));
         return -1;
     }
-    struct stat st {};
+    struct stat st = {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         status = Status::error(Status::Code::Unreadable, "not a regular file");
@@ -69,7 +68,7 @@ int openRegularFile(const std::string& path, Status& status)
 
 bool hasSignature(int fd)
 {
-    std::array<std::uint8_t, kSignature.size()> head {};
+    std::array<std::uint8_t, kSignature.size()> head{};
     return ::pread(fd, head.data(), head.size(), 0) == static_cast<ssize_t>(head.size())
         && head == kSignature;
 }
@@ -205,15 +204,16 @@ Status TStructuredStorage::OpenStorageData(std::span<const std::uint8_t> bytes)
         || !std::equal(kSignature.begin(), kSignature.end(), bytes.begin())) {
         return notCompound();
     }
-    GsfInput* input = gsf_input_memory_new(bytes.data(), static_cast<gsf_off_t>(bytes.size()), FALSE);
+    GsfInput* input
+        = gsf_input_memory_new(bytes.data(), static_cast<gsf_off_t>(bytes.size()), FALSE);
     if (input == nullptr) {
         return Status::error(Status::Code::Unreadable, "cannot read the data");
     }
     return openInput(input);
 }
 
-Status TStructuredStorage::OpenStream(const std::string& name, std::vector<std::uint8_t>& contents,
-                                      std::size_t maxSize) const
+Status TStructuredStorage::OpenStream(
+    const std::string& name, std::vector<std::uint8_t>& contents, std::size_t maxSize) const
 {
     contents.clear();
     if (StorageFile == nullptr) {
@@ -221,17 +221,17 @@ Status TStructuredStorage::OpenStream(const std::string& name, std::vector<std::
     }
     GsfInput* stream = childByName(static_cast<GsfInfile*>(StorageFile), name.c_str());
     if (stream == nullptr) {
-        return Status::error(Status::Code::NotFound,
-                             "the file has no readable stream \"" + printable(name) + "\"");
+        return Status::error(
+            Status::Code::NotFound, "the file has no readable stream \"" + printable(name) + "\"");
     }
     Status status = Status::ok();
     const gsf_off_t size = gsf_input_size(stream);
     if (size < 0 || static_cast<std::uint64_t>(size) > maxSize) {
         status = Status::error(Status::Code::TooLarge,
-                               "stream \"" + printable(name) + "\" is too large (" + std::to_string(size)
-                                   + " bytes)");
+            "stream \"" + printable(name) + "\" is too large (" + std::to_string(size) + " bytes)");
     } else if (GSF_IS_INFILE(stream) && gsf_infile_num_children(GSF_INFILE(stream)) >= 0) {
-        status = Status::error(Status::Code::BadData, "\"" + printable(name) + "\" is a storage, not a stream");
+        status = Status::error(
+            Status::Code::BadData, "\"" + printable(name) + "\" is a storage, not a stream");
     } else {
         contents.resize(static_cast<std::size_t>(size));
         constexpr std::size_t kChunk = 64 * 1024;
@@ -239,7 +239,7 @@ Status TStructuredStorage::OpenStream(const std::string& name, std::vector<std::
             const std::size_t n = std::min(kChunk, contents.size() - done);
             if (gsf_input_read(stream, n, contents.data() + done) == nullptr) {
                 status = Status::error(Status::Code::Truncated,
-                                       "stream \"" + printable(name) + "\" ends before its declared size");
+                    "stream \"" + printable(name) + "\" ends before its declared size");
                 contents.clear();
                 break;
             }

@@ -13,7 +13,8 @@
 
 namespace hoop {
 
-class TStructuredStorage {
+class TStructuredStorage
+{
 public:
     // Streams larger than this are refused before anything is allocated for them.
     static constexpr std::size_t kMaxStreamSize = 64u * 1024 * 1024;
@@ -39,7 +40,7 @@ public:
     // TooLarge above maxSize, Truncated when the file ends inside the stream; `contents` is
     // empty after any failure.
     Status OpenStream(const std::string& name, std::vector<std::uint8_t>& contents,
-                      std::size_t maxSize = kMaxStreamSize) const;
+        std::size_t maxSize = kMaxStreamSize) const;
 
     bool isOpen() const { return StorageFile != nullptr; }
 

@@ -28,8 +28,8 @@ std::optional<double> parseBound(std::string_view text, bool decimal)
     return value;
 }
 
-std::optional<std::string> maxTextAfterLeave(const std::string& minText, const std::string& maxText,
-                                             bool decimal)
+std::optional<std::string> maxTextAfterLeave(
+    const std::string& minText, const std::string& maxText, bool decimal)
 {
     const auto min = parseBound(minText, decimal);
     const auto max = parseBound(maxText, decimal);
@@ -37,7 +37,8 @@ std::optional<std::string> maxTextAfterLeave(const std::string& minText, const s
         return std::nullopt;
     }
     // Decimal bounds are held in single precision, as the search holds them.
-    const bool smaller = decimal ? static_cast<float>(*max) < static_cast<float>(*min) : *max < *min;
+    const bool smaller
+        = decimal ? static_cast<float>(*max) < static_cast<float>(*min) : *max < *min;
     return smaller ? minText : maxText;
 }
 

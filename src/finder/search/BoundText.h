@@ -19,7 +19,7 @@ std::optional<double> parseBound(std::string_view text, bool decimal);
 // The maximum box's text after either box of a pair is left: the minimum's text when the
 // maximum is smaller, else the maximum's own. Nothing when either box does not hold a number
 // (the texts are then left as they are).
-std::optional<std::string> maxTextAfterLeave(const std::string& minText, const std::string& maxText,
-                                             bool decimal);
+std::optional<std::string> maxTextAfterLeave(
+    const std::string& minText, const std::string& maxText, bool decimal);
 
 } // namespace hoop

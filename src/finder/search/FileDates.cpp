@@ -19,17 +19,17 @@ UtcDay utcDay(std::int64_t secondsSinceEpoch)
 UtcDay utcDayOf(int year, int month, int day)
 {
     using namespace std::chrono;
-    const sys_days d = year_month_day {std::chrono::year {year},
-                                       std::chrono::month {static_cast<unsigned>(month)},
-                                       std::chrono::day {static_cast<unsigned>(day)}};
+    const sys_days d
+        = year_month_day{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+            std::chrono::day{static_cast<unsigned>(day)}};
     return d.time_since_epoch().count();
 }
 
 bool readFileDates(const std::string& path, FileDates& out)
 {
-    struct statx sx {};
-    if (::statx(AT_FDCWD, path.c_str(), AT_STATX_SYNC_AS_STAT, STATX_BTIME | STATX_MTIME | STATX_CTIME,
-                &sx)
+    struct statx sx = {};
+    if (::statx(AT_FDCWD, path.c_str(), AT_STATX_SYNC_AS_STAT,
+            STATX_BTIME | STATX_MTIME | STATX_CTIME, &sx)
         != 0) {
         return false;
     }

@@ -21,7 +21,8 @@ UtcDay utcDay(std::int64_t secondsSinceEpoch);
 // The UTC day of a calendar date (proleptic Gregorian).
 UtcDay utcDayOf(int year, int month, int day);
 
-struct FileDates {
+struct FileDates
+{
     UtcDay created = 0;
     UtcDay modified = 0;
     bool createdIsBirthTime = false; // false: the status-change time stood in for it

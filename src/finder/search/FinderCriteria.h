@@ -10,7 +10,8 @@
 
 namespace hoop {
 
-struct IntBounds {
+struct IntBounds
+{
     bool on = false;
     std::int64_t min = 0;
     std::int64_t max = 0;
@@ -18,7 +19,8 @@ struct IntBounds {
 };
 
 // Held in single precision, as the values they are compared with.
-struct FloatBounds {
+struct FloatBounds
+{
     bool on = false;
     float min = 0;
     float max = 0;
@@ -26,7 +28,8 @@ struct FloatBounds {
 };
 
 // Both days included.
-struct DayRange {
+struct DayRange
+{
     bool on = false;
     UtcDay first = 0;
     UtcDay last = 0;
@@ -35,12 +38,14 @@ struct DayRange {
 
 // A text looked for as a plain substring, after both sides are put in upper case (ASCII
 // letters; other characters compare as they are). An empty key is contained in nothing.
-struct TextKey {
+struct TextKey
+{
     bool on = false;
     std::string text;
 };
 
-struct FinderCriteria {
+struct FinderCriteria
+{
     bool emb = true; // "EMB文件"
     bool dst = true; // "DST文件"
     bool sequins = false; // "是否有亮片": only DST files with at least one sequin

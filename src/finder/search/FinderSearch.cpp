@@ -5,7 +5,7 @@
 namespace hoop {
 
 Tfileoption readFileOption(const std::string& path, bool withTexts, const CodePage& codepage,
-                           const SearchReaders& readers, std::int32_t* sequins)
+    const SearchReaders& readers, std::int32_t* sequins)
 {
     Tfileoption o;
     o.filepath = path;
@@ -45,7 +45,7 @@ Tfileoption readFileOption(const std::string& path, bool withTexts, const CodePa
 }
 
 SearchOutcome runSearch(const std::string& folder, const FinderCriteria& criteria,
-                        const CodePage& codepage, const SearchHooks& hooks)
+    const CodePage& codepage, const SearchHooks& hooks)
 {
     SearchOutcome outcome;
     outcome.folderFound = folderExists(folder);
@@ -79,7 +79,8 @@ SearchOutcome runSearch(const std::string& folder, const FinderCriteria& criteri
             continue;
         }
         std::int32_t sequins = 0;
-        const Tfileoption option = readFileOption(path, withTexts, codepage, hooks.readers, &sequins);
+        const Tfileoption option
+            = readFileOption(path, withTexts, codepage, hooks.readers, &sequins);
         if (criteria.sequins && sequins == 0) {
             continue;
         }

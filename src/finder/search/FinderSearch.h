@@ -18,13 +18,15 @@
 namespace hoop {
 
 // The readers a search calls; tests replace them to see which files are opened.
-struct SearchReaders {
+struct SearchReaders
+{
     Status (*dst)(const std::string&, TDstSummary&) = ReadDstSummary;
     Status (*embDesign)(const std::string&, TEmbDesignInfo&) = ReadEmbDesignInfo;
     Status (*embSummary)(const std::string&, tbeizhuinfo&, const CodePage&) = ReadEmbSummaryInfo;
 };
 
-struct SearchHooks {
+struct SearchHooks
+{
     // Called before each candidate of the filtering phase with its index m and the number of
     // candidates (not called when no criterion needs file content).
     std::function<void(std::size_t m, std::size_t total)> progress;
@@ -33,7 +35,8 @@ struct SearchHooks {
     SearchReaders readers;
 };
 
-struct SearchOutcome {
+struct SearchOutcome
+{
     bool folderFound = false;
     bool stopped = false;
     std::size_t candidates = 0;
@@ -43,9 +46,9 @@ struct SearchOutcome {
 // Takes the summary of one candidate. An EMB file's texts are read only when `withTexts`.
 // Files that cannot be read give zero values.
 Tfileoption readFileOption(const std::string& path, bool withTexts, const CodePage& codepage,
-                           const SearchReaders& readers = {}, std::int32_t* sequins = nullptr);
+    const SearchReaders& readers = {}, std::int32_t* sequins = nullptr);
 
 SearchOutcome runSearch(const std::string& folder, const FinderCriteria& criteria,
-                        const CodePage& codepage, const SearchHooks& hooks = {});
+    const CodePage& codepage, const SearchHooks& hooks = {});
 
 } // namespace hoop

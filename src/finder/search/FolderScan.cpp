@@ -9,12 +9,14 @@ namespace hoop {
 
 namespace {
 
-struct Entry {
+struct Entry
+{
     std::string name;
     bool directory = false;
 };
 
-struct Folder {
+struct Folder
+{
     std::string path; // ends in '/'
     std::vector<Entry> entries;
     std::size_t next = 0;
@@ -37,10 +39,10 @@ bool readFolder(const std::string& path, std::vector<Entry>& entries)
         if (name == "." || name == "..") {
             continue;
         }
-        Entry e {std::string(name), false};
+        Entry e{std::string(name), false};
         unsigned char type = d->d_type;
         if (type == DT_LNK || type == DT_UNKNOWN) {
-            struct stat st {};
+            struct stat st = {};
             if (::stat((path + e.name).c_str(), &st) != 0) {
                 continue;
             }
@@ -58,7 +60,7 @@ bool readFolder(const std::string& path, std::vector<Entry>& entries)
 
 bool folderId(const std::string& path, FolderId& id)
 {
-    struct stat st {};
+    struct stat st = {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
         return false;
     }
@@ -84,7 +86,8 @@ bool passesDates(const std::string& path, const FinderCriteria& c)
 std::string upperExtension(std::string_view name)
 {
     const std::size_t dot = name.rfind('.');
-    return dot == std::string_view::npos ? std::string() : upperAscii(std::string(name.substr(dot)));
+    return dot == std::string_view::npos ? std::string()
+                                         : upperAscii(std::string(name.substr(dot)));
 }
 
 bool isCandidateName(std::string_view name, const FinderCriteria& criteria)
@@ -116,13 +119,13 @@ std::string normalizeFolder(std::string folder)
 bool folderExists(const std::string& folder)
 {
     const std::string path = normalizeFolder(folder);
-    struct stat st {};
+    struct stat st = {};
     return folder.find_first_not_of(' ') != std::string::npos && ::stat(path.c_str(), &st) == 0
         && S_ISDIR(st.st_mode);
 }
 
-std::vector<std::string> scanFolder(const std::string& folderText, const FinderCriteria& criteria,
-                                    const std::atomic<bool>* stop)
+std::vector<std::string> scanFolder(
+    const std::string& folderText, const FinderCriteria& criteria, const std::atomic<bool>* stop)
 {
     std::vector<std::string> found;
     if (!folderExists(folderText)) {

@@ -32,6 +32,6 @@ bool folderExists(const std::string& folder);
 // scanned once. File times are read only when a date range is on. When `stop` becomes true
 // the scan ends early with what it found so far. A missing folder gives an empty list.
 std::vector<std::string> scanFolder(const std::string& folder, const FinderCriteria& criteria,
-                                    const std::atomic<bool>* stop = nullptr);
+    const std::atomic<bool>* stop = nullptr);
 
 } // namespace hoop

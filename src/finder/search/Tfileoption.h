@@ -8,7 +8,8 @@
 
 namespace hoop {
 
-struct Tfileoption {
+struct Tfileoption
+{
     std::string fileext; // ".EMB" or ".DST"
     bool isliang = false; // the summary was taken
     std::string filename; // without folder

@@ -34,7 +34,7 @@ inline void writeDstWithSequins(const std::string& path, int sequins)
 }
 
 inline void writeEmb(const std::string& path, int colors, int stitches, int widthTenths,
-                     int heightTenths, const std::vector<std::string>& texts = {})
+    int heightTenths, const std::vector<std::string>& texts = {})
 {
     writeFile(path, makeEmbFile(colors, stitches, widthTenths, heightTenths, texts, {}));
 }

@@ -53,8 +53,8 @@ Bytes makeCompoundFile(const std::vector<NamedStream>& streams)
     return out;
 }
 
-Bytes makeDesignInfoStream(int colors, int stitches, int widthTenths, int heightTenths,
-                           std::uint8_t byte52)
+Bytes makeDesignInfoStream(
+    int colors, int stitches, int widthTenths, int heightTenths, std::uint8_t byte52)
 {
     const std::size_t base = byte52 == 30 ? 0 : 16;
     Bytes b(base + 448 + 64, 0);
@@ -116,7 +116,8 @@ Bytes makeBmp(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b)
     put32(bmp, 34, static_cast<std::uint32_t>(pixels));
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const std::size_t at = 54 + row * static_cast<std::size_t>(y) + 3 * static_cast<std::size_t>(x);
+            const std::size_t at
+                = 54 + row * static_cast<std::size_t>(y) + 3 * static_cast<std::size_t>(x);
             bmp[at] = b;
             bmp[at + 1] = g;
             bmp[at + 2] = r;
@@ -126,11 +127,11 @@ Bytes makeBmp(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b)
 }
 
 Bytes makeEmbFile(int colors, int stitches, int widthTenths, int heightTenths,
-                  const std::vector<std::string>& texts, const Bytes& bitmap)
+    const std::vector<std::string>& texts, const Bytes& bitmap)
 {
     std::vector<NamedStream> streams = {
         {"\x05WilcomDesignInformationDDD",
-         makeDesignInfoStream(colors, stitches, widthTenths, heightTenths)},
+            makeDesignInfoStream(colors, stitches, widthTenths, heightTenths)},
         {"\x05SummaryInformation", makeSummaryStream(texts)},
     };
     if (!bitmap.empty()) {
@@ -142,7 +143,8 @@ Bytes makeEmbFile(int colors, int stitches, int widthTenths, int heightTenths,
 bool writeFile(const std::string& path, const Bytes& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(
+        reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);
 }
 

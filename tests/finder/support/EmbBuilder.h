@@ -17,8 +17,8 @@ Bytes makeCompoundFile(const std::vector<NamedStream>& streams);
 
 // A design information stream: byte 52 selects the base (30: 0, anything else: 16); sizes in
 // tenths of a millimetre are stored as the doubles the format holds (18 per tenth).
-Bytes makeDesignInfoStream(int colors, int stitches, int widthTenths, int heightTenths,
-                           std::uint8_t byte52 = 32);
+Bytes makeDesignInfoStream(
+    int colors, int stitches, int widthTenths, int heightTenths, std::uint8_t byte52 = 32);
 
 // A summary stream whose ANSI texts (type 30, length with the zero byte, text, padding to a
 // word) follow one another from offset 192, each preceded by one filler word.
@@ -33,7 +33,7 @@ Bytes makeBmp(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b);
 
 // A whole EMB file with all three streams.
 Bytes makeEmbFile(int colors, int stitches, int widthTenths, int heightTenths,
-                  const std::vector<std::string>& texts, const Bytes& bitmap);
+    const std::vector<std::string>& texts, const Bytes& bitmap);
 
 bool writeFile(const std::string& path, const Bytes& bytes);
 

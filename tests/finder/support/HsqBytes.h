@@ -8,8 +8,8 @@
 
 namespace hoop::test {
 
-inline std::vector<std::uint8_t> hsqBytes(int count, const std::vector<std::uint32_t>& colors,
-                                          const std::string& magic = "HSQ")
+inline std::vector<std::uint8_t> hsqBytes(
+    int count, const std::vector<std::uint32_t>& colors, const std::string& magic = "HSQ")
 {
     std::vector<std::uint8_t> b(magic.begin(), magic.end());
     b.resize(7, 0);
