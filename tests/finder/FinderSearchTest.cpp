@@ -1,6 +1,7 @@
 #include "finder/search/FinderSearch.h"
 #include "finder/search/BoundText.h"
 #include "finder/search/FolderScan.h"
+#include "finder/readers/TStructuredStorage.h"
 
 #include "support/DesignFiles.h"
 #include "support/TempDir.h"
@@ -100,6 +101,23 @@ TEST(FolderScan, UnreadableFoldersAreSkipped)
     EXPECT_EQ(names(scanFolder(dir.path().string(), FinderCriteria{})),
         (std::vector<std::string>{"open.dst"}));
     fs::permissions(dir.path() / "closed", fs::perms::owner_all);
+}
+
+// A FIFO that carries a design's name is neither listed nor opened in a way that would wait
+// for a writer.
+TEST(FolderScan, SpecialFilesAreNeitherListedNorWaitedOn)
+{
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("pipe.dst").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(dir.file("pipe.emb").c_str(), 0600), 0);
+    touch(dir.file("real.dst"));
+    EXPECT_EQ(names(scanFolder(dir.path().string(), FinderCriteria {})),
+              (std::vector<std::string> {"real.dst"}));
+    TDstSummary dst;
+    EXPECT_EQ(ReadDstSummary(dir.file("pipe.dst"), dst).code, Status::Code::Unreadable);
+    TEmbDesignInfo emb;
+    EXPECT_EQ(ReadEmbDesignInfo(dir.file("pipe.emb"), emb).code, Status::Code::Unreadable);
+    EXPECT_FALSE(TStructuredStorage::IsStorageFile(dir.file("pipe.emb")));
 }
 
 TEST(FolderScan, MissingFolder)

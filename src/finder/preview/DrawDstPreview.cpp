@@ -2,7 +2,7 @@
 
 #include "finder/readers/DstPreviewWalk.h"
 #include "finder/readers/SavedColors.h"
-#include "model/MappedFile.h"
+#include "finder/readers/FileBytes.h"
 
 #include <QPainter>
 #include <QPen>
@@ -50,8 +50,8 @@ DstPreviewOutcome DrawDstPreview(const std::string& filename, QPainter& canvas, 
 {
     DstPreviewOutcome outcome;
     summary = {};
-    MappedFile file;
-    outcome.file = MappedFile::open(filename, file, kMaxDstSummaryFileSize);
+    FileBytes file;
+    outcome.file = FileBytes::open(filename, file, kMaxDstSummaryFileSize);
     if (!outcome.file) {
         return outcome;
     }

@@ -1,7 +1,7 @@
 #include "finder/readers/DstSummary.h"
 
+#include "finder/readers/FileBytes.h"
 #include "model/DstRecord.h"
-#include "model/MappedFile.h"
 
 #include <algorithm>
 
@@ -70,8 +70,8 @@ Status readDstSummary(std::span<const std::uint8_t> bytes, TDstSummary& out, Dst
 Status ReadDstSummary(const std::string& filename, TDstSummary& out)
 {
     out = {};
-    MappedFile file;
-    if (Status s = MappedFile::open(filename, file, kMaxDstSummaryFileSize); !s) {
+    FileBytes file;
+    if (Status s = FileBytes::open(filename, file, kMaxDstSummaryFileSize); !s) {
         return s;
     }
     return readDstSummary(file.bytes(), out);

@@ -49,7 +49,7 @@ std::size_t dstSummaryRecordCount(std::size_t size);
 Status readDstSummary(
     std::span<const std::uint8_t> bytes, TDstSummary& out, DstExtent* extent = nullptr);
 
-// Summary of the DST file at `filename` (mapped read-only for the call). A file that is
+// Summary of the DST file at `filename` (read or mapped for the call, see FileBytes). A file that is
 // missing, unreadable, not a regular file, too large or too short gives an all-zero summary
 // and a Status that says why.
 Status ReadDstSummary(const std::string& filename, TDstSummary& out);

@@ -1,5 +1,6 @@
 #include "finder/readers/SavedColors.h"
 
+#include "finder/readers/FileBytes.h"
 #include "model/HsqFile.h"
 #include "model/MappedFile.h"
 
@@ -39,8 +40,8 @@ Status ReadSavedColors(const std::string& dstPath, std::vector<std::uint32_t>& c
     if (!fileExists(path)) {
         return Status::error(Status::Code::Ignored, "no colour-sequence file");
     }
-    MappedFile file;
-    if (Status s = MappedFile::open(path, file); !s) {
+    FileBytes file;
+    if (Status s = FileBytes::open(path, file, MappedFile::kNoLimit); !s) {
         return s;
     }
     return readSavedColors(file.bytes(), colors);

@@ -4,13 +4,11 @@
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
 #include <gsf/gsf-input-memory.h>
-#include <gsf/gsf-input-stdio.h>
 #include <gsf/gsf-utils.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
@@ -61,7 +59,6 @@ int openRegularFile(const std::string& path, Status& status)
         status = Status::error(Status::Code::Unreadable, "not a regular file");
         return -1;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     status = Status::ok();
     return fd;
 }
@@ -137,6 +134,7 @@ void TStructuredStorage::release()
         g_object_unref(G_OBJECT(StorageFile));
         StorageFile = nullptr;
     }
+    file_ = FileBytes(); // after the storage that reads from it
 }
 
 bool TStructuredStorage::IsStorageFile(const std::string& filename)
@@ -174,32 +172,18 @@ Status TStructuredStorage::openInput(void* input)
 Status TStructuredStorage::OpenStorageFile(const std::string& filename)
 {
     release();
-    Status status;
-    const int fd = openRegularFile(filename, status);
-    if (fd < 0) {
-        return status;
+    if (Status s = FileBytes::open(filename, file_, MappedFile::kNoLimit); !s) {
+        return s;
     }
-    if (!hasSignature(fd)) {
-        ::close(fd);
-        return notCompound();
-    }
-    FILE* file = ::fdopen(fd, "rb");
-    if (file == nullptr) {
-        ::close(fd);
-        return Status::error(Status::Code::Unreadable, "cannot open the file");
-    }
-    // The input takes the FILE and closes it when it is finalized.
-    GsfInput* input = gsf_input_stdio_new_FILE(filename.c_str(), file, FALSE);
-    if (input == nullptr) {
-        std::fclose(file);
-        return Status::error(Status::Code::Unreadable, "cannot open the file");
-    }
-    return openInput(input);
+    return OpenStorageData(file_.bytes());
 }
 
 Status TStructuredStorage::OpenStorageData(std::span<const std::uint8_t> bytes)
 {
-    release();
+    if (StorageFile != nullptr) {
+        g_object_unref(G_OBJECT(StorageFile));
+        StorageFile = nullptr;
+    }
     if (bytes.size() < kSignature.size()
         || !std::equal(kSignature.begin(), kSignature.end(), bytes.begin())) {
         return notCompound();

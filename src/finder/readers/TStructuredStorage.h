@@ -3,6 +3,7 @@
 // on libgsf; make one per read, open the file, copy the stream you need, let it go.
 #pragma once
 
+#include "finder/readers/FileBytes.h"
 #include "model/Status.h"
 
 #include <cstddef>
@@ -27,12 +28,14 @@ public:
     // Whether the file is a regular file that begins with the compound-file signature.
     static bool IsStorageFile(const std::string& filename);
 
-    // Opens the root storage of the file read-only. Fails without opening anything when the
-    // file is missing, not a regular file, not a compound file or damaged in its header,
-    // allocation tables or directory. Replaces a storage opened before.
+    // Opens the root storage of the file read-only: the file is read into memory (or mapped
+    // when large) and closed again at once. Fails without opening anything when the file is
+    // missing, not a regular file, not a compound file or damaged in its header, allocation
+    // tables or directory. Replaces a storage opened before.
     Status OpenStorageFile(const std::string& filename);
 
-    // The same for a compound file held in memory; `bytes` must outlive the storage.
+    // The same for a compound file held in memory; `bytes` must outlive the storage (or the
+    // next open).
     Status OpenStorageData(std::span<const std::uint8_t> bytes);
 
     // Finds the stream called exactly `name` directly inside the root storage and copies it
@@ -48,6 +51,7 @@ private:
     Status openInput(void* input); // takes a GsfInput*, keeps no reference of its own
     void release();
 
+    FileBytes file_; // the bytes of a file opened with OpenStorageFile
     void* StorageFile = nullptr; // GsfInfile* of the root storage
 };
 
