@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QUrl>
@@ -74,6 +75,7 @@ FinderWindow::FinderWindow(FinderSettings settings, std::string configPath, QWid
     connect(results_, &QListWidget::currentItemChanged, this,
         [this](QListWidgetItem* item) { showDetails(item); });
     connect(results_, &QListWidget::itemDoubleClicked, this, &FinderWindow::openFile);
+    results_->installEventFilter(this); // Enter opens the selected file, as a double click does
 
     folder_->setText(QString::fromStdString(settings_.folder));
     if (!settings_.geometry.empty()) {
@@ -218,6 +220,13 @@ void FinderWindow::placeProgressBar()
 
 bool FinderWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == results_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            openFile(results_->currentItem());
+            return true;
+        }
+    }
     if (watched == statusBar()
         && (event->type() == QEvent::Resize || event->type() == QEvent::Move
             || event->type() == QEvent::Show)) {

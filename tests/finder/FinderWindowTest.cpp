@@ -1,4 +1,5 @@
 #include "finder/FinderWindow.h"
+#include "settings/core/IniFile.h"
 #include "finder/BoundPair.h"
 #include "finder/CriteriaPanel.h"
 #include "finder/DetailsPanel.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace hoop {
 namespace {
@@ -271,9 +273,36 @@ TEST_F(FinderWindowTest, DoubleClickOpensTheFile)
     const QPoint at = window_.results()->visualItemRect(item).center();
     QTest::mouseClick(window_.results()->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(window_.results()->viewport(), Qt::LeftButton, {}, at);
-    QDesktopServices::unsetUrlHandler("file");
     ASSERT_EQ(catcher.urls.size(), 1);
     EXPECT_EQ(catcher.urls.front(), QUrl::fromLocalFile(item->text()));
+    // Enter on the list does the same.
+    window_.results()->setCurrentRow(1);
+    QTest::keyClick(window_.results(), Qt::Key_Return);
+    QDesktopServices::unsetUrlHandler("file");
+    ASSERT_EQ(catcher.urls.size(), 2);
+    EXPECT_EQ(catcher.urls.back(), QUrl::fromLocalFile(window_.results()->item(1)->text()));
+}
+
+TEST(FinderWindowState, FolderAndGeometryAreRemembered)
+{
+    test::TempDir dir;
+    const std::string config = dir.file("config.ini");
+    {
+        std::ofstream(config) << "[general]\ncodepage=GBK\n";
+        FinderWindow window(FinderSettings {}, config);
+        window.folderEdit()->setText("/some/designs");
+        window.resize(1100, 870);
+        window.show();
+        window.close();
+    }
+    IniFile ini;
+    ASSERT_TRUE(IniFile::load(config, ini));
+    EXPECT_EQ(ini.read("general", "codepage"), "GBK"); // other settings stay
+    const FinderSettings settings = readFinderSettings(ini);
+    EXPECT_EQ(settings.folder, "/some/designs");
+    FinderWindow again(settings, config);
+    EXPECT_EQ(again.folderEdit()->text(), QStringLiteral("/some/designs"));
+    EXPECT_EQ(again.size(), QSize(1100, 870));
 }
 
 } // namespace
