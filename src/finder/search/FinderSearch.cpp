@@ -55,12 +55,12 @@ SearchOutcome runSearch(const std::string& folder, const FinderCriteria& criteri
     auto stopped = [&] { return hooks.stop != nullptr && hooks.stop->load(); };
     std::vector<std::string> candidates = scanFolder(folder, criteria, hooks.stop);
     outcome.candidates = candidates.size();
-    if (stopped()) {
-        outcome.stopped = true;
+    outcome.stopped = stopped();
+    if (!criteria.needsContent()) {
+        outcome.results = std::move(candidates); // every candidate found so far is a result
         return outcome;
     }
-    if (!criteria.needsContent()) {
-        outcome.results = std::move(candidates);
+    if (outcome.stopped) {
         return outcome;
     }
     const bool withTexts = criteria.keyword.on || criteria.comment.on;
