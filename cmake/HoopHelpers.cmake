@@ -23,19 +23,14 @@ function(hoop_add_test name)
     endif()
     target_compile_definitions(${name} PRIVATE HOOP_TEST_DATA="${HOOP_TEST_DATA}"
                                                HOOP_DATA_DIR="${HOOP_DATA_DIR}")
-    # strict_string_checks trips over libxkbcommon's strndup of an unterminated name when Qt's
-    # xcb platform starts, so GUI tests run without it.
-    set(asan "detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1")
-    if(T_GUI)
-        set(asan "detect_leaks=1:detect_stack_use_after_return=1")
+    if(HOOP_SANITIZE)
+        target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/SanitizerDefaults.cpp)
+        target_compile_definitions(${name} PRIVATE
+            HOOP_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp"
+            $<$<BOOL:${T_GUI}>:HOOP_GUI_TEST>)
     endif()
-    set(env
-        "ASAN_OPTIONS=${asan}"
-        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0"
-        "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-        "LIBGL_ALWAYS_SOFTWARE=1")
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+                         PROPERTIES TIMEOUT 300)
 endfunction()
 
 # hoop_add_fuzzer(NAME SOURCES f.cpp LIBS lib1)
