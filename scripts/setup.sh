@@ -13,7 +13,7 @@ packages=(
     # formats: JPEG, zlib, compound files
     libjpeg-dev libturbojpeg0-dev zlib1g-dev libgsf-1-dev
     # fonts: a CJK face so design names in Chinese draw, and a plain sans face
-    fonts-wqy-zenhei fonts-dejavu-core fontconfig
+    fonts-wqy-zenhei fonts-dejavu-core fontconfig libfontconfig-dev
     # tests, benchmarks and fuzzing
     libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
     clang-14 libclang-rt-14-dev

@@ -1,0 +1,544 @@
+#include "view/Thoopscope.h"
+
+#include "model/ThreadPalette.h"
+#include "view/InfoOverlay.h"
+#include "view/OverlayFonts.h"
+#include "view/gl/GlFrame.h"
+#include "view/thread/FabricTexels.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace hoop {
+
+namespace {
+
+// A sequin diameter in millimetres becomes a radius in pixels at scale 1 (half of 3.5278).
+constexpr float kRadiusPerMillimetre = 1.74f;
+// Thread half-width in pixels per unit of model scale.
+constexpr float kHalfWidthPerScale = 0.9f;
+
+QColor toQColor(std::uint32_t color)
+{
+    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+        static_cast<int>((color >> 16) & 0xFF));
+}
+
+TRectF movedTo(const TRectF& r, float cx, float cy)
+{
+    return {r.Left + cx, r.Top + cy, r.Right + cx, r.Bottom + cy};
+}
+
+// QPainter's OpenGL engine may leave a program, buffers and attribute arrays bound; the
+// fixed-function drawing with client-side arrays needs none of them.
+void releasePainterState(QOpenGLContext* context)
+{
+    QOpenGLExtraFunctions* f = context->extraFunctions();
+    f->glUseProgram(0);
+    f->glBindBuffer(GL_ARRAY_BUFFER, 0);
+    f->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    if (context->format().majorVersion() >= 3) {
+        f->glBindVertexArray(0);
+    }
+    for (GLuint i = 0; i < 3; ++i) {
+        f->glDisableVertexAttribArray(i);
+    }
+    f->glActiveTexture(GL_TEXTURE0);
+}
+
+// The first 128 x 128 pixels of `image` as RGB rows; a smaller image is tiled, an empty one is
+// mid-grey (which the tint turns into the tint colour itself).
+QImage fabricTile(const QImage& image)
+{
+    QImage tile(kFabricTileSize, kFabricTileSize, QImage::Format_RGB888);
+    if (image.isNull()) {
+        tile.fill(QColor(128, 128, 128));
+        return tile;
+    }
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    if (rgb.width() >= kFabricTileSize && rgb.height() >= kFabricTileSize) {
+        return rgb.copy(0, 0, kFabricTileSize, kFabricTileSize);
+    }
+    QPainter painter(&tile);
+    painter.drawTiledPixmap(tile.rect(), QPixmap::fromImage(rgb));
+    return tile;
+}
+
+} // namespace
+
+Thoopscope::Thoopscope(QWidget* parent)
+    : QOpenGLWidget(parent)
+    , Fdstfile(std::make_unique<Tembs>())
+{
+    setFormat(surfaceFormat());
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+    drawer_.setSequinColor(0xB4B4B4); // grey until sequincolor is set
+}
+
+Thoopscope::~Thoopscope()
+{
+    // The base class destroys the context later, when this object is no longer a Thoopscope.
+    if (context()) {
+        disconnect(context(), nullptr, this, nullptr);
+    }
+    releaseGl();
+}
+
+QSurfaceFormat Thoopscope::surfaceFormat()
+{
+    QSurfaceFormat format;
+    // Before 3.2 there are no profiles: every context of a 2.1 request is a compatibility one.
+    format.setVersion(2, 1);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+    format.setRedBufferSize(8);
+    format.setGreenBufferSize(8);
+    format.setBlueBufferSize(8);
+    format.setDepthBufferSize(16);
+    return format;
+}
+
+void Thoopscope::releaseGl()
+{
+    if (!context()) {
+        return;
+    }
+    makeCurrent();
+    drawer_.releaseGl();
+    fabric_.release();
+    doneCurrent();
+}
+
+void Thoopscope::initializeGL()
+{
+    // Textures belong to the context: release them when Qt replaces it (a new top-level
+    // window), and build them again in the new one.
+    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &Thoopscope::releaseGl,
+        Qt::UniqueConnection);
+    FAntialiasing = true; // smoothing stays on for the life of the control
+}
+
+void Thoopscope::setopengl()
+{
+    if (!context()) {
+        return;
+    }
+    makeCurrent();
+    const qreal ratio = devicePixelRatioF();
+    setupFrame(static_cast<int>(std::lround(width() * ratio)),
+        static_cast<int>(std::lround(height() * ratio)), static_cast<float>(width()),
+        static_cast<float>(height()), Fbackcolor);
+}
+
+void Thoopscope::resizeGL(int, int)
+{
+    // The design keeps its place on the screen: fglrect does not change.
+    emit resized();
+}
+
+// --- loading and the view transform -------------------------------------------------------
+
+void Thoopscope::clearDesign()
+{
+    Fdstfile = std::make_unique<Tembs>();
+    drawer_.setDesign(nullptr);
+    fisexist = false;
+    ffilename.clear();
+    Fdesignsummary = {};
+    Fcolorlist.clear();
+    FColorindex = 0;
+    fglrect = {};
+}
+
+Status Thoopscope::loaddstfile(const QString& filename, bool chuang)
+{
+    auto model = std::make_unique<Tembs>();
+    const std::string path = QFile::encodeName(filename).toStdString();
+    if (Status s = model->loadfromfile(path); !s) {
+        clearDesign();
+        update();
+        return s;
+    }
+    Fdstfile = std::move(model);
+    drawer_.setDesign(&Fdstfile->Graphlist());
+    ffilename = filename;
+    Fdesignsummary = {Fdstfile->stitchs(), Fdstfile->colorcount(), Fdstfile->width(),
+        Fdstfile->height(), Fdstfile->sequins()};
+
+    const QFileInfo info(filename);
+    const QString hsq = info.dir().filePath(info.completeBaseName() + QStringLiteral(".hsq"));
+    colorfileStatus_ = Status::error(Status::Code::Ignored, "no colour-sequence file");
+    if (QFileInfo::exists(hsq)) {
+        colorfileStatus_ = Fdstfile->loadcolorfile(QFile::encodeName(hsq).toStdString(), codepage_);
+    }
+
+    // Colour per colour index: the first block of each index gives it; an index without a
+    // block keeps the palette's colour for it.
+    const int count = std::max(Fdstfile->colorcount(), 0);
+    Fcolorlist.assign(static_cast<std::size_t>(count), 0);
+    for (int k = 0; k < count; ++k) {
+        Fcolorlist[static_cast<std::size_t>(k)] = defaultThreadColor(k);
+    }
+    int previous = -1;
+    for (const TGraphObject* block : Fdstfile->Graphlist()) {
+        const int k = block->Colorindex();
+        if (k != previous && k >= 0 && k < count) {
+            Fcolorlist[static_cast<std::size_t>(k)] = block->Color();
+        }
+        previous = k;
+    }
+    FColorindex = count;
+    fisexist = true;
+
+    if (chuang) {
+        chuangkou(static_cast<float>(width()), static_cast<float>(height()));
+    } else {
+        placeAt(width() / 2.0f, height() / 2.0f);
+        recomputeSequinRadii();
+    }
+    update();
+    return Status::ok();
+}
+
+void Thoopscope::placeAt(float cx, float cy)
+{
+    fglrect = movedTo(Fdstfile->dstrect(), cx, cy);
+}
+
+void Thoopscope::designRescaled(float before)
+{
+    recomputeSequinRadii();
+    if (modelScale() != before) {
+        drawer_.designScaled(modelScale() / before);
+    }
+}
+
+void Thoopscope::recomputeSequinRadii()
+{
+    Fsequinsizez = Fsequinsize * modelScale() * kRadiusPerMillimetre;
+    Fsequinsizelz = Fsequinsizel * modelScale() * kRadiusPerMillimetre;
+}
+
+void Thoopscope::offsetpos(float x, float y)
+{
+    if (measure_.takePanBlock()) {
+        return;
+    }
+    fglrect = movedTo(fglrect, x, y);
+    update();
+}
+
+void Thoopscope::Setscale(float x)
+{
+    if (measure_.drawing()) {
+        return;
+    }
+    const float cx = (fglrect.Left + fglrect.Right) / 2;
+    const float cy = (fglrect.Top + fglrect.Bottom) / 2;
+    const float before = modelScale();
+    Fdstfile->Setscale(x);
+    placeAt(cx, cy);
+    designRescaled(before);
+    update();
+}
+
+void Thoopscope::yibiyi()
+{
+    const float before = modelScale();
+    Fdstfile->yibiyi();
+    placeAt(width() / 2.0f, height() / 2.0f);
+    designRescaled(before);
+    update();
+}
+
+void Thoopscope::chuangkou(float wid, float hei)
+{
+    const float before = modelScale();
+    Fdstfile->chuangkou(wid, hei);
+    placeAt(width() / 2.0f, height() / 2.0f);
+    designRescaled(before);
+    update();
+}
+
+// --- colours and options -------------------------------------------------------------------
+
+void Thoopscope::firstcolor()
+{
+    FColorindex = 0;
+    update();
+}
+
+void Thoopscope::nextcolor()
+{
+    FColorindex = std::min(FColorindex + 1, static_cast<int>(Fcolorlist.size()));
+    update();
+}
+
+void Thoopscope::priorcolor()
+{
+    FColorindex = std::max(FColorindex - 1, 0);
+    update();
+}
+
+void Thoopscope::endcolor()
+{
+    FColorindex = static_cast<int>(Fcolorlist.size());
+    update();
+}
+
+void Thoopscope::setcolorlist(int coindex, std::uint32_t col)
+{
+    if (coindex < 0 || static_cast<std::size_t>(coindex) >= Fcolorlist.size()) {
+        return;
+    }
+    std::uint32_t& stored = Fcolorlist[static_cast<std::size_t>(coindex)];
+    if (stored != col) {
+        stored = col;
+        update();
+    }
+}
+
+std::uint32_t Thoopscope::readcolorlist(int coindex) const
+{
+    if (coindex < 0 || static_cast<std::size_t>(coindex) >= Fcolorlist.size()) {
+        return 0xFFFFFF;
+    }
+    return Fcolorlist[static_cast<std::size_t>(coindex)];
+}
+
+void Thoopscope::setbackground(bool istrue, std::uint32_t col, const QImage& bit)
+{
+    if (istrue) {
+        const QImage tile = fabricTile(bit);
+        fabric_.setTexels(
+            tintfabric(tile.constBits(), static_cast<std::size_t>(tile.bytesPerLine()), col));
+        fbitmap = bit.copy();
+        fbitmapcolor = col;
+        textColor_ = (col ^ 0xFFFFFF) & 0xFFFFFF;
+    } else {
+        textColor_ = (Fbackcolor ^ 0xFFFFFF) & 0xFFFFFF;
+    }
+    Fbackground = istrue;
+    update();
+}
+
+void Thoopscope::setdstshowtype(tdstshow value)
+{
+    fdstshow = value;
+    update();
+}
+
+void Thoopscope::setshowpoint(bool value)
+{
+    fshowpoint = value;
+    update();
+}
+
+void Thoopscope::setshowjiqima(bool value)
+{
+    fshowjiqima = value;
+    update();
+}
+
+void Thoopscope::setshowbeginend(bool value)
+{
+    Fshowbeginend = value;
+    update();
+}
+
+void Thoopscope::setshowfont(bool value)
+{
+    Fshowfont = value;
+    update();
+}
+
+void Thoopscope::setfontcolor(std::uint32_t value)
+{
+    FFontcolor = value;
+    textColor_ = value & 0xFFFFFF;
+    update();
+}
+
+void Thoopscope::setbackcolor(std::uint32_t value)
+{
+    Fbackcolor = value;
+    textColor_ = (value ^ 0xFFFFFF) & 0xFFFFFF;
+    update();
+}
+
+void Thoopscope::setsequincolor(std::uint32_t value)
+{
+    Fzhucolor = value;
+    drawer_.setSequinColor(value);
+    update();
+}
+
+void Thoopscope::setsequinsizeD(float value)
+{
+    Fsequinsize = value;
+    recomputeSequinRadii();
+    update();
+}
+
+void Thoopscope::setsequinsizeX(float value)
+{
+    Fsequinsizel = value;
+    recomputeSequinRadii();
+    update();
+}
+
+void Thoopscope::setTextureSeed(std::uint32_t seed)
+{
+    seed_ = seed;
+    update();
+}
+
+// --- drawing -------------------------------------------------------------------------------
+
+void Thoopscope::paintGL()
+{
+    releasePainterState(context());
+    setopengl();
+    clearFrame();
+    if (fisexist) {
+        drawDesign();
+    }
+    resetDrawingState();
+    paintOverlay();
+}
+
+void Thoopscope::drawDesign()
+{
+    setSmoothing(FAntialiasing);
+    drawer_.setColors(Fcolorlist, FColorindex);
+    drawer_.setStyle({modelScale() * kHalfWidthPerScale, Fsequinsizez, Fsequinsizelz, seed_});
+    const Vec2 origin{(fglrect.Left + fglrect.Right) / 2, (fglrect.Top + fglrect.Bottom) / 2};
+    const float w = static_cast<float>(width());
+    const float h = static_cast<float>(height());
+    if (fdstshow == dsturetype) {
+        if (Fbackground) {
+            fabric_.draw(w, h);
+        }
+        drawer_.drawSimulation(origin);
+    } else {
+        drawer_.drawLines(origin, {fshowpoint, fshowjiqima});
+    }
+    if (Fshowfont && Fshowbeginend) {
+        const TPointF first = Fdstfile->firstpoint();
+        const TPointF last = Fdstfile->lastpoint();
+        drawBeginEndLines(
+            {origin.x + first.X, origin.y + first.Y}, {origin.x + last.X, origin.y + last.Y}, w, h);
+    }
+}
+
+void Thoopscope::paintOverlay()
+{
+    const bool texts = fisexist && Fshowfont;
+    if (!texts && !measure_.drawing()) {
+        return;
+    }
+    QPainter painter(this);
+    if (texts) {
+        QVector<OverlayText> all = infoOverlayTexts(*Fdstfile, Fdesignsummary, QLocale());
+        if (Fshowbeginend) {
+            const QPointF centre(
+                (fglrect.Left + fglrect.Right) / 2, (fglrect.Top + fglrect.Bottom) / 2);
+            const TPointF first = Fdstfile->firstpoint();
+            const TPointF last = Fdstfile->lastpoint();
+            all += beginEndTexts(centre + QPointF(first.X, first.Y),
+                centre + QPointF(last.X, last.Y), width(), height());
+        }
+        paintInfoOverlay(painter, all, toQColor(textColor_));
+    }
+    if (measure_.drawing()) {
+        // The figure inverts what lies under it: full-width and full-height lines through the
+        // end point, the line from the start, and the distance as outlined text beside it.
+        const MeasureTool::Point a = measure_.start();
+        const MeasureTool::Point b = measure_.end();
+        const float w = static_cast<float>(width());
+        const float h = static_cast<float>(height());
+        const float bx = static_cast<float>(b.x) + 0.5f; // pixel centres
+        const float by = static_cast<float>(b.y) + 0.5f;
+        std::vector<std::vector<Vec2>> lines = {
+            {{0, by}, {w, by}},
+            {{bx, 0}, {bx, h}},
+        };
+        if (a.x != b.x || a.y != b.y) {
+            lines.push_back(
+                {{static_cast<float>(a.x) + 0.5f, static_cast<float>(a.y) + 0.5f}, {bx, by}});
+        }
+        std::vector<std::vector<Vec2>> outline;
+        if (!measure_.text().empty()) {
+            const QFont font = measureFont();
+            QPainterPath path;
+            path.addText(
+                QPointF(b.x + 5, b.y - 25 + QFontMetricsF(font).ascent()), font, measureText());
+            for (const QPolygonF& polygon : path.toSubpathPolygons()) {
+                std::vector<Vec2>& loop = outline.emplace_back();
+                for (const QPointF& p : polygon) {
+                    loop.push_back({static_cast<float>(p.x()), static_cast<float>(p.y())});
+                }
+            }
+        }
+        painter.beginNativePainting();
+        releasePainterState(context());
+        setopengl();
+        drawInvertedLines(lines, false);
+        drawInvertedLines(outline, true);
+        resetDrawingState();
+        painter.endNativePainting();
+    }
+}
+
+// --- mouse ---------------------------------------------------------------------------------
+
+void Thoopscope::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    if (measure_.press({p.x(), p.y()})) {
+        update();
+    }
+    emit mousePressed(p, event->button(), event->modifiers());
+}
+
+void Thoopscope::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    if (measure_.move({p.x(), p.y()}, modelScale())) {
+        update();
+    }
+    emit mouseMoved(p, event->buttons(), event->modifiers());
+}
+
+void Thoopscope::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    if (measure_.release()) {
+        update();
+    }
+    emit mouseReleased(p, event->button(), event->modifiers());
+}
+
+void Thoopscope::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    emit mouseDoubleClicked(event->position().toPoint(), event->button());
+}
+
+void Thoopscope::wheelEvent(QWheelEvent* event)
+{
+    emit wheelTurned(event->angleDelta(), event->position(), event->modifiers());
+    event->accept();
+}
+
+} // namespace hoop
