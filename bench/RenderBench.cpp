@@ -36,7 +36,7 @@ public:
         }
     }
 
-    hoop::testing::DstBuilder dst;
+    hoop::test::DstBuilder dst;
 
 private:
     int x_ = 0;
@@ -45,7 +45,7 @@ private:
 
 // 100 cells of 10 x 10 mm in a 10 x 10 grid, each a block of 1,000 stitches in rows of
 // 1 mm stitches; a jump between cells and a colour change every ten cells.
-hoop::testing::DstBuilder hundredThousandStitches()
+hoop::test::DstBuilder hundredThousandStitches()
 {
     Needle needle;
     for (int cell = 0; cell < 100; ++cell) {

@@ -10,7 +10,10 @@ const std::vector<Command>& commands()
 {
     static const std::vector<Command> list = {
         {"info", "describe DST designs as the viewer holds them (one JSON object per file)",
-            runInfo},
+         runInfo},
+#ifdef HOOP_CLI_SUMMARY
+        {"summary", "what the finder reads from DST and EMB files, and their previews", runSummary},
+#endif
 #ifdef HOOP_HAVE_RENDER
         {"render", "save the high-resolution simulation picture of designs as JPEG", runRender},
 #endif

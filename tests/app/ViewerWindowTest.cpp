@@ -24,7 +24,7 @@ protected:
         window_.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
         good_ = dir_.filePath("square.dst");
-        testing::DstBuilder()
+        test::DstBuilder()
             .stitch(0, 0)
             .stitch(100, 0)
             .stitch(0, 100)

@@ -9,8 +9,8 @@
 namespace hoop {
 namespace {
 
-using testing::DstBuilder;
-using testing::TempFolder;
+using test::DstBuilder;
+using test::TempFolder;
 
 struct ProgramRun
 {
@@ -70,7 +70,7 @@ TEST(RenderCommand, WorksWithoutADisplayAndTakesTheConfiguredBackground)
     EXPECT_TRUE(run.out.contains("Zig.jpg")) << run.out.toStdString();
     // The viewer's default background EEEEEE brightened by 20 is white.
     EXPECT_NEAR(cornerColor(picture).red(), 255, 2);
-    const auto density = testing::readJfifDensity(picture);
+    const auto density = test::readJfifDensity(picture);
     ASSERT_TRUE(density.has_value());
     EXPECT_EQ(density->x, 720); // a small design stays at 8 times
 

@@ -10,8 +10,8 @@
 namespace hoop {
 namespace {
 
-using testing::DstBuilder;
-using testing::TempFolder;
+using test::DstBuilder;
+using test::TempFolder;
 
 // Where point k of block b lands in the picture.
 QPointF imagePoint(const Trendertobmp& r, int b, int k)

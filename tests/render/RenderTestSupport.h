@@ -16,7 +16,7 @@
 #include <string>
 #include <utility>
 
-namespace hoop::testing {
+namespace hoop::test {
 
 class TempFolder
 {
@@ -85,4 +85,4 @@ inline std::pair<int, int> greyRange(const QImage& image, const QRect& area)
     return {darkest, brightest};
 }
 
-} // namespace hoop::testing
+} // namespace hoop::test

@@ -11,8 +11,8 @@
 namespace hoop {
 namespace {
 
-using testing::DstBuilder;
-using testing::TempFolder;
+using test::DstBuilder;
+using test::TempFolder;
 
 // A small zigzag of one colour in the middle of the picture.
 DstBuilder smallDesign()
@@ -50,7 +50,7 @@ TEST(Renderer, BackgroundAndTextAfterBrightening)
             EXPECT_NEAR(col.blue(), c.background, 2);
         }
         // The first text line ("Design Name: Sample") reaches the text colour.
-        const auto [darkest, brightest] = testing::greyRange(picture, QRect(10, 10, 150, 18));
+        const auto [darkest, brightest] = test::greyRange(picture, QRect(10, 10, 150, 18));
         if (c.darkText) {
             EXPECT_LT(darkest, 40);
         } else {
@@ -92,7 +92,7 @@ TEST(Renderer, JpegStoresTheDensityOfTheScale)
         ASSERT_TRUE(renderer.loadfromfile(design).isOk());
         const std::string out = folder.path("dpi.jpg");
         ASSERT_TRUE(renderer.rendertobmp(out, bili).isOk());
-        const auto density = testing::readJfifDensity(out);
+        const auto density = test::readJfifDensity(out);
         ASSERT_TRUE(density.has_value());
         EXPECT_EQ(density->units, 1); // dots per inch
         EXPECT_EQ(density->x, static_cast<int>(std::trunc(bili * 90.0)));
@@ -118,7 +118,7 @@ TEST(Renderer, DesignBeyondTheCapIsFittedAndItsScaleStored)
     EXPECT_LT(result.imageHeight, 600);
     const QImage picture(QString::fromStdString(request.outputPath));
     EXPECT_EQ(picture.size(), QSize(result.imageWidth, result.imageHeight));
-    const auto density = testing::readJfifDensity(request.outputPath);
+    const auto density = test::readJfifDensity(request.outputPath);
     ASSERT_TRUE(density.has_value());
     EXPECT_EQ(density->x, static_cast<int>(std::trunc(result.size.scale * 90.0)));
 }

@@ -43,8 +43,8 @@ TEST(SaveInWindow, WindowDrawsTheSameAfterASave)
     const QImage before = widget.grabFramebuffer();
     ASSERT_EQ(before.pixelColor(60, 5), QColor(51, 102, 153));
 
-    testing::TempFolder folder;
-    testing::DstBuilder dst;
+    test::TempFolder folder;
+    test::DstBuilder dst;
     dst.stitch(0, 0).stitch(40, 20).stitch(40, -20).stitch(40, 20);
     SimulationSaveRequest request;
     request.designPath = folder.write("Window.dst", dst);
@@ -62,9 +62,9 @@ TEST(SaveInWindow, WindowDrawsTheSameAfterASave)
 }
 
 // A dense satin block: thread covers the middle of the picture.
-testing::DstBuilder satin()
+test::DstBuilder satin()
 {
-    testing::DstBuilder dst;
+    test::DstBuilder dst;
     dst.stitch(0, 0);
     for (int i = 0; i < 40; ++i) {
         dst.stitch(2, i % 2 == 0 ? 100 : -100);
@@ -74,7 +74,7 @@ testing::DstBuilder satin()
 
 TEST(SaveInWindow, ViewSavesItsColoursAndDrawsAsBeforeAfterwards)
 {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     Thoopscope view;
     view.resize(400, 300);
     view.show();
@@ -101,12 +101,12 @@ TEST(SaveInWindow, ViewSavesItsColoursAndDrawsAsBeforeAfterwards)
     EXPECT_NEAR(corner.red(), 20, 3); // the view's black background, brightened
     const QColor middle = saved.pixelColor(saved.width() / 2, saved.height() / 2);
     EXPECT_GT(middle.blue(), middle.green() + 60); // the view's thread colour
-    EXPECT_EQ(testing::readJfifDensity(picture)->x, 720);
+    EXPECT_EQ(test::readJfifDensity(picture)->x, 720);
 }
 
 TEST(SaveInWindow, HoopscopeWindowSavesWithTheConfiguredCredits)
 {
-    testing::TempFolder folder;
+    test::TempFolder folder;
     qputenv("HOOPSCOPE_HOME", QByteArray::fromStdString(folder.path("")));
     ViewerWindow window;
     window.show();
@@ -117,12 +117,12 @@ TEST(SaveInWindow, HoopscopeWindowSavesWithTheConfiguredCredits)
     const QRect creditLine(10, 190, 130, 16); // left of the design
     const std::string plain = folder.path("plain.jpg");
     ASSERT_TRUE(window.saveSimulationPicture(QString::fromStdString(plain)));
-    EXPECT_GT(testing::greyRange(QImage(QString::fromStdString(plain)), creditLine).first, 200);
+    EXPECT_GT(test::greyRange(QImage(QString::fromStdString(plain)), creditLine).first, 200);
 
     std::ofstream(folder.path("config.ini")) << "[render]\ncredit1=Digitised by Hoop & Co\n";
     const std::string credited = folder.path("credited.jpg");
     ASSERT_TRUE(window.saveSimulationPicture(QString::fromStdString(credited)));
-    EXPECT_LT(testing::greyRange(QImage(QString::fromStdString(credited)), creditLine).first, 60);
+    EXPECT_LT(test::greyRange(QImage(QString::fromStdString(credited)), creditLine).first, 60);
     qunsetenv("HOOPSCOPE_HOME");
 }
 

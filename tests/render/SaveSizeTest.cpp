@@ -20,17 +20,17 @@ TEST(RenderImageSide, NextMultipleOfFourStrictlyAbove)
     }
 }
 
-void loadBuilt(Tembs& model, const testing::DstBuilder& dst)
+void loadBuilt(Tembs& model, const test::DstBuilder& dst)
 {
-    const std::vector<std::uint8_t> bytes = dst.bytes();
+    const std::vector<std::uint8_t> bytes = dst.file();
     const Status s = model.loadfromdata(bytes, "built");
     ASSERT_TRUE(s.isOk()) << s.message;
 }
 
 // A horizontal (or vertical) run of stitches `units` long (DST units), one unit high.
-testing::DstBuilder wideDesign(int units, bool tall = false)
+test::DstBuilder wideDesign(int units, bool tall = false)
 {
-    testing::DstBuilder dst;
+    test::DstBuilder dst;
     dst.stitch(0, 0);
     tall ? dst.stitch(1, 0) : dst.stitch(0, 1);
     for (int p = 100; p <= units; p += 100) {
@@ -42,7 +42,7 @@ testing::DstBuilder wideDesign(int units, bool tall = false)
 TEST(SaveSize, SmallDesignAtEightTimes)
 {
     Tembs design;
-    loadBuilt(design, testing::DstBuilder().stitch(0, 0).stitch(100, 50).stitch(100, -50));
+    loadBuilt(design, test::DstBuilder().stitch(0, 0).stitch(100, 50).stitch(100, -50));
     const SaveSize size = saveSizeFor(design.dstrect());
     EXPECT_FLOAT_EQ(size.scale, 8.0f);
     design.Setscale(8);

@@ -6,8 +6,8 @@ namespace hoop {
 
 namespace {
 
-// The decimal factors 0.76, 61.2 and 1.6 in exact integer arithmetic: in binary floating point
-// 255 * 0.76 + 61.2 falls a hair below 255 and a white thread would lose a step.
+// The decimal factors 0.76, 61.2 and 1.6 in integer arithmetic: exact by construction, and
+// equal to the double-precision results for every byte value.
 int baseOf(std::uint32_t channel)
 {
     return std::clamp(static_cast<int>((channel * 76 + 6120) / 100), 50, 255);
