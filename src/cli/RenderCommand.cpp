@@ -154,7 +154,7 @@ bool renderOne(const std::string& design, const std::string& output, int cap,
         return false;
     }
     out << output << ": " << result.imageWidth << " x " << result.imageHeight << " pixels, "
-        << static_cast<int>(result.size.scale * 90) << " dpi\n";
+        << static_cast<int>(static_cast<double>(result.size.scale) * 90.0) << " dpi\n";
     return true;
 }
 
