@@ -1,10 +1,17 @@
 #include "app/ViewerWindow.h"
 
+#include "settings/core/AppPaths.h"
+#include "settings/core/IniFile.h"
 #include "view/Thoopscope.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QVBoxLayout>
 
 namespace hoop {
@@ -32,6 +39,10 @@ ViewerWindow::ViewerWindow(QWidget* parent)
 
     view_->setbackcolor(15658734);
     view_->setsequincolor(0);
+    auto* save = new QAction(tr("保存高清仿真图"), this);
+    save->setShortcut(QKeySequence::Save);
+    connect(save, &QAction::triggered, this, &ViewerWindow::askAndSave);
+    addAction(save);
     connect(view_, &Thoopscope::mousePressed, this, [this](QPoint p) { pressed(p); });
     connect(view_, &Thoopscope::mouseReleased, this, [this](QPoint p) { released(p); });
     connect(view_, &Thoopscope::wheelTurned, this, [this](QPoint d) { wheelTurned(d); });
@@ -56,6 +67,42 @@ bool ViewerWindow::openDesign(const QString& path)
 QString ViewerWindow::message() const
 {
     return message_->isVisible() ? message_->text() : QString();
+}
+
+void ViewerWindow::askAndSave()
+{
+    if (!view_->isloaded()) {
+        return;
+    }
+    const QFileInfo design(view_->filename());
+    const QString proposed
+        = design.dir().filePath(design.completeBaseName() + QStringLiteral(".jpg"));
+    const QString target = QFileDialog::getSaveFileName(
+        this, tr("保存高清仿真图"), proposed, tr("JPEG Image File (*.jpg)"));
+    if (!target.isEmpty()) {
+        saveSimulationPicture(target);
+    }
+}
+
+bool ViewerWindow::saveSimulationPicture(const QString& target)
+{
+    // The credit lines are read when they are needed, as every setting is.
+    IniFile config;
+    IniFile::load(AppPaths::fromEnvironment().configFile(), config); // none: no credits
+    std::array<std::string, 3> credits;
+    const char* keys[] = {"credit1", "credit2", "credit3"};
+    for (std::size_t i = 0; i < credits.size(); ++i) {
+        credits[i] = config.read("render", keys[i]);
+    }
+    view_->setcredits(credits);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Status status = view_->savetofile(target);
+    QApplication::restoreOverrideCursor();
+    if (!status) {
+        QMessageBox::critical(this, windowTitle(),
+            tr("Could not save %1: %2").arg(target, QString::fromStdString(status.message)));
+    }
+    return status.isOk();
 }
 
 void ViewerWindow::pressed(QPoint pos)

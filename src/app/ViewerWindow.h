@@ -27,10 +27,16 @@ public:
     // The failure message shown above the view; empty after a successful open.
     QString message() const;
 
+    // Saves the high-resolution simulation picture of the open design to `target`, with the
+    // credit lines of config.ini; a failure is shown in a message box. Ctrl+S asks for the
+    // file first. Returns whether the picture was written.
+    bool saveSimulationPicture(const QString& target);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void askAndSave();
     void pressed(QPoint pos);
     void released(QPoint pos);
     void wheelTurned(QPoint angleDelta);

@@ -14,6 +14,9 @@ const std::vector<Command>& commands()
 #ifdef HOOP_CLI_SUMMARY
         {"summary", "what the finder reads from DST and EMB files, and their previews", runSummary},
 #endif
+#ifdef HOOP_HAVE_RENDER
+        {"render", "save the high-resolution simulation picture of designs as JPEG", runRender},
+#endif
     };
     return list;
 }

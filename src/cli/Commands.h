@@ -27,5 +27,8 @@ int runHoop(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 int runInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 // Built with the Qt parts only (HOOP_GUI): it draws and writes preview pictures.
 int runSummary(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+#ifdef HOOP_HAVE_RENDER
+int runRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+#endif
 
 } // namespace hoop::cli
