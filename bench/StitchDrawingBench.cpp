@@ -30,7 +30,7 @@ constexpr int kStitches = 100'000;
 // 20 colour sections, jumps between the patches: the shape of a large real design.
 std::vector<std::uint8_t> generatedDesign()
 {
-    testing::DstBuilder dst;
+    test::DstBuilder dst;
     const auto jumpBy = [&dst](int dx, int dy) {
         while (dx != 0 || dy != 0) {
             const int sx = std::clamp(dx, -120, 120);
@@ -59,7 +59,7 @@ std::vector<std::uint8_t> generatedDesign()
             dst.colorChange();
         }
     }
-    return dst.bytes();
+    return dst.file();
 }
 
 struct Scene

@@ -23,29 +23,14 @@ function(hoop_add_test name)
     endif()
     target_compile_definitions(${name} PRIVATE HOOP_TEST_DATA="${HOOP_TEST_DATA}"
                                                HOOP_DATA_DIR="${HOOP_DATA_DIR}")
-    # strict_string_checks makes ASan's strndup read past the given length; libxkbcommon-x11
-    # (Qt's keyboard set-up on X11) hands it names that are not NUL-terminated, so widget tests
-    # run without that one check.
-    set(strict 1)
-    if(T_GUI)
-        set(strict 0)
+    if(HOOP_SANITIZE)
+        target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/SanitizerDefaults.cpp)
+        target_compile_definitions(${name} PRIVATE
+            HOOP_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp"
+            $<$<BOOL:${T_GUI}>:HOOP_GUI_TEST>)
     endif()
-    set(env
-        "ASAN_OPTIONS=detect_leaks=1:strict_string_checks=${strict}:detect_stack_use_after_return=1"
-        "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0"
-        "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-        "LIBGL_ALWAYS_SOFTWARE=1")
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          PROPERTIES TIMEOUT 300)
-    # gtest_discover_tests passes its PROPERTIES on as a flat list, so an ENVIRONMENT of several
-    # variables would keep only the first. Set it on the discovered tests (listed in
-    # ${name}_TESTS by the discovery script, which ctest includes before this one).
-    set(env_script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
-    file(WRITE ${env_script}
-         "if(${name}_TESTS)\n"
-         "    set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${env}]==])\n"
-         "endif()\n")
-    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_script})
 endfunction()
 
 # hoop_add_fuzzer(NAME SOURCES f.cpp LIBS lib1)

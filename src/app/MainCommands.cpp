@@ -3,6 +3,7 @@
 #include "app/DesignFolder.h"
 #include "app/ExternalPrograms.h"
 #include "app/MainWindow.h"
+#include "settings/ConfigReader.h"
 #include "view/Thoopscope.h"
 
 #include <QApplication>
@@ -88,23 +89,33 @@ void MainWindow::openWithDialog()
 
 void MainWindow::savePicture()
 {
-    QString file = QFileDialog::getSaveFileName(
-        this, QString(), current_.dstpath + current_.dstname, tr("JPEG Image File (*.jpg)"));
+    QString file = QFileDialog::getSaveFileName(this, tr("保存高清仿真图"), current_.dstpath + current_.dstname,
+                                                tr("JPEG Image File (*.jpg)"));
     if (file.isEmpty()) {
         return;
     }
     if (QFileInfo(file).suffix().isEmpty()) {
         file += QStringLiteral(".jpg");
     }
-    saveSimulationNotAvailable(file);
+    saveSimulation(file);
 }
 
-void MainWindow::saveSimulationNotAvailable(const QString& file)
+bool MainWindow::saveSimulation(const QString& file)
 {
-    QMessageBox::information(this, windowTitle(),
-        tr("Saving the simulation picture is not available in this build yet; "
-           "%1 was not written.")
-            .arg(QFileInfo(file).fileName()));
+    // The credit lines are read when they are needed, as every setting is.
+    const ConfigReader config(paths_.configFile());
+    view_->setcredits({config.text(config::kCredit1).toStdString(), config.text(config::kCredit2).toStdString(),
+                       config.text(config::kCredit3).toStdString()});
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Status saved = view_->savetofile(file);
+    QApplication::restoreOverrideCursor();
+    if (!saved) {
+        QMessageBox::critical(this, windowTitle(),
+                              tr("Could not save %1: %2").arg(file, QString::fromStdString(saved.message)));
+        return false;
+    }
+    statusBar()->showMessage(tr("Saved %1").arg(file));
+    return true;
 }
 
 void MainWindow::copyToClipboard()

@@ -52,6 +52,10 @@ public:
     // Runs a command as its button or key would.
     void run(Command command);
 
+    // Saves the high-resolution simulation picture of the design shown as a JPEG file, with
+    // the credit lines config.ini gives; a failure is shown in a message box.
+    bool saveSimulation(const QString& file);
+
     bool browserShown() const;
     const CurrentDesign& current() const { return current_; }
     Thoopscope* view() const { return view_; }
@@ -93,9 +97,6 @@ private:
     void startFinder();
     void locateDesign();
     void openHomePage();
-    // Saving the high-resolution simulation picture: the renderer is not part of this build
-    // yet, so this says so.
-    void saveSimulationNotAvailable(const QString& file);
 
     // Mouse on the view, after the view's own measuring handling (MainMouse.cpp).
     void connectViewMouse();

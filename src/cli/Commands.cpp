@@ -11,6 +11,12 @@ const std::vector<Command>& commands()
     static const std::vector<Command> list = {
         {"info", "describe DST designs as the viewer holds them (one JSON object per file)",
          runInfo},
+#ifdef HOOP_CLI_SUMMARY
+        {"summary", "what the finder reads from DST and EMB files, and their previews", runSummary},
+#endif
+#ifdef HOOP_HAVE_RENDER
+        {"render", "save the high-resolution simulation picture of designs as JPEG", runRender},
+#endif
     };
     return list;
 }

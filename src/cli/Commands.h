@@ -25,5 +25,10 @@ const std::vector<Command>& commands();
 int runHoop(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 int runInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// Built with the Qt parts only (HOOP_GUI): it draws and writes preview pictures.
+int runSummary(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+#ifdef HOOP_HAVE_RENDER
+int runRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+#endif
 
 } // namespace hoop::cli

@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QOpenGLWidget>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -53,6 +54,15 @@ public:
     // Makes the control's context current and sets its viewport and projection; call it after
     // another OpenGL context was used on this thread.
     void setopengl();
+
+    // Saves the high-resolution simulation picture of the loaded design as a JPEG file
+    // (ThoopscopeSave.cpp): the design read again at 8 times (its larger side fitted into 3000
+    // pixels), in this control's thread colours, background, sequin colour and fabric, with the
+    // credit lines given to setcredits. Draws offscreen, then takes this control's context back
+    // and redraws. Nothing is written when it fails, and the Status says why.
+    Status savetofile(const QString& filename);
+    // The three credit lines of saved pictures (a setting; empty by default).
+    void setcredits(const std::array<std::string, 3>& credits) { credits_ = credits; }
 
     // Pans the design by (x, y) pixels; ignored once after a measuring press.
     void offsetpos(float x, float y);
@@ -189,6 +199,7 @@ private:
     std::uint32_t fbitmapcolor = 0xFFFFFF;
     std::string codepage_ = kDefaultCodePage;
     Status colorfileStatus_ = Status::error(Status::Code::Ignored, "no colour-sequence file");
+    std::array<std::string, 3> credits_;
     MeasureTool measure_;
     StitchDrawer drawer_;
     FabricTexture fabric_;

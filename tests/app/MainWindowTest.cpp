@@ -371,6 +371,21 @@ TEST_F(WindowTest, ShowingAppliesConfigAndStopsAtABadValue)
     EXPECT_EQ(picture.pixelColor(2, picture.height() / 2), QColor(255, 0, 0));
 }
 
+TEST_F(WindowTest, SavesTheSimulationPicture)
+{
+    makeWindow();
+    EXPECT_FALSE(window->commandBar()->action(Command::SavePicture)->isEnabled());
+    window->openArgument(design(QStringLiteral("sim.dst"), shamrockDst()));
+    EXPECT_TRUE(window->commandBar()->action(Command::SavePicture)->isEnabled());
+    const QString file = home.filePath(QStringLiteral("sim.jpg"));
+    ASSERT_TRUE(window->saveSimulation(file));
+    const QImage picture(file);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_GT(picture.width(), 1000);
+    // The window draws on afterwards.
+    EXPECT_FALSE(window->view()->grabFramebuffer().isNull());
+}
+
 TEST_F(WindowTest, ScreenshotGoesToTheClipboard)
 {
     makeWindow();

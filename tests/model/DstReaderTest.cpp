@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <random>
 #include <unistd.h>
 
@@ -228,6 +229,9 @@ TEST(DstReader, RefusesHugeAndUnreadableFilesWithoutTouchingTheModel)
     }
     const std::string folder = dir + "/a_folder.dst";
     std::filesystem::create_directories(folder);
+    const std::string fifo = dir + "/pipe.dst";
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string shortFile = dir + "/short.dst";
     DstBuilder().raw(std::vector<std::uint8_t>(10, 0)).write(shortFile);
 
@@ -241,6 +245,7 @@ TEST(DstReader, RefusesHugeAndUnreadableFilesWithoutTouchingTheModel)
     } cases[] = {{huge, hoop::Status::Code::TooLarge},
                  {dir + "/missing.dst", hoop::Status::Code::NotFound},
                  {folder, hoop::Status::Code::Unreadable},
+                 {fifo, hoop::Status::Code::Unreadable}, // refused at once, never waited on
                  {shortFile, hoop::Status::Code::TooShort},
                  {std::string(HOOP_TEST_DATA) + "/README.md", hoop::Status::Code::Ignored}};
     for (const auto& c : cases) {
@@ -255,6 +260,7 @@ TEST(DstReader, RefusesHugeAndUnreadableFilesWithoutTouchingTheModel)
     std::filesystem::remove(huge);
     std::filesystem::remove(shortFile);
     std::filesystem::remove(folder);
+    std::filesystem::remove(fifo);
 }
 
 TEST(DstReader, ExtensionIsCheckedWithoutRegardToCase)

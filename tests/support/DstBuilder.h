@@ -1,9 +1,11 @@
-// Builds DST files for tests: a 512-byte header, then records made from moves in DST units
-// and control bytes. Header-only so any test folder can use it.
+// Builds Tajima DST files for tests and benchmarks: a 512-byte header, then one 3-byte record
+// per call, moves in file units (0.1 mm, y pointing up as in the file). Header-only.
+//
+// bytes() and write() give the records exactly as recorded; file() and save() add the three
+// end records that the design model's reader leaves undecoded, so every recorded record counts.
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -13,42 +15,71 @@ namespace hoop::test {
 
 class DstBuilder {
 public:
-    DstBuilder() : bytes_(512, ' ') {}
+    static constexpr std::uint8_t kStitch = 0x03;
+    static constexpr std::uint8_t kSequinSwitch = 0x43;
+    static constexpr std::uint8_t kJump = 0x83;
+    static constexpr std::uint8_t kColorChange = 0xC3;
+    static constexpr std::uint8_t kEnd = 0xF3;
 
-    // One record moving (dx, dy) (each -121 .. 121, y up) with control byte b2; b2's movement
-    // bits are added from dx/dy, so pass the class bits only (0x03, 0x83, 0xC3, 0xF3, 0x43 ...).
+    DstBuilder()
+        : bytes_(512, ' ')
+    {
+    }
+
+    // One record moving (dx, dy), each -121 .. 121, with control byte b2; the movement bits for
+    // dx and dy are added to b2, so pass the class bits only (0x03, 0x83, 0xC3, 0xF3, 0x43 ...).
     DstBuilder& record(int dx, int dy, std::uint8_t b2)
     {
+        if (dx < -121 || dx > 121 || dy < -121 || dy > 121) {
+            throw std::out_of_range("a DST record moves at most 121 units per axis");
+        }
         std::uint8_t b[3] = {0, 0, b2};
         encode(dx, b, true);
         encode(dy, b, false);
         bytes_.insert(bytes_.end(), b, b + 3);
         return *this;
     }
-    DstBuilder& stitch(int dx, int dy) { return record(dx, dy, 0x03); }
-    DstBuilder& jump(int dx, int dy) { return record(dx, dy, 0x83); }
-    DstBuilder& colorChange() { return record(0, 0, 0xC3); }
-    DstBuilder& sequinSwitch() { return record(0, 0, 0x43); }
-    DstBuilder& end() { return record(0, 0, 0xF3); }
+    DstBuilder& stitch(int dx, int dy) { return record(dx, dy, kStitch); }
+    DstBuilder& jump(int dx, int dy) { return record(dx, dy, kJump); }
+    DstBuilder& colorChange() { return record(0, 0, kColorChange); }
+    DstBuilder& sequinSwitch() { return record(0, 0, kSequinSwitch); }
+    DstBuilder& end() { return record(0, 0, kEnd); }
 
     // The three records the model's reader leaves out (it decodes (size - 519) div 3 records).
     DstBuilder& tail() { return end().end().end(); }
 
-    DstBuilder& raw(std::vector<std::uint8_t> extra)
+    DstBuilder& raw(const std::vector<std::uint8_t>& extra)
     {
         bytes_.insert(bytes_.end(), extra.begin(), extra.end());
         return *this;
     }
 
+    // The records as recorded.
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
 
-    void write(const std::string& path) const
+    // The records followed by three end records.
+    std::vector<std::uint8_t> file() const
     {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes_.data()), static_cast<std::streamsize>(bytes_.size()));
+        std::vector<std::uint8_t> out = bytes_;
+        for (int i = 0; i < 3; ++i) {
+            out.insert(out.end(), {0, 0, kEnd});
+        }
+        return out;
     }
 
+    void write(const std::string& path) const { writeBytes(path, bytes_); }
+    void save(const std::string& path) const { writeBytes(path, file()); }
+
 private:
+    static void writeBytes(const std::string& path, const std::vector<std::uint8_t>& data)
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+        if (!out) {
+            throw std::runtime_error("cannot write " + path);
+        }
+    }
+
     // Balanced ternary over the weights 81, 27, 9, 3, 1 spread over the three bytes.
     static void encode(int v, std::uint8_t* b, bool x)
     {
@@ -58,8 +89,8 @@ private:
             int plusBit;
             int minusBit;
         };
-        const Weight xw[] = {{81, 2, 2, 3}, {27, 1, 2, 3}, {9, 0, 2, 3}, {3, 1, 0, 1}, {1, 0, 0, 1}};
-        const Weight yw[] = {{81, 2, 5, 4}, {27, 1, 5, 4}, {9, 0, 5, 4}, {3, 1, 7, 6}, {1, 0, 7, 6}};
+        static constexpr Weight xw[] = {{81, 2, 2, 3}, {27, 1, 2, 3}, {9, 0, 2, 3}, {3, 1, 0, 1}, {1, 0, 0, 1}};
+        static constexpr Weight yw[] = {{81, 2, 5, 4}, {27, 1, 5, 4}, {9, 0, 5, 4}, {3, 1, 7, 6}, {1, 0, 7, 6}};
         const Weight* w = x ? xw : yw;
         for (int i = 0; i < 5; ++i) {
             int digit = 0;
@@ -79,94 +110,3 @@ private:
 };
 
 } // namespace hoop::test
-
-// The same, as the view tests write it: end records added by bytes()/save().
-namespace hoop::testing {
-
-class DstBuilder
-{
-public:
-    static constexpr std::uint8_t kStitch = 0x03;
-    static constexpr std::uint8_t kSequinSwitch = 0x43;
-    static constexpr std::uint8_t kJump = 0x83;
-    static constexpr std::uint8_t kColorChange = 0xC3;
-    static constexpr std::uint8_t kEnd = 0xF3;
-
-    DstBuilder()
-        : bytes_(512, ' ')
-    { }
-
-    // One record moving by (dx, dy), each in -121 .. 121, with control byte `control`
-    // (its movement bits 2-5 are filled in from dy and dx).
-    DstBuilder& record(int dx, int dy, std::uint8_t control)
-    {
-        if (dx < -121 || dx > 121 || dy < -121 || dy > 121) {
-            throw std::out_of_range("a DST record moves at most 121 units per axis");
-        }
-        std::uint8_t b[3] = {0, 0, static_cast<std::uint8_t>(control & 0xC3)};
-        // Balanced ternary digits 1, 3, 9, 27, 81 of each axis and the bits that carry them.
-        struct Digit
-        {
-            int byte;
-            int plusX, minusX, plusY, minusY;
-        };
-        const Digit digits[5]
-            = {{0, 0, 1, 7, 6}, {1, 0, 1, 7, 6}, {0, 2, 3, 5, 4}, {1, 2, 3, 5, 4}, {2, 2, 3, 5, 4}};
-        int x = dx;
-        int y = dy;
-        for (const Digit& d : digits) {
-            const int rx = ((x % 3) + 3) % 3;
-            const int ry = ((y % 3) + 3) % 3;
-            if (rx == 1) {
-                b[d.byte] |= static_cast<std::uint8_t>(1 << d.plusX);
-                x -= 1;
-            } else if (rx == 2) {
-                b[d.byte] |= static_cast<std::uint8_t>(1 << d.minusX);
-                x += 1;
-            }
-            if (ry == 1) {
-                b[d.byte] |= static_cast<std::uint8_t>(1 << d.plusY);
-                y -= 1;
-            } else if (ry == 2) {
-                b[d.byte] |= static_cast<std::uint8_t>(1 << d.minusY);
-                y += 1;
-            }
-            x /= 3;
-            y /= 3;
-        }
-        bytes_.insert(bytes_.end(), b, b + 3);
-        return *this;
-    }
-
-    DstBuilder& stitch(int dx, int dy) { return record(dx, dy, kStitch); }
-    DstBuilder& jump(int dx, int dy) { return record(dx, dy, kJump); }
-    DstBuilder& colorChange() { return record(0, 0, kColorChange); }
-    DstBuilder& sequinSwitch() { return record(0, 0, kSequinSwitch); }
-
-    // The file's bytes with three end records added: the reader leaves the last three
-    // records of a file undecoded.
-    std::vector<std::uint8_t> bytes() const
-    {
-        std::vector<std::uint8_t> out = bytes_;
-        for (int i = 0; i < 3; ++i) {
-            out.insert(out.end(), {0, 0, kEnd});
-        }
-        return out;
-    }
-
-    void save(const std::string& path) const
-    {
-        const std::vector<std::uint8_t> out = bytes();
-        std::ofstream file(path, std::ios::binary | std::ios::trunc);
-        file.write(
-            reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
-        if (!file) {
-            throw std::runtime_error("cannot write " + path);
-        }
-    }
-
-private:
-    std::vector<std::uint8_t> bytes_;
-};
-
-} // namespace hoop::testing

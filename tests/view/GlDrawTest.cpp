@@ -15,7 +15,7 @@
 namespace hoop {
 namespace {
 
-using testing::DstBuilder;
+using test::DstBuilder;
 
 constexpr int kSize = 200;
 
@@ -45,7 +45,7 @@ protected:
             dst.jump(10, -20);
             dst.colorChange();
         }
-        ASSERT_TRUE(model_.loadfromdata(dst.bytes(), "zigzag").isOk());
+        ASSERT_TRUE(model_.loadfromdata(dst.file(), "zigzag").isOk());
         drawer_.setDesign(&model_.Graphlist());
         std::vector<std::uint32_t> colors;
         for (int k = 0; k < model_.colorcount(); ++k) {

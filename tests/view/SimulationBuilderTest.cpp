@@ -12,11 +12,11 @@
 namespace hoop {
 namespace {
 
-using testing::DstBuilder;
+using test::DstBuilder;
 
 void load(Tembs& model, const DstBuilder& dst)
 {
-    ASSERT_TRUE(model.loadfromdata(dst.bytes(), "test").isOk());
+    ASSERT_TRUE(model.loadfromdata(dst.file(), "test").isOk());
 }
 
 SimulationBatch buildAll(const Tembs& model, SimulationStyle style = {})

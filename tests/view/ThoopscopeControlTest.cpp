@@ -9,8 +9,8 @@
 namespace hoop {
 namespace {
 
-using testing::DstBuilder;
-using testing::ViewFixture;
+using test::DstBuilder;
+using test::ViewFixture;
 
 DstBuilder smallSquare()
 {

@@ -10,8 +10,8 @@
 namespace hoop {
 namespace {
 
-using testing::DstBuilder;
-using testing::ViewFixture;
+using test::DstBuilder;
+using test::ViewFixture;
 
 constexpr std::uint32_t kRed = 0x0000FF;
 constexpr std::uint32_t kBlue = 0xFF0000;

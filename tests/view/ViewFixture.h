@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-namespace hoop::testing {
+namespace hoop::test {
 
 class ViewFixture : public ::testing::Test
 {
@@ -94,4 +94,4 @@ protected:
     std::unique_ptr<Thoopscope> view_;
 };
 
-} // namespace hoop::testing
+} // namespace hoop::test

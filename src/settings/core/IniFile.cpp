@@ -2,6 +2,8 @@
 
 #include "model/CodePage.h"
 
+#include "settings/core/AsciiText.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -15,38 +17,14 @@
 
 namespace hoop {
 
+using ascii::equalsNoCase;
+using ascii::isBlank;
+using ascii::trim;
+
 namespace {
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
-}
 
-std::string_view trim(std::string_view s)
-{
-    while (!s.empty() && isBlank(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && isBlank(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
 
-bool equalsNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto ca = static_cast<unsigned char>(a[i]);
-        const auto cb = static_cast<unsigned char>(b[i]);
-        if (std::tolower(ca) != std::tolower(cb)) {
-            return false;
-        }
-    }
-    return true;
-}
 
 bool validUtf8(std::string_view s)
 {

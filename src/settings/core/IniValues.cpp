@@ -1,38 +1,16 @@
 #include "settings/core/IniValues.h"
 
+#include "settings/core/AsciiText.h"
+
 #include <cctype>
 #include <charconv>
 #include <cstdio>
 
 namespace hoop {
 
-namespace {
-
-std::string_view trim(std::string_view s)
-{
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
-bool equalsNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
+using ascii::equalsNoCase;
+using ascii::isBlank;
+using ascii::trim;
 
 std::string formatIniColor(std::uint32_t color)
 {

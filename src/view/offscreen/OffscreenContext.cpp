@@ -90,8 +90,10 @@ bool OffscreenContext::create()
         return fail("EGL could not create an OpenGL context");
     }
     if (!eglMakeCurrent(egl_->display, EGL_NO_SURFACE, EGL_NO_SURFACE, egl_->context)) {
-        return fail("the offscreen OpenGL context cannot be made current (error 0x"
-            + std::to_string(eglGetError()) + ")");
+        char code[16];
+        std::snprintf(code, sizeof code, "0x%04X", static_cast<unsigned>(eglGetError()));
+        return fail(std::string("the offscreen OpenGL context cannot be made current (error ")
+            + code + ")");
     }
     Egl& e = *egl_;
     if (!(resolve(e.genFramebuffers, "glGenFramebuffers")

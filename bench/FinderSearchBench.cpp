@@ -1,0 +1,180 @@
+// The finder's search over a generated tree of 10,000 design files (5,000 DST and 5,000 EMB in
+// 100 folders) with a stitch-count criterion, next to `find` listing the same tree plus reading
+// every file once: the least any search that looks into the files has to do. A third figure is
+// the search without a content criterion, which opens no file at all.
+//
+// The tree is made once under the temporary folder and kept for later runs; every figure is
+// taken with the files in the page cache (the first, untimed, pass warms it).
+#include "finder/search/FinderSearch.h"
+#include "support/DstBuilder.h"
+#include "support/EmbBuilder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFolders = 100;
+constexpr int kFilesPerFolder = 100; // half DST, half EMB
+
+// A DST design of `stitches` short stitches with a colour change every 2,000.
+void writeDst(const std::string& path, int stitches, std::mt19937& rng)
+{
+    std::uniform_int_distribution<int> step(-30, 30);
+    hoop::test::DstBuilder d;
+    for (int i = 0; i < stitches; ++i) {
+        if (i % 2000 == 1999) {
+            d.colorChange();
+        } else {
+            d.stitch(step(rng), step(rng));
+        }
+    }
+    d.tail();
+    d.write(path);
+}
+
+const std::string& tree()
+{
+    static const std::string root = [] {
+        const fs::path dir = fs::temp_directory_path() / "hoop-bench-finder-tree";
+        if (fs::exists(dir / "complete")) {
+            return dir.string();
+        }
+        fs::remove_all(dir);
+        std::mt19937 rng(7);
+        std::uniform_int_distribution<int> stitches(200, 12000);
+        // Real EMB files carry a few other streams (outlines, a true-view picture) of tens of
+        // kilobytes; a filler stream gives these the same size.
+        hoop::test::Bytes filler(24 * 1024);
+        for (auto& b : filler) {
+            b = static_cast<std::uint8_t>(rng());
+        }
+        const hoop::test::Bytes icon = hoop::test::makeBmp(100, 100, 200, 30, 30);
+        for (int f = 0; f < kFolders; ++f) {
+            const fs::path folder = dir / ("folder" + std::to_string(f));
+            fs::create_directories(folder);
+            for (int i = 0; i < kFilesPerFolder / 2; ++i) {
+                const std::string name = "design" + std::to_string(i);
+                writeDst((folder / (name + ".dst")).string(), stitches(rng), rng);
+                const int embStitches = stitches(rng);
+                hoop::test::writeFile(
+                    (folder / (name + ".emb")).string(),
+                    hoop::test::makeCompoundFile(
+                        {{"\x05WilcomDesignInformationDDD",
+                          hoop::test::makeDesignInfoStream(3, embStitches, 800, 600)},
+                         {"\x05SummaryInformation", hoop::test::makeSummaryStream({"title", "", "", "key", ""})},
+                         {"DESIGN_ICON", hoop::test::makeIconStream(icon)},
+                         {"Contents", filler}}));
+            }
+        }
+        std::ofstream(dir / "complete") << "10000 files\n";
+        return dir.string();
+    }();
+    return root;
+}
+
+void BM_FinderSearchStitchCriterion(benchmark::State& state)
+{
+    const std::string& root = tree();
+    hoop::FinderCriteria criteria;
+    criteria.stitches = {true, 1000, 5000};
+    const hoop::CodePage codepage;
+    std::size_t results = 0;
+    std::size_t candidates = 0;
+    hoop::runSearch(root, criteria, codepage); // warm the page cache
+    for (auto _ : state) {
+        const hoop::SearchOutcome outcome = hoop::runSearch(root, criteria, codepage);
+        results = outcome.results.size();
+        candidates = outcome.candidates;
+        benchmark::DoNotOptimize(outcome.results.data());
+    }
+    state.counters["files"] = static_cast<double>(candidates);
+    state.counters["results"] = static_cast<double>(results);
+}
+BENCHMARK(BM_FinderSearchStitchCriterion)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FinderSearchNoContentCriterion(benchmark::State& state)
+{
+    const std::string& root = tree();
+    const hoop::FinderCriteria criteria;
+    const hoop::CodePage codepage;
+    std::size_t results = 0;
+    for (auto _ : state) {
+        const hoop::SearchOutcome outcome = hoop::runSearch(root, criteria, codepage);
+        results = outcome.results.size();
+    }
+    state.counters["results"] = static_cast<double>(results);
+}
+BENCHMARK(BM_FinderSearchNoContentCriterion)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// `find DIR -type f` (started without a shell), then every listed file read whole once.
+std::size_t findAndReadAll(const std::string& root)
+{
+    int out[2];
+    if (::pipe(out) != 0) {
+        return 0;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::string a0 = "find", a2 = "-type", a3 = "f";
+    std::string a1 = root;
+    char* argv[] = {a0.data(), a1.data(), a2.data(), a3.data(), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, "find", &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    std::string listing;
+    char buffer[1 << 16];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) {
+        listing.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(out[0]);
+    if (spawned == 0) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+    }
+    std::size_t bytes = 0;
+    std::vector<char> data(1 << 20);
+    for (std::size_t start = 0, end; (end = listing.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+        const std::string path = listing.substr(start, end - start);
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            continue;
+        }
+        for (ssize_t n; (n = ::read(fd, data.data(), data.size())) > 0;) {
+            bytes += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+    }
+    return bytes;
+}
+
+void BM_FindAndReadEveryFile(benchmark::State& state)
+{
+    const std::string& root = tree();
+    std::size_t bytes = findAndReadAll(root); // warm the page cache
+    for (auto _ : state) {
+        bytes = findAndReadAll(root);
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+}
+BENCHMARK(BM_FindAndReadEveryFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,236 @@
+// hoop render: the high-resolution simulation picture of DST designs, as the viewer's save
+// command makes it, on a machine with or without a display.
+#include "cli/Args.h"
+#include "cli/Commands.h"
+#include "model/MappedFile.h"
+#include "model/Tembs.h"
+#include "render/SimulationSave.h"
+#include "settings/core/AppPaths.h"
+#include "settings/core/IniFile.h"
+#include "settings/core/IniValues.h"
+
+#include <QGuiApplication>
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <set>
+
+namespace hoop::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The largest --size: pictures of about 200 MB of pixels in each of the drawing buffer, the
+// read-back and the image.
+constexpr int kMaxSize = 8192;
+
+const char* kRenderHelp = R"(usage: hoop render [--size N] DESIGN.dst OUT.jpg
+       hoop render [--size N] -o DIR DESIGN.dst...
+
+Saves the high-resolution simulation picture of a design as JPEG (quality 100), as the viewer's
+"save high-definition simulation picture" does: the design drawn at 8 times its actual size,
+fitted so that its larger side is at most 3000 pixels, the thread colours of the .hsq file
+beside the design, the background and sequin colours of config.ini ([general] backcolor,
+[sequin] sequincolor) and its credit lines ([render] credit1..credit3). Needs no display.
+
+options:
+  --size N   largest side in pixels instead of 3000 (1 to 8192)
+  -o DIR     write one picture per design into DIR, named after the design (DIR is created)
+
+exit status: 0 when every picture was written, 1 when any failed, 2 on wrong usage.
+)";
+
+// The settings the picture takes from config.ini, with the viewer's defaults.
+struct RenderSettings
+{
+    std::uint32_t backcolor = 0xEEEEEE;
+    std::uint32_t sequincolor = 0;
+    CreditLines credits;
+    std::string codepage = kDefaultCodePage;
+};
+
+void readColor(const IniFile& ini, const char* section, const char* key, std::uint32_t& target,
+    std::ostream& err)
+{
+    const std::string text = ini.read(section, key);
+    if (text.empty()) {
+        return;
+    }
+    if (const auto color = parseIniColor(text)) {
+        target = *color;
+    } else {
+        err << "hoop render: config.ini: [" << section << "] " << key << " = '" << text
+            << "' is not a colour; the default is used\n";
+    }
+}
+
+RenderSettings readSettings(std::ostream& err)
+{
+    RenderSettings settings;
+    const std::string path = AppPaths::fromEnvironment().configFile();
+    IniFile ini;
+    if (!fileExists(path)) {
+        return settings;
+    }
+    if (const Status status = IniFile::load(path, ini); !status) {
+        err << "hoop render: " << path << ": " << status.message << "; defaults are used\n";
+        return settings;
+    }
+    readColor(ini, "general", "backcolor", settings.backcolor, err);
+    readColor(ini, "sequin", "sequincolor", settings.sequincolor, err);
+    const char* creditKeys[] = {"credit1", "credit2", "credit3"};
+    for (std::size_t i = 0; i < settings.credits.size(); ++i) {
+        settings.credits[i] = ini.read("render", creditKeys[i]);
+    }
+    if (const std::string codepage = ini.read("general", "codepage"); !codepage.empty()) {
+        settings.codepage = codepage;
+    }
+    return settings;
+}
+
+QtMessageHandler previousMessageHandler = nullptr;
+
+// Qt's notes about the session (no runtime folder on a server) are not the user's business.
+void quietSessionNotes(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths:"))) {
+        return;
+    }
+    if (previousMessageHandler != nullptr) {
+        previousMessageHandler(type, context, text);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+    }
+}
+
+// Text and images need a QGuiApplication; without a display the offscreen platform serves.
+std::unique_ptr<QGuiApplication> ensureGuiApplication()
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+        return nullptr;
+    }
+    previousMessageHandler = qInstallMessageHandler(quietSessionNotes);
+    static int argc = 3;
+    static char arg0[] = "hoop";
+    static char arg1[] = "-platform";
+    static char arg2[] = "offscreen";
+    static char* argv[] = {arg0, arg1, arg2, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+bool renderOne(const std::string& design, const std::string& output, int cap,
+    const RenderSettings& settings, std::ostream& out, std::ostream& err)
+{
+    Tembs model;
+    if (const Status status = model.loadfromfile(design); !status) {
+        err << "hoop render: " << design << ": "
+            << (status.code == Status::Code::Ignored ? "not a DST file" : status.message) << "\n";
+        return false;
+    }
+    const std::string hsq = fs::path(design).replace_extension(".hsq").string();
+    if (fileExists(hsq)) {
+        const Status status = model.loadcolorfile(hsq, settings.codepage);
+        if (!status && status.code != Status::Code::Ignored) {
+            err << "hoop render: " << hsq << ": " << status.message
+                << "; the default colours are used\n";
+        }
+    }
+    SimulationSaveRequest request;
+    request.designPath = design;
+    request.outputPath = output;
+    request.backcolor = settings.backcolor;
+    request.sequincolor = settings.sequincolor;
+    request.colors = colorListOf(model);
+    request.credits = settings.credits;
+    request.locale = QLocale::system();
+    request.cap = cap;
+    const SimulationSaveResult result = saveSimulationPicture(request);
+    if (!result.status) {
+        err << "hoop render: " << design << ": " << result.status.message << "\n";
+        return false;
+    }
+    out << output << ": " << result.imageWidth << " x " << result.imageHeight << " pixels, "
+        << static_cast<int>(static_cast<double>(result.size.scale) * 90.0) << " dpi\n";
+    return true;
+}
+
+std::optional<int> parseSize(const std::string& text)
+{
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 1 || value > kMaxSize) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+int runRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    const ParsedArgs parsed = parseArgs(args, {{"--size", true}, {"--output", true, "-o"}});
+    if (parsed.help) {
+        out << kRenderHelp;
+        return kExitOk;
+    }
+    if (!parsed.error.empty()) {
+        err << "hoop render: " << parsed.error << "\n" << kRenderHelp;
+        return kExitUsage;
+    }
+    int cap = kSaveSizeCap;
+    if (const auto size = parsed.get("--size")) {
+        const auto value = parseSize(*size);
+        if (!value) {
+            err << "hoop render: --size takes a whole number from 1 to " << kMaxSize << "\n";
+            return kExitUsage;
+        }
+        cap = *value;
+    }
+    std::vector<std::pair<std::string, std::string>> jobs; // design, picture
+    if (const auto dir = parsed.get("--output")) {
+        if (parsed.operands.empty()) {
+            err << "hoop render: no design given\n" << kRenderHelp;
+            return kExitUsage;
+        }
+        std::error_code ec;
+        fs::create_directories(*dir, ec);
+        if (!fs::is_directory(*dir, ec)) {
+            err << "hoop render: cannot create the folder " << *dir << "\n";
+            return kExitFailed;
+        }
+        for (const std::string& design : parsed.operands) {
+            const std::string name = fs::path(design).stem().string() + ".jpg";
+            jobs.emplace_back(design, (fs::path(*dir) / name).string());
+        }
+    } else if (parsed.operands.size() == 2) {
+        jobs.emplace_back(parsed.operands[0], parsed.operands[1]);
+    } else {
+        err << "hoop render: give one design and one picture, or -o DIR and designs\n"
+            << kRenderHelp;
+        return kExitUsage;
+    }
+
+    const auto app = ensureGuiApplication();
+    const RenderSettings settings = readSettings(err);
+    int status = kExitOk;
+    std::set<std::string> written;
+    for (const auto& [design, picture] : jobs) {
+        if (!written.insert(picture).second) {
+            err << "hoop render: " << design << ": another design of the same name was already"
+                << " saved as " << picture << "; skipped\n";
+            status = kExitFailed;
+            continue;
+        }
+        if (!renderOne(design, picture, cap, settings, out, err)) {
+            status = kExitFailed;
+        }
+    }
+    out.flush();
+    return status;
+}
+
+} // namespace hoop::cli

@@ -1,0 +1,161 @@
+#include "finder/DetailsPanel.h"
+
+#include "finder/preview/DrawDstPreview.h"
+#include "finder/preview/EmbIconImage.h"
+#include "finder/readers/EmbDesignInfo.h"
+#include "finder/search/FolderScan.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace hoop {
+
+namespace {
+
+QString shortest(double v)
+{
+    return QString::number(v, 'g', QLocale::FloatingPointShortest);
+}
+
+QImage whiteCanvas()
+{
+    QImage image(DetailsPanel::kPreviewSize, DetailsPanel::kPreviewSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+QString cannotRead(const QString& path, const Status& status)
+{
+    return DetailsPanel::tr("无法读取 %1：%2")
+        .arg(QFileInfo(path).fileName(), QString::fromStdString(status.message));
+}
+
+} // namespace
+
+QString formatDesignSize(double width, double height)
+{
+    return shortest(width) + QLatin1Char('x') + shortest(height) + QStringLiteral("mm");
+}
+
+DetailsPanel::DetailsPanel(QWidget* parent)
+    : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    image_ = new QLabel(this);
+    image_->setFixedSize(kFrameSize, kFrameSize);
+    image_->setAlignment(Qt::AlignCenter);
+    layout->addWidget(image_, 0, Qt::AlignHCenter);
+
+    const QString labels[5] = {tr("文件名"), tr("针数"), tr("颜色"), tr("尺寸"), tr("珠片")};
+    grid_ = new QTableWidget(5, 2, this);
+    grid_->horizontalHeader()->hide();
+    grid_->verticalHeader()->hide();
+    grid_->setColumnWidth(0, 50);
+    grid_->setColumnWidth(1, 140);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int row = 0; row < 5; ++row) {
+        grid_->setItem(row, 0, new QTableWidgetItem(labels[row]));
+        grid_->setItem(row, 1, new QTableWidgetItem());
+    }
+    grid_->setFixedSize(50 + 140 + 2 * grid_->frameWidth(),
+        5 * grid_->verticalHeader()->defaultSectionSize() + 2 * grid_->frameWidth());
+    layout->addWidget(grid_, 0, Qt::AlignHCenter);
+    auto* note = new QLabel(tr("注：双击右边列表即可以打开编辑"), this);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    layout->addStretch(1);
+}
+
+QString DetailsPanel::value(int row) const
+{
+    return grid_->item(row, 1)->text();
+}
+
+void DetailsPanel::setValue(int row, const QString& text)
+{
+    grid_->item(row, 1)->setText(text);
+}
+
+void DetailsPanel::setPreview(const QImage& image)
+{
+    preview_ = image;
+    QPixmap pixmap = QPixmap::fromImage(image);
+    if (pixmap.width() > kFrameSize || pixmap.height() > kFrameSize) {
+        pixmap
+            = pixmap.scaled(kFrameSize, kFrameSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    image_->setPixmap(pixmap);
+}
+
+void DetailsPanel::clear()
+{
+    for (int row = 0; row < 5; ++row) {
+        setValue(row, QString());
+    }
+    preview_ = QImage();
+    image_->clear();
+}
+
+QString DetailsPanel::showFile(const QString& path)
+{
+    clear();
+    const std::string ext = upperExtension(QFileInfo(path).fileName().toStdString());
+    if (ext == ".EMB") {
+        return showEmb(path);
+    }
+    if (ext == ".DST") {
+        return showDst(path);
+    }
+    return {};
+}
+
+QString DetailsPanel::showEmb(const QString& path)
+{
+    const std::string file = QFile::encodeName(path).toStdString();
+    TEmbDesignInfo info;
+    const Status status = ReadEmbDesignInfo(file, info);
+    setValue(0, QFileInfo(path).fileName());
+    setValue(1, QString::number(info.stitches));
+    setValue(2, QString::number(info.colors));
+    setValue(3, formatDesignSize(info.width / 10.0, info.height / 10.0));
+    setValue(4, QStringLiteral("0"));
+    QImage picture = whiteCanvas();
+    ReadEmbIcon(file, picture); // a file without a readable preview keeps the white canvas
+    setPreview(picture);
+    return status ? QString() : cannotRead(path, status);
+}
+
+QString DetailsPanel::showDst(const QString& path)
+{
+    QImage picture = whiteCanvas();
+    TDstSummary summary;
+    DstPreviewOutcome outcome;
+    {
+        QPainter painter(&picture);
+        outcome = DrawDstPreview(QFile::encodeName(path).toStdString(), painter, kPreviewSize,
+            kPreviewSize, true, summary);
+    }
+    setPreview(picture);
+    setValue(0, QFileInfo(path).fileName());
+    setValue(1, QString::number(summary.stitches));
+    setValue(2, QString::number(summary.colors));
+    setValue(3, formatDesignSize(summary.width, summary.height));
+    setValue(4, QString::number(summary.sequins));
+    if (!outcome.file) {
+        return cannotRead(path, outcome.file);
+    }
+    if (!outcome.colors && outcome.colors.code != Status::Code::Ignored) {
+        return tr("色序文件有误（%1），预览使用默认颜色。")
+            .arg(QString::fromStdString(outcome.colors.message));
+    }
+    return {};
+}
+
+} // namespace hoop

@@ -1,0 +1,50 @@
+// The left panel of the finder window: the preview of the selected file (196 x 196 drawn or
+// loaded, shown in a 200 x 200 frame, scaled down when larger), a grid of file name, stitches,
+// colours, size and sequins, and a note on opening files.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <string>
+
+class QLabel;
+class QTableWidget;
+
+namespace hoop {
+
+class DetailsPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kPreviewSize = 196;
+    static constexpr int kFrameSize = 200;
+
+    explicit DetailsPanel(QWidget* parent = nullptr);
+
+    // Shows the details of a DST or EMB file. Returns a line for the status bar when something
+    // could not be read (empty otherwise): the file itself, or its saved colours.
+    QString showFile(const QString& path);
+
+    // Empties the grid's values and the preview.
+    void clear();
+
+    // What is shown, for tests: the value in row (0 file name .. 4 sequins) and the picture.
+    QString value(int row) const;
+    const QImage& preview() const { return preview_; }
+
+private:
+    void setValue(int row, const QString& text);
+    void setPreview(const QImage& image);
+    QString showEmb(const QString& path);
+    QString showDst(const QString& path);
+
+    QLabel* image_;
+    QTableWidget* grid_;
+    QImage preview_;
+};
+
+// A size in millimetres as the grid shows it: "95.3x120mm", each number in its shortest form.
+QString formatDesignSize(double width, double height);
+
+} // namespace hoop

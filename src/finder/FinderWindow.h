@@ -1,0 +1,72 @@
+// The finder's window (Hoopfind): a folder, the search criteria, the result list with the
+// details of the selected file, and a status bar with a progress bar lying on it. The search
+// itself runs in SearchRunner; this class reads the boxes and shows what comes back.
+#pragma once
+
+#include "finder/FinderSettings.h"
+#include "finder/search/FinderSearch.h"
+
+#include <QMainWindow>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QProgressBar;
+class QPushButton;
+
+namespace hoop {
+
+class CriteriaPanel;
+class DetailsPanel;
+class SearchRunner;
+
+class FinderWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // `configPath` is where the folder and window geometry are remembered ("" for nowhere).
+    explicit FinderWindow(
+        FinderSettings settings, std::string configPath = {}, QWidget* parent = nullptr);
+    ~FinderWindow() override;
+
+    // Parts a test drives or looks at.
+    QLineEdit* folderEdit() const { return folder_; }
+    CriteriaPanel* criteria() const { return criteria_; }
+    DetailsPanel* details() const { return details_; }
+    QListWidget* results() const { return results_; }
+    QLabel* statusLabel() const { return status_; }
+    QProgressBar* progressBar() const { return progress_; }
+    bool issearch() const { return issearch_; }
+
+public slots:
+    void startSearch();
+    void stopSearch();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* makeFolderGroup();
+    void chooseFolder();
+    void showAbout();
+    void showDetails(QListWidgetItem* item);
+    void openFile(QListWidgetItem* item);
+    void onFilteringProgress(int percent);
+    void finishSearch(const SearchOutcome& outcome);
+    void placeProgressBar();
+
+    FinderSettings settings_;
+    std::string configPath_;
+    QLineEdit* folder_;
+    CriteriaPanel* criteria_;
+    DetailsPanel* details_;
+    QListWidget* results_;
+    QLabel* status_;
+    QProgressBar* progress_;
+    SearchRunner* runner_;
+    bool issearch_ = false; // a search is running
+};
+
+} // namespace hoop

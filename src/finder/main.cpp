@@ -1,0 +1,31 @@
+// Hoopfind: finds EMB and DST designs in a folder tree. The viewer starts it with the launch
+// token as its only argument; started any other way it ends at once, silently.
+#include "finder/FinderSettings.h"
+#include "finder/FinderWindow.h"
+#include "settings/core/AppPaths.h"
+#include "settings/core/IniFile.h"
+
+#include <QApplication>
+#include <QImageReader>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("hoopfind"));
+
+    const hoop::AppPaths paths = hoop::AppPaths::fromEnvironment();
+    hoop::IniFile config;
+    hoop::IniFile::load(paths.configFile(), config);
+    const hoop::FinderSettings settings = hoop::readFinderSettings(config);
+
+    const QStringList args = QApplication::arguments();
+    if (args.size() < 2 || args.at(1).toStdString() != settings.launchToken) {
+        return 0;
+    }
+    // Preview pictures come from the files searched: keep any picture Qt decodes small.
+    QImageReader::setAllocationLimit(64);
+
+    hoop::FinderWindow window(settings, paths.configFile());
+    window.show();
+    return QApplication::exec();
+}

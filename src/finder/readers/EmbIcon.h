@@ -1,0 +1,29 @@
+// The preview picture an EMB file carries in its "DESIGN_ICON" stream: a 32-bit little-endian
+// size N, then a zlib stream that inflates to exactly N bytes of a Windows bitmap file. This
+// part gives the bitmap file's bytes; finder/preview/EmbIconImage turns them into a picture.
+#pragma once
+
+#include "model/Status.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace hoop {
+
+inline constexpr const char* kEmbIconStream = "DESIGN_ICON";
+
+// Declared preview sizes above this are refused before anything is inflated.
+inline constexpr std::uint32_t kMaxEmbIconSize = 32u * 1024 * 1024;
+
+// Inflates a preview stream held in memory into `bitmap`. The declared size must be 1 ..
+// kMaxEmbIconSize and the zlib stream must end (checksum included) after exactly that many
+// bytes; anything else fails and leaves `bitmap` empty. Bytes after the end of the zlib
+// stream are ignored.
+Status inflateEmbIcon(std::span<const std::uint8_t> stream, std::vector<std::uint8_t>& bitmap);
+
+// Reads and inflates the preview of the EMB file at `filename`.
+Status ReadEmbIconData(const std::string& filename, std::vector<std::uint8_t>& bitmap);
+
+} // namespace hoop

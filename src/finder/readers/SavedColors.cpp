@@ -1,0 +1,50 @@
+#include "finder/readers/SavedColors.h"
+
+#include "finder/readers/FileBytes.h"
+#include "model/HsqFile.h"
+#include "model/MappedFile.h"
+
+#include <filesystem>
+
+namespace hoop {
+
+std::string savedColorsPath(const std::string& dstPath)
+{
+    return std::filesystem::path(dstPath).replace_extension(".hsq").string();
+}
+
+Status readSavedColors(std::span<const std::uint8_t> bytes, std::vector<std::uint32_t>& colors)
+{
+    colors.clear();
+    const HsqFile hsq(bytes);
+    if (!hsq.valid()) {
+        return Status::error(Status::Code::Ignored, "not a colour-sequence file");
+    }
+    const int count = hsq.count();
+    if (count > hsq.available()) {
+        return Status::error(Status::Code::Truncated,
+            "the colour-sequence file declares " + std::to_string(count)
+                + " colours but holds only " + std::to_string(hsq.available()));
+    }
+    colors.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        colors.push_back(hsq.color(i));
+    }
+    return Status::ok();
+}
+
+Status ReadSavedColors(const std::string& dstPath, std::vector<std::uint32_t>& colors)
+{
+    colors.clear();
+    const std::string path = savedColorsPath(dstPath);
+    if (!fileExists(path)) {
+        return Status::error(Status::Code::Ignored, "no colour-sequence file");
+    }
+    FileBytes file;
+    if (Status s = FileBytes::open(path, file, MappedFile::kNoLimit); !s) {
+        return s;
+    }
+    return readSavedColors(file.bytes(), colors);
+}
+
+} // namespace hoop

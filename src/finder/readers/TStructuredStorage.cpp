@@ -1,0 +1,237 @@
+#include "finder/readers/TStructuredStorage.h"
+
+#include <gsf/gsf-infile-impl.h>
+#include <gsf/gsf-infile-msole.h>
+#include <gsf/gsf-infile.h>
+#include <gsf/gsf-input-memory.h>
+#include <gsf/gsf-utils.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace hoop {
+
+namespace {
+
+constexpr std::array<std::uint8_t, 8> kSignature = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+
+void dropLogMessage(const gchar*, GLogLevelFlags, const gchar*, gpointer) { }
+
+// libgsf reports damaged files through GLib warnings and criticals on stderr. A damaged file
+// is ordinary input here and is reported through Status, so its messages are dropped. Only
+// libgsf's own log domains are touched.
+void prepareGsf()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        gsf_init();
+        const auto levels = static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING
+            | G_LOG_LEVEL_MESSAGE | G_LOG_LEVEL_INFO | G_LOG_LEVEL_DEBUG);
+        for (const char* domain : {"libgsf", "libgsf:msole"}) {
+            g_log_set_handler(domain, levels, dropLogMessage, nullptr);
+        }
+    });
+}
+
+// Opens a regular file for reading without blocking on a FIFO or device that happens to carry
+// the name; -1 and errno set otherwise.
+int openRegularFile(const std::string& path, Status& status)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        status = Status::error(
+            err == ENOENT || err == ENOTDIR ? Status::Code::NotFound : Status::Code::Unreadable,
+            err == ENOENT || err == ENOTDIR
+                ? std::string("file not found")
+                : std::string("cannot open the file: ") + std::strerror(err));
+        return -1;
+    }
+    struct stat st = {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        status = Status::error(Status::Code::Unreadable, "not a regular file");
+        return -1;
+    }
+    status = Status::ok();
+    return fd;
+}
+
+bool hasSignature(int fd)
+{
+    std::array<std::uint8_t, kSignature.size()> head{};
+    return ::pread(fd, head.data(), head.size(), 0) == static_cast<ssize_t>(head.size())
+        && head == kSignature;
+}
+
+// The child called exactly `name`, or null. Asks the storage's class directly, so that a
+// damaged directory or allocation table comes back as an error value: the public
+// gsf_infile_child_by_name turns it into a GLib warning in the default log domain.
+GsfInput* childByName(GsfInfile* storage, const char* name)
+{
+    auto* klass = G_TYPE_INSTANCE_GET_CLASS(storage, GSF_INFILE_TYPE, GsfInfileClass);
+    GError* error = nullptr;
+    GsfInput* child = nullptr;
+    if (klass->child_by_name != nullptr) {
+        child = klass->child_by_name(storage, name, &error);
+    } else {
+        const int n = klass->num_children(storage);
+        for (int i = 0; i < n && child == nullptr && error == nullptr; ++i) {
+            const char* childName = klass->name_by_index(storage, i);
+            if (childName != nullptr && std::strcmp(childName, name) == 0) {
+                child = klass->child_by_index(storage, i, &error);
+            }
+        }
+    }
+    if (error != nullptr) {
+        g_error_free(error);
+        if (child != nullptr) {
+            g_object_unref(G_OBJECT(child));
+        }
+        return nullptr;
+    }
+    return child;
+}
+
+// A stream name for messages: control characters (the \x05 of property-set streams) left out.
+std::string printable(const std::string& name)
+{
+    std::string out;
+    for (char c : name) {
+        if (static_cast<unsigned char>(c) >= 0x20) {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+Status notCompound()
+{
+    return Status::error(Status::Code::BadData, "not a compound (OLE) file");
+}
+
+} // namespace
+
+TStructuredStorage::TStructuredStorage()
+{
+    prepareGsf();
+}
+
+TStructuredStorage::~TStructuredStorage()
+{
+    release();
+}
+
+void TStructuredStorage::release()
+{
+    if (StorageFile != nullptr) {
+        g_object_unref(G_OBJECT(StorageFile));
+        StorageFile = nullptr;
+    }
+    file_ = FileBytes(); // after the storage that reads from it
+}
+
+bool TStructuredStorage::IsStorageFile(const std::string& filename)
+{
+    Status status;
+    const int fd = openRegularFile(filename, status);
+    if (fd < 0) {
+        return false;
+    }
+    const bool compound = hasSignature(fd);
+    ::close(fd);
+    return compound;
+}
+
+Status TStructuredStorage::openInput(void* input)
+{
+    GError* error = nullptr;
+    GsfInfile* root = gsf_infile_msole_new(static_cast<GsfInput*>(input), &error);
+    g_object_unref(G_OBJECT(input));
+    if (root == nullptr) {
+        std::string message = "damaged compound file";
+        if (error != nullptr) {
+            message += std::string(" (") + error->message + ")";
+            g_error_free(error);
+        }
+        return Status::error(Status::Code::BadData, message);
+    }
+    if (error != nullptr) {
+        g_error_free(error);
+    }
+    StorageFile = root;
+    return Status::ok();
+}
+
+Status TStructuredStorage::OpenStorageFile(const std::string& filename)
+{
+    release();
+    if (Status s = FileBytes::open(filename, file_, MappedFile::kNoLimit); !s) {
+        return s;
+    }
+    return OpenStorageData(file_.bytes());
+}
+
+Status TStructuredStorage::OpenStorageData(std::span<const std::uint8_t> bytes)
+{
+    if (StorageFile != nullptr) {
+        g_object_unref(G_OBJECT(StorageFile));
+        StorageFile = nullptr;
+    }
+    if (bytes.size() < kSignature.size()
+        || !std::equal(kSignature.begin(), kSignature.end(), bytes.begin())) {
+        return notCompound();
+    }
+    GsfInput* input
+        = gsf_input_memory_new(bytes.data(), static_cast<gsf_off_t>(bytes.size()), FALSE);
+    if (input == nullptr) {
+        return Status::error(Status::Code::Unreadable, "cannot read the data");
+    }
+    return openInput(input);
+}
+
+Status TStructuredStorage::OpenStream(
+    const std::string& name, std::vector<std::uint8_t>& contents, std::size_t maxSize) const
+{
+    contents.clear();
+    if (StorageFile == nullptr) {
+        return Status::error(Status::Code::NotFound, "no compound file is open");
+    }
+    GsfInput* stream = childByName(static_cast<GsfInfile*>(StorageFile), name.c_str());
+    if (stream == nullptr) {
+        return Status::error(
+            Status::Code::NotFound, "the file has no readable stream \"" + printable(name) + "\"");
+    }
+    Status status = Status::ok();
+    const gsf_off_t size = gsf_input_size(stream);
+    if (size < 0 || static_cast<std::uint64_t>(size) > maxSize) {
+        status = Status::error(Status::Code::TooLarge,
+            "stream \"" + printable(name) + "\" is too large (" + std::to_string(size) + " bytes)");
+    } else if (GSF_IS_INFILE(stream) && gsf_infile_num_children(GSF_INFILE(stream)) >= 0) {
+        status = Status::error(
+            Status::Code::BadData, "\"" + printable(name) + "\" is a storage, not a stream");
+    } else {
+        contents.resize(static_cast<std::size_t>(size));
+        constexpr std::size_t kChunk = 64 * 1024;
+        for (std::size_t done = 0; done < contents.size();) {
+            const std::size_t n = std::min(kChunk, contents.size() - done);
+            if (gsf_input_read(stream, n, contents.data() + done) == nullptr) {
+                status = Status::error(Status::Code::Truncated,
+                    "stream \"" + printable(name) + "\" ends before its declared size");
+                contents.clear();
+                break;
+            }
+            done += n;
+        }
+    }
+    g_object_unref(G_OBJECT(stream));
+    return status;
+}
+
+} // namespace hoop

@@ -1,0 +1,58 @@
+// A compound file (OLE structured storage: a small file system of named streams inside one
+// file) opened read-only, with its root-level streams read whole into memory. A thin wrapper
+// on libgsf; make one per read, open the file, copy the stream you need, let it go.
+#pragma once
+
+#include "finder/readers/FileBytes.h"
+#include "model/Status.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace hoop {
+
+class TStructuredStorage
+{
+public:
+    // Streams larger than this are refused before anything is allocated for them.
+    static constexpr std::size_t kMaxStreamSize = 64u * 1024 * 1024;
+
+    TStructuredStorage();
+    ~TStructuredStorage();
+    TStructuredStorage(const TStructuredStorage&) = delete;
+    TStructuredStorage& operator=(const TStructuredStorage&) = delete;
+
+    // Whether the file is a regular file that begins with the compound-file signature.
+    static bool IsStorageFile(const std::string& filename);
+
+    // Opens the root storage of the file read-only: the file is read into memory (or mapped
+    // when large) and closed again at once. Fails without opening anything when the file is
+    // missing, not a regular file, not a compound file or damaged in its header, allocation
+    // tables or directory. Replaces a storage opened before.
+    Status OpenStorageFile(const std::string& filename);
+
+    // The same for a compound file held in memory; `bytes` must outlive the storage (or the
+    // next open).
+    Status OpenStorageData(std::span<const std::uint8_t> bytes);
+
+    // Finds the stream called exactly `name` directly inside the root storage and copies it
+    // whole into `contents`. NotFound when there is no open storage or no such stream,
+    // TooLarge above maxSize, Truncated when the file ends inside the stream; `contents` is
+    // empty after any failure.
+    Status OpenStream(const std::string& name, std::vector<std::uint8_t>& contents,
+        std::size_t maxSize = kMaxStreamSize) const;
+
+    bool isOpen() const { return StorageFile != nullptr; }
+
+private:
+    Status openInput(void* input); // takes a GsfInput*, keeps no reference of its own
+    void release();
+
+    FileBytes file_; // the bytes of a file opened with OpenStorageFile
+    void* StorageFile = nullptr; // GsfInfile* of the root storage
+};
+
+} // namespace hoop

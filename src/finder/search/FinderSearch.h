@@ -1,0 +1,54 @@
+// A whole finder search without any window: scan the folder tree for candidates, then (when a
+// criterion needs their content) read each candidate once per reader it needs and keep those
+// that meet every criterion. Runs on any thread; progress and stop go through SearchHooks.
+#pragma once
+
+#include "finder/readers/DstSummary.h"
+#include "finder/readers/EmbDesignInfo.h"
+#include "finder/readers/EmbSummaryInfo.h"
+#include "finder/search/FinderCriteria.h"
+#include "finder/search/Tfileoption.h"
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace hoop {
+
+// The readers a search calls; tests replace them to see which files are opened.
+struct SearchReaders
+{
+    Status (*dst)(const std::string&, TDstSummary&) = ReadDstSummary;
+    Status (*embDesign)(const std::string&, TEmbDesignInfo&) = ReadEmbDesignInfo;
+    Status (*embSummary)(const std::string&, tbeizhuinfo&, const CodePage&) = ReadEmbSummaryInfo;
+};
+
+struct SearchHooks
+{
+    // Called before each candidate of the filtering phase with its index m and the number of
+    // candidates (not called when no criterion needs file content).
+    std::function<void(std::size_t m, std::size_t total)> progress;
+    // Checked after each progress call and during the scan; the search ends early when true.
+    const std::atomic<bool>* stop = nullptr;
+    SearchReaders readers;
+};
+
+struct SearchOutcome
+{
+    bool folderFound = false;
+    bool stopped = false;
+    std::size_t candidates = 0;
+    std::vector<std::string> results; // full paths, in the order found
+};
+
+// Takes the summary of one candidate. An EMB file's texts are read only when `withTexts`.
+// Files that cannot be read give zero values.
+Tfileoption readFileOption(const std::string& path, bool withTexts, const CodePage& codepage,
+    const SearchReaders& readers = {}, std::int32_t* sequins = nullptr);
+
+SearchOutcome runSearch(const std::string& folder, const FinderCriteria& criteria,
+    const CodePage& codepage, const SearchHooks& hooks = {});
+
+} // namespace hoop

@@ -1,0 +1,37 @@
+// The finder's folder scan: every EMB and DST file of a folder tree that meets the candidate
+// rules (file type, name key, creation and modification dates), in depth-first order with each
+// folder's entries in the order the file system returns them. Opens no file.
+#pragma once
+
+#include "finder/search/FinderCriteria.h"
+
+#include <atomic>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hoop {
+
+// The extension of a file name in upper case, from its last dot (".DST"), or "" without one.
+std::string upperExtension(std::string_view name);
+
+// Whether a file name passes the type and name-key rules: its extension, without regard to
+// case, is ".emb" with `emb` on or ".dst" with `dst` on; and, when the name key is on, its
+// name without extension contains the key (an empty key matches nothing).
+bool isCandidateName(std::string_view name, const FinderCriteria& criteria);
+
+// The folder text as the scan uses it: surrounding spaces trimmed, ending in '/'.
+std::string normalizeFolder(std::string folder);
+
+// Whether `folder` (after normalizeFolder) is an existing directory.
+bool folderExists(const std::string& folder);
+
+// Scans `folder` and its sub-folders. Each candidate is the folder path followed by the file
+// name. Only regular files (or links to them) are candidates. Folders that cannot be read are
+// skipped; a folder reached again (a symbolic link loop, or two links to one folder) is
+// scanned once. File times are read only when a date range is on. When `stop` becomes true
+// the scan ends early with what it found so far. A missing folder gives an empty list.
+std::vector<std::string> scanFolder(const std::string& folder, const FinderCriteria& criteria,
+    const std::atomic<bool>* stop = nullptr);
+
+} // namespace hoop

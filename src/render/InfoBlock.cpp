@@ -1,0 +1,82 @@
+#include "render/InfoBlock.h"
+
+#include "model/Tembs.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+#include <cfenv>
+#include <cmath>
+
+namespace hoop {
+
+namespace {
+
+constexpr int kLeft = 10;
+constexpr int kTop = 10;
+constexpr int kLineStep = 30;
+constexpr int kFontPixels = 16; // 12 points on a 96 dots-per-inch canvas
+
+QString sizePair(double width, double height, const QLocale& locale)
+{
+    return shortestDecimal(width, locale) + QStringLiteral(" * ") + shortestDecimal(height, locale);
+}
+
+} // namespace
+
+QString shortestDecimal(double value, const QLocale& locale)
+{
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    return plain.toString(value, 'f', QLocale::FloatingPointShortest);
+}
+
+double roundHalfEven(double value, int decimals)
+{
+    const double factor = std::pow(10.0, decimals);
+    const int previous = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double rounded = std::nearbyint(value * factor) / factor;
+    std::fesetround(previous);
+    return rounded;
+}
+
+QStringList infoBlockLines(const Tembs& design, const CreditLines& credits, const QLocale& locale)
+{
+    QStringList lines;
+    lines << QStringLiteral("Design Name: ") + QString::fromStdString(design.dstfilename())
+          << QStringLiteral("Stitchs: ") + QString::number(design.stitchs())
+          << QStringLiteral("Colors: ") + QString::number(design.colorcount())
+          << QStringLiteral("Size(inch): ")
+            + sizePair(roundHalfEven(design.width() / 25.4, 3),
+                roundHalfEven(design.height() / 25.4, 3), locale)
+          << QStringLiteral("Size(mm): ") + sizePair(design.width(), design.height(), locale)
+          << QStringLiteral("Sequins: ") + QString::number(design.sequins());
+    for (const std::string& credit : credits) {
+        lines << QString::fromStdString(credit);
+    }
+    return lines;
+}
+
+void drawInfoBlock(QImage& image, const QStringList& lines, std::uint32_t color)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(kFontPixels);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+        static_cast<int>((color >> 16) & 0xFF)));
+    const int lineHeight = painter.fontMetrics().height();
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].isEmpty()) {
+            continue;
+        }
+        const QRect box(
+            kLeft, kTop + i * kLineStep, std::max(image.width() - kLeft, 1), lineHeight);
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, lines[i]);
+    }
+}
+
+} // namespace hoop

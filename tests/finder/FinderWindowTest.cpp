@@ -1,0 +1,311 @@
+#include "finder/FinderWindow.h"
+#include "settings/core/IniFile.h"
+#include "finder/BoundPair.h"
+#include "finder/CriteriaPanel.h"
+#include "finder/DetailsPanel.h"
+
+#include "support/DesignFiles.h"
+#include "support/HsqBytes.h"
+#include "support/ImageInk.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace hoop {
+namespace {
+
+namespace fs = std::filesystem;
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+QStringList listed(const FinderWindow& w)
+{
+    QStringList names;
+    for (int i = 0; i < w.results()->count(); ++i) {
+        names << QString::fromStdString(
+            fs::path(w.results()->item(i)->text().toStdString()).filename().string());
+    }
+    return names;
+}
+
+// Clicks the search button and waits until the search is over.
+void search(FinderWindow& w)
+{
+    QTest::mouseClick(w.criteria()->searchButton(), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.issearch(); }, 20000));
+}
+
+// Answers the next message box with OK and returns its text through `text`.
+void acceptNextMessageBox(QString* text)
+{
+    QTimer::singleShot(0, [text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr) {
+            *text = box->text();
+            box->accept();
+        }
+    });
+}
+
+class FinderWindowTest : public ::testing::Test
+{
+protected:
+    FinderWindowTest()
+        : window_(FinderSettings{})
+    {
+        fs::create_directory(dir_.path() / "sub");
+        test::writeDstWithStitches(dir_.file("a.DST"), 1200);
+        test::writeDstWithStitches(dir_.file("sub/b.dst"), 6000);
+        fs::copy_file(HOOP_TEST_DATA "/finder/more/Star.EMB", dir_.file("sub/c.emb"));
+        test::writeFile(dir_.file("readme"), {'h', 'i'});
+        window_.folderEdit()->setText(QString::fromStdString(dir_.path().string()));
+        window_.resize(900, 700);
+        window_.show();
+    }
+
+    test::TempDir dir_;
+    FinderWindow window_;
+};
+
+TEST_F(FinderWindowTest, StartsIdle)
+{
+    EXPECT_EQ(window_.windowTitle(), QStringLiteral("版带查找工具 -- [还我钓鱼岛版]"));
+    EXPECT_TRUE(window_.criteria()->searchButton()->isEnabled());
+    EXPECT_FALSE(window_.criteria()->stopButton()->isEnabled());
+    EXPECT_FALSE(window_.progressBar()->isVisible());
+    EXPECT_TRUE(window_.criteria()->embCheck()->isChecked());
+    EXPECT_TRUE(window_.criteria()->dstCheck()->isChecked());
+    EXPECT_EQ(window_.criteria()->stitchBounds()->minEdit()->text(), QStringLiteral("0"));
+}
+
+TEST_F(FinderWindowTest, ListsTheFilesOfTheCheckedTypes)
+{
+    window_.criteria()->embCheck()->setChecked(false);
+    search(window_);
+    EXPECT_EQ(sorted(listed(window_)), (QStringList{"a.DST", "b.dst"}));
+    EXPECT_EQ(window_.statusLabel()->text(), QStringLiteral("共找到：2 个结果"));
+    EXPECT_TRUE(window_.criteria()->searchButton()->isEnabled());
+    EXPECT_FALSE(window_.criteria()->stopButton()->isEnabled());
+    EXPECT_FALSE(window_.progressBar()->isVisible());
+}
+
+TEST_F(FinderWindowTest, StitchBoundsWithProgressOnTheStatusBar)
+{
+    window_.criteria()->stitchCheck()->setChecked(true);
+    window_.criteria()->stitchBounds()->minEdit()->setText("1000");
+    window_.criteria()->stitchBounds()->maxEdit()->setText("5000");
+    QTest::mouseClick(window_.criteria()->searchButton(), Qt::LeftButton);
+    // While the search runs the bar lies on the status bar, 12 pixels high, over its width.
+    EXPECT_TRUE(window_.issearch());
+    EXPECT_TRUE(window_.progressBar()->isVisible());
+    const QRect bar = window_.statusBar()->geometry();
+    EXPECT_EQ(window_.progressBar()->geometry(), QRect(bar.x(), bar.y(), bar.width(), 12));
+    EXPECT_FALSE(window_.criteria()->searchButton()->isEnabled());
+    EXPECT_TRUE(window_.criteria()->stopButton()->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window_.issearch(); }, 20000));
+    EXPECT_EQ(sorted(listed(window_)), (QStringList{"a.DST", "c.emb"}));
+    EXPECT_EQ(window_.statusLabel()->text(), QStringLiteral("共找到：2 个结果"));
+}
+
+TEST_F(FinderWindowTest, StopEndsTheSearchWithWhatWasFound)
+{
+    for (int i = 0; i < 1000; ++i) {
+        test::writeDstWithStitches(dir_.file("sub/many" + std::to_string(i) + ".dst"), 200);
+    }
+    window_.criteria()->stitchCheck()->setChecked(true);
+    window_.criteria()->stitchBounds()->maxEdit()->setText("100000");
+    QTest::mouseClick(window_.criteria()->searchButton(), Qt::LeftButton);
+    QTest::mouseClick(window_.criteria()->stopButton(), Qt::LeftButton);
+    EXPECT_FALSE(window_.criteria()->stopButton()->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window_.issearch(); }, 20000));
+    EXPECT_LT(window_.results()->count(), 1002);
+    EXPECT_EQ(window_.statusLabel()->text(),
+        QStringLiteral("共找到：%1 个结果").arg(window_.results()->count()));
+    EXPECT_TRUE(window_.criteria()->searchButton()->isEnabled());
+}
+
+TEST_F(FinderWindowTest, MissingFolder)
+{
+    window_.folderEdit()->setText("/nonexistent/designs");
+    QString text;
+    acceptNextMessageBox(&text);
+    QTest::mouseClick(window_.criteria()->searchButton(), Qt::LeftButton);
+    EXPECT_EQ(text, QStringLiteral("文件路径不正确，请重新输入。"));
+    EXPECT_FALSE(window_.issearch());
+    EXPECT_TRUE(window_.criteria()->searchButton()->isEnabled());
+    EXPECT_FALSE(window_.criteria()->stopButton()->isEnabled());
+}
+
+TEST_F(FinderWindowTest, ABoundThatIsNoNumberStopsTheSearch)
+{
+    search(window_);
+    ASSERT_EQ(window_.results()->count(), 3);
+    window_.criteria()->widthCheck()->setChecked(true);
+    window_.criteria()->widthBounds()->maxEdit()->setText("1.2.3");
+    QString text;
+    acceptNextMessageBox(&text);
+    QTest::mouseClick(window_.criteria()->searchButton(), Qt::LeftButton);
+    EXPECT_EQ(text, QStringLiteral("“1.2.3”不是有效的数值。"));
+    EXPECT_EQ(window_.results()->count(), 0);
+    EXPECT_EQ(window_.statusLabel()->text(), QStringLiteral("共找到：0 个结果"));
+    EXPECT_FALSE(window_.issearch());
+    // Boxes of criteria that are not checked are not read.
+    window_.criteria()->widthCheck()->setChecked(false);
+    search(window_);
+    EXPECT_EQ(window_.results()->count(), 3);
+}
+
+TEST_F(FinderWindowTest, BoundBoxesTakeOnlyTheirKeysAndKeepMaxAtLeastMin)
+{
+    QLineEdit* stitchMin = window_.criteria()->stitchBounds()->minEdit();
+    QLineEdit* stitchMax = window_.criteria()->stitchBounds()->maxEdit();
+    QLineEdit* widthMin = window_.criteria()->widthBounds()->minEdit();
+    stitchMin->clear();
+    QTest::keyClicks(stitchMin, "2a.-0");
+    EXPECT_EQ(stitchMin->text(), QStringLiteral("20"));
+    widthMin->clear();
+    QTest::keyClicks(widthMin, "1,5.x5");
+    EXPECT_EQ(widthMin->text(), QStringLiteral("15.5"));
+
+    stitchMax->clear();
+    QTest::keyClicks(stitchMax, "5");
+    QFocusEvent leave(QEvent::FocusOut);
+    QApplication::sendEvent(stitchMax, &leave);
+    EXPECT_EQ(stitchMax->text(), QStringLiteral("20"));
+    stitchMax->setText("300");
+    QApplication::sendEvent(stitchMin, &leave);
+    EXPECT_EQ(stitchMax->text(), QStringLiteral("300"));
+    // An empty box is left as it is.
+    stitchMax->clear();
+    QApplication::sendEvent(stitchMax, &leave);
+    EXPECT_EQ(stitchMax->text(), QString());
+}
+
+int rowOf(const FinderWindow& w, const QString& name)
+{
+    const QStringList names = listed(w);
+    return static_cast<int>(names.indexOf(name));
+}
+
+TEST_F(FinderWindowTest, DetailsOfTheSelectedFile)
+{
+    fs::copy_file(HOOP_TEST_DATA "/Star.DST", dir_.file("Star.DST"));
+    search(window_);
+    DetailsPanel* details = window_.details();
+
+    QListWidgetItem* emb = window_.results()->item(rowOf(window_, "c.emb"));
+    ASSERT_NE(emb, nullptr);
+    QTest::mouseClick(window_.results()->viewport(), Qt::LeftButton, {},
+        window_.results()->visualItemRect(emb).center());
+    EXPECT_EQ(details->value(0), QStringLiteral("c.emb"));
+    EXPECT_EQ(details->value(1), QStringLiteral("2552"));
+    EXPECT_EQ(details->value(2), QStringLiteral("2"));
+    EXPECT_EQ(details->value(3), QStringLiteral("59.1x62.3mm"));
+    EXPECT_EQ(details->value(4), QStringLiteral("0"));
+    EXPECT_EQ(details->preview().size(), QSize(100, 100));
+    EXPECT_EQ(details->preview().pixel(50, 50), qRgb(237, 23, 31));
+
+    window_.results()->setCurrentRow(rowOf(window_, "Star.DST"));
+    EXPECT_EQ(details->value(0), QStringLiteral("Star.DST"));
+    EXPECT_EQ(details->value(1), QStringLiteral("2565"));
+    EXPECT_EQ(details->value(2), QStringLiteral("2"));
+    EXPECT_EQ(details->value(3), QStringLiteral("59.1x62.3mm"));
+    EXPECT_EQ(details->value(4), QStringLiteral("0"));
+    EXPECT_EQ(details->preview().size(), QSize(196, 196));
+    // Star.DST: green outline stitches, then blue after its colour change.
+    const auto ink = test::inkColours(details->preview());
+    EXPECT_EQ(ink.keys(), (QList<QRgb>{qRgb(0, 0, 255), qRgb(0, 255, 0)}));
+    EXPECT_TRUE(window_.statusBar()->currentMessage().isEmpty());
+}
+
+TEST_F(FinderWindowTest, DamagedColourFileIsShownInTheStatusBar)
+{
+    fs::copy_file(HOOP_TEST_DATA "/Star.DST", dir_.file("Star.DST"));
+    test::writeFile(dir_.file("Star.hsq"), test::hsqBytes(5, {0x00112233, 0x00445566}));
+    search(window_);
+    window_.results()->setCurrentRow(rowOf(window_, "Star.DST"));
+    EXPECT_TRUE(window_.statusBar()->currentMessage().startsWith(QStringLiteral("色序文件有误")))
+        << window_.statusBar()->currentMessage().toStdString();
+    const auto ink = test::inkColours(window_.details()->preview()); // the default palette
+    EXPECT_EQ(ink.keys(), (QList<QRgb>{qRgb(0, 0, 255), qRgb(0, 255, 0)}));
+    EXPECT_EQ(window_.details()->value(1), QStringLiteral("2565"));
+}
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+
+public:
+    QList<QUrl> urls;
+};
+
+TEST_F(FinderWindowTest, DoubleClickOpensTheFile)
+{
+    search(window_);
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "open");
+    QListWidgetItem* item = window_.results()->item(0);
+    const QPoint at = window_.results()->visualItemRect(item).center();
+    QTest::mouseClick(window_.results()->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(window_.results()->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls.front(), QUrl::fromLocalFile(item->text()));
+    // Enter on the list does the same.
+    window_.results()->setCurrentRow(1);
+    QTest::keyClick(window_.results(), Qt::Key_Return);
+    QDesktopServices::unsetUrlHandler("file");
+    ASSERT_EQ(catcher.urls.size(), 2);
+    EXPECT_EQ(catcher.urls.back(), QUrl::fromLocalFile(window_.results()->item(1)->text()));
+}
+
+TEST(FinderWindowState, FolderAndGeometryAreRemembered)
+{
+    test::TempDir dir;
+    const std::string config = dir.file("config.ini");
+    {
+        std::ofstream(config) << "[general]\ncodepage=GBK\n";
+        FinderWindow window(FinderSettings {}, config);
+        window.folderEdit()->setText("/some/designs");
+        window.resize(1100, 870);
+        window.show();
+        window.close();
+    }
+    IniFile ini;
+    ASSERT_TRUE(IniFile::load(config, ini));
+    EXPECT_EQ(ini.read("general", "codepage"), "GBK"); // other settings stay
+    const FinderSettings settings = readFinderSettings(ini);
+    EXPECT_EQ(settings.folder, "/some/designs");
+    FinderWindow again(settings, config);
+    EXPECT_EQ(again.folderEdit()->text(), QStringLiteral("/some/designs"));
+    EXPECT_EQ(again.size(), QSize(1100, 870));
+}
+
+} // namespace
+} // namespace hoop
+
+#include "FinderWindowTest.moc"

@@ -1,0 +1,175 @@
+// hoop render run as a user runs it: the built program, started without a display.
+#include "RenderTestSupport.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+namespace hoop {
+namespace {
+
+using test::DstBuilder;
+using test::TempFolder;
+
+struct ProgramRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs the hoop program with no DISPLAY and HOOPSCOPE_HOME set to `home`.
+ProgramRun runHoop(const QStringList& args, const std::string& home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.insert("HOOPSCOPE_HOME", QString::fromStdString(home));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(HOOP_PROGRAM), args);
+    ProgramRun run;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
+        run.err = QStringLiteral("did not finish");
+        return run;
+    }
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+DstBuilder zigzag()
+{
+    DstBuilder dst;
+    dst.stitch(0, 0);
+    for (int x = 20; x <= 400; x += 20) {
+        dst.stitch(20, (x / 20) % 2 == 1 ? 60 : -60);
+    }
+    return dst;
+}
+
+QColor cornerColor(const std::string& path)
+{
+    const QImage picture(QString::fromStdString(path));
+    return picture.isNull() ? QColor()
+                            : picture.pixelColor(picture.width() - 3, picture.height() - 3);
+}
+
+TEST(RenderCommand, WorksWithoutADisplayAndTakesTheConfiguredBackground)
+{
+    TempFolder folder;
+    const std::string design = folder.write("Zig.dst", zigzag());
+    const std::string picture = folder.path("Zig.jpg");
+
+    ProgramRun run
+        = runHoop({"render", QString::fromStdString(design), QString::fromStdString(picture)},
+            folder.path(""));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("Zig.jpg")) << run.out.toStdString();
+    // The viewer's default background EEEEEE brightened by 20 is white.
+    EXPECT_NEAR(cornerColor(picture).red(), 255, 2);
+    const auto density = test::readJfifDensity(picture);
+    ASSERT_TRUE(density.has_value());
+    EXPECT_EQ(density->x, 720); // a small design stays at 8 times
+
+    std::ofstream(folder.path("config.ini")) << "[general]\nbackcolor=000000\n";
+    run = runHoop({"render", QString::fromStdString(design), QString::fromStdString(picture)},
+        folder.path(""));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_NEAR(cornerColor(picture).red(), 20, 2);
+    EXPECT_NEAR(cornerColor(picture).blue(), 20, 2);
+}
+
+// A dense satin block of 80 x 100 units: thread covers the middle of the picture.
+DstBuilder satin()
+{
+    DstBuilder dst;
+    dst.stitch(0, 0);
+    for (int i = 0; i < 40; ++i) {
+        dst.stitch(2, i % 2 == 0 ? 100 : -100);
+    }
+    return dst;
+}
+
+// A colour-sequence file giving colour index 0 the colour `color`.
+void writeHsq(const std::string& path, std::uint32_t color)
+{
+    std::string bytes("HSQ\0\0\x01\0", 7);
+    std::string record(80, '\0');
+    for (int i = 0; i < 4; ++i) {
+        record[static_cast<std::size_t>(44 + i)] = static_cast<char>((color >> (8 * i)) & 0xFF);
+    }
+    std::ofstream(path, std::ios::binary) << bytes << record;
+}
+
+TEST(RenderCommand, ThreadColoursComeFromTheColourFileBesideTheDesign)
+{
+    TempFolder folder;
+    const std::string design = folder.write("Satin.dst", satin());
+    const std::string picture = folder.path("Satin.jpg");
+    for (const bool withColourFile : {false, true}) {
+        if (withColourFile) {
+            writeHsq(folder.path("Satin.hsq"), 0xFF0000); // blue
+        }
+        const ProgramRun run
+            = runHoop({"render", QString::fromStdString(design), QString::fromStdString(picture)},
+                folder.path(""));
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QImage image(QString::fromStdString(picture));
+        const QColor middle = image.pixelColor(image.width() / 2, image.height() / 2);
+        if (withColourFile) {
+            EXPECT_GT(middle.blue(), middle.green() + 60);
+        } else {
+            EXPECT_GT(middle.green(), middle.blue() + 60); // palette colour 0 is green
+        }
+    }
+}
+
+TEST(RenderCommand, SizeReplacesTheCap)
+{
+    TempFolder folder;
+    const std::string design = folder.write("Zig.dst", zigzag());
+    const std::string picture = folder.path("small.jpg");
+    const ProgramRun run = runHoop({"render", "--size", "200", QString::fromStdString(design),
+                                       QString::fromStdString(picture)},
+        folder.path(""));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QImage image(QString::fromStdString(picture));
+    EXPECT_LE(std::max(image.width(), image.height()), 204);
+    EXPECT_GE(std::max(image.width(), image.height()), 200);
+}
+
+TEST(RenderCommand, BatchReportsEachFailureAndGoesOn)
+{
+    TempFolder folder;
+    const std::string good1 = folder.write("One.dst", zigzag());
+    const std::string good2 = folder.write("Two.dst", zigzag());
+    std::ofstream(folder.path("Broken.dst")) << "too short";
+    const std::string out = folder.path("pictures");
+    const ProgramRun run = runHoop(
+        {"render", "-o", QString::fromStdString(out), QString::fromStdString(good1),
+            QString::fromStdString(folder.path("Broken.dst")),
+            QString::fromStdString(folder.path("Missing.dst")), QString::fromStdString(good2)},
+        folder.path(""));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("Broken.dst")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("Missing.dst")) << run.err.toStdString();
+    EXPECT_EQ(QDir(QString::fromStdString(out)).entryList(QDir::Files),
+        QStringList({"One.jpg", "Two.jpg"}));
+}
+
+TEST(RenderCommand, WrongUsage)
+{
+    TempFolder folder;
+    const QStringList cases[] = {{}, {"only.dst"}, {"--size", "0", "a.dst", "b.jpg"},
+        {"--size", "x", "a.dst", "b.jpg"}, {"--bogus", "a.dst", "b.jpg"}};
+    for (const QStringList& args : cases) {
+        EXPECT_EQ(runHoop(QStringList{"render"} + args, folder.path("")).exitCode, 2)
+            << args.join(' ').toStdString();
+    }
+}
+
+} // namespace
+} // namespace hoop

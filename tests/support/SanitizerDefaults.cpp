@@ -1,0 +1,24 @@
+// Sanitizer options built into every test binary of the sanitizer build, so a test behaves the
+// same under ctest and when started by hand. Variables set in the environment still win.
+extern "C" const char* __asan_default_options()
+{
+#ifdef HOOP_GUI_TEST
+    // strict_string_checks trips over libxkbcommon's strndup of an unterminated name when Qt's
+    // xcb platform starts, so widget tests run without it.
+    return "detect_leaks=1:detect_stack_use_after_return=1";
+#else
+    return "detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1";
+#endif
+}
+
+// Leaks inside the system libraries the tests load (Mesa, fontconfig, GLib, X11) are listed in
+// the suppressions file; our own code never is.
+extern "C" const char* __lsan_default_options()
+{
+    return "suppressions=" HOOP_LSAN_SUPPRESSIONS ":print_suppressions=0";
+}
+
+extern "C" const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1:halt_on_error=1";
+}
