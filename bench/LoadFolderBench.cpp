@@ -2,7 +2,8 @@
 // average) in the design browser: names in directory order, then every design read, fitted
 // and drawn as a 100 x 100 thumbnail on the worker threads, with its summary columns and the
 // folder's stitch total. Beside it, the same files only read and decoded into the design model
-// one after the other: the work no listing can avoid.
+// one after the other: the work no listing can avoid. And drawthumb alone, one design after the
+// other, to show what the thumbnails cost on one thread.
 #include "app/DesignFolder.h"
 #include "app/DesignListing.h"
 #include "app/Thumbnail.h"

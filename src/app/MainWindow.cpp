@@ -13,6 +13,7 @@
 #include "settings/StartupConfig.h"
 #include "view/Thoopscope.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -156,6 +157,7 @@ bool MainWindow::opendst(const QString& path, bool fit)
 {
     // The view shows nothing after a load that fails, so the file is tried first and a design
     // that does not load leaves the one shown.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     Status loaded;
     {
         Tembs trial;
@@ -164,6 +166,7 @@ bool MainWindow::opendst(const QString& path, bool fit)
     if (loaded) {
         loaded = view_->loaddstfile(path, fit);
     }
+    QApplication::restoreOverrideCursor();
     if (!loaded) {
         statusBar()->showMessage(
             tr("%1 could not be opened: %2")
