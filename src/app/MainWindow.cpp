@@ -57,7 +57,8 @@ MainWindow::MainWindow(AppPaths paths, ProgramSettings settings, QWidget* parent
     buildLayout();
     connectBrowser();
 
-    // Commands of windows this program does not have yet stay disabled.
+    // Saving waits for a design; the commands of windows this program does not have yet stay
+    // disabled.
     for (Command c : {Command::SavePicture, Command::Print, Command::SlowDisplay, Command::Fabric,
              Command::ColourPanel, Command::Settings, Command::About}) {
         commands_->setEnabled(c, false);
@@ -130,8 +131,9 @@ HandOffReply MainWindow::handOff(const QString& path)
     if (path.isEmpty()) {
         return HandOffReply::Raised;
     }
+    // "Already shown" means the design in the view, as its caption names it.
     const QFileInfo wanted(path);
-    const QString shown = current_.file();
+    const QString shown = view_->filename();
     if (!shown.isEmpty() && QFileInfo(shown).canonicalFilePath() == wanted.canonicalFilePath()) {
         return HandOffReply::Raised;
     }
@@ -283,7 +285,7 @@ void MainWindow::stepDesign(bool forward)
         const QString name = names.at(*i);
         const QString previous = current_.dstname;
         current_.dstname = name;
-        if (opendst(current_.dstpath + QFileInfo(folder.filePath(*i)).fileName(), true)) {
+        if (opendst(folder.filePath(*i), true)) {
             break;
         }
         current_.dstname = previous;
