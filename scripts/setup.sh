@@ -12,6 +12,8 @@ packages=(
     libgl-dev libegl-dev libglu1-mesa-dev libgl1-mesa-dri libegl-mesa0 mesa-utils
     # formats: JPEG, zlib, compound files
     libjpeg-dev libturbojpeg0-dev zlib1g-dev libgsf-1-dev
+    # SVG icons (the desktop theme's and the bundled fallbacks)
+    libqt6svg6
     # fonts: a CJK face so design names in Chinese draw, and a plain sans face
     fonts-wqy-zenhei fonts-dejavu-core fontconfig libfontconfig-dev
     # tests, benchmarks and fuzzing

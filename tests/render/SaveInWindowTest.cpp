@@ -1,8 +1,10 @@
 // Saving the simulation picture from a program whose window draws with its own OpenGL
 // context: the window releases its context, the renderer draws through EGL, and the window
 // draws as before afterwards.
-#include "app/ViewerWindow.h"
+#include "app/MainWindow.h"
 #include "render/SimulationSave.h"
+#include "settings/ProgramSettings.h"
+#include "settings/core/AppPaths.h"
 #include "view/Thoopscope.h"
 
 #include "RenderTestSupport.h"
@@ -108,20 +110,22 @@ TEST(SaveInWindow, HoopscopeWindowSavesWithTheConfiguredCredits)
 {
     test::TempFolder folder;
     qputenv("HOOPSCOPE_HOME", QByteArray::fromStdString(folder.path("")));
-    ViewerWindow window;
+    const AppPaths paths = AppPaths::fromEnvironment();
+    MainWindow window(paths, readProgramSettings(paths.configFile()));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(window.openDesign(QString::fromStdString(folder.write("Satin.dst", satin()))));
+    window.openArgument(QString::fromStdString(folder.write("Satin.dst", satin())));
+    ASSERT_TRUE(window.current().open());
 
     // The first credit line is written at y = 190; without a setting nothing is there.
     const QRect creditLine(10, 190, 130, 16); // left of the design
     const std::string plain = folder.path("plain.jpg");
-    ASSERT_TRUE(window.saveSimulationPicture(QString::fromStdString(plain)));
+    ASSERT_TRUE(window.saveSimulation(QString::fromStdString(plain)));
     EXPECT_GT(test::greyRange(QImage(QString::fromStdString(plain)), creditLine).first, 200);
 
     std::ofstream(folder.path("config.ini")) << "[render]\ncredit1=Digitised by Hoop & Co\n";
     const std::string credited = folder.path("credited.jpg");
-    ASSERT_TRUE(window.saveSimulationPicture(QString::fromStdString(credited)));
+    ASSERT_TRUE(window.saveSimulation(QString::fromStdString(credited)));
     EXPECT_LT(test::greyRange(QImage(QString::fromStdString(credited)), creditLine).first, 60);
     qunsetenv("HOOPSCOPE_HOME");
 }

@@ -1,0 +1,41 @@
+// How a second start of the viewer reaches the running one: a local socket in the user's
+// runtime folder (QStandardPaths::RuntimeLocation), named after the instance setting, beside
+// the lock file that says who runs. A request is a 32-bit big-endian byte count followed by the
+// path as UTF-8 (empty: no argument); the reply is one byte saying what the viewer did.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace hoop {
+
+struct InstanceEndpoint
+{
+    QString lockPath;
+    QString socketPath;
+};
+
+// The lock and socket paths for an instance name (ProgramSettings::instanceName()).
+InstanceEndpoint instanceEndpoint(const QString& instanceName);
+
+// What the running viewer did with a hand-off.
+enum class HandOffReply : char {
+    Opened = 'o', // opened the file and listed its folder
+    Raised = 'r', // no argument, or the file is already shown: only brought to the front
+    Ignored = 'i', // no such file
+    Failed = 'f', // the file did not load (the viewer's status bar says why)
+};
+
+// Longest path a request may carry, bytes.
+inline constexpr std::uint32_t kMaxHandOffBytes = 64 * 1024;
+
+QByteArray encodeHandOff(const QString& path);
+
+// Parses a complete request from the front of `buffer`: the path when it is all there,
+// nullopt while more bytes are needed; `malformed` is set for a length beyond the limit.
+std::optional<QString> decodeHandOff(const QByteArray& buffer, bool& malformed);
+
+} // namespace hoop

@@ -1,0 +1,39 @@
+// The running viewer's end of the instance channel (InstanceChannel.h): listens on the local
+// socket, accepts connections from the same user only, and answers each request by calling
+// the handler on this object's thread, so the reply goes out after the viewer has opened the
+// file. Listen only while holding the InstanceLock: listening removes a stale socket file.
+#pragma once
+
+#include "app/InstanceChannel.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QLocalServer;
+class QLocalSocket;
+
+namespace hoop {
+
+class InstanceServer : public QObject
+{
+    Q_OBJECT
+public:
+    using Handler = std::function<HandOffReply(const QString& path)>;
+
+    InstanceServer(QString socketPath, Handler handler, QObject* parent = nullptr);
+    ~InstanceServer() override;
+
+    // Starts listening; false with `error` set when it cannot.
+    bool listen(QString* error = nullptr);
+
+private:
+    void accept();
+    void serve(QLocalSocket* socket);
+
+    QString socketPath_;
+    Handler handler_;
+    QLocalServer* server_;
+};
+
+} // namespace hoop

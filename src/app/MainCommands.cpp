@@ -1,0 +1,171 @@
+// The commands of the main window's tool bar and keys.
+#include "app/CommandBar.h"
+#include "app/DesignFolder.h"
+#include "app/ExternalPrograms.h"
+#include "app/MainWindow.h"
+#include "settings/ConfigReader.h"
+#include "view/Thoopscope.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStatusBar>
+
+namespace hoop {
+
+void MainWindow::run(Command command)
+{
+    switch (command) {
+    case Command::Open:
+        return openWithDialog();
+    case Command::SavePicture:
+        return savePicture();
+    case Command::PreviousDesign:
+        return stepDesign(false);
+    case Command::NextDesign:
+        return stepDesign(true);
+    case Command::Browser:
+        return enterBrowser();
+    case Command::ZoomIn:
+        return view_->Setscale(1.2f);
+    case Command::ZoomOut:
+        return view_->Setscale(0.8f);
+    case Command::ActualSize:
+        return view_->yibiyi();
+    case Command::Fit:
+        return fit();
+    case Command::Measure:
+        return view_->setcl(true);
+    case Command::Simulation:
+        return view_->setdstshowtype(Thoopscope::dsturetype);
+    case Command::Lines:
+        return view_->setdstshowtype(Thoopscope::dsline);
+    case Command::ToggleDrawing:
+        return view_->setdstshowtype(view_->dstshowtype() == Thoopscope::dsturetype
+                ? Thoopscope::dsline
+                : Thoopscope::dsturetype);
+    case Command::TogglePoints:
+        return view_->setshowpoint(!view_->showpoint());
+    case Command::ToggleMachineCodes:
+        return view_->setshowjiqima(!view_->showjiqima());
+    case Command::ToggleBeginEnd:
+        return view_->setshowbeginend(!view_->showbeginend());
+    case Command::FirstColour:
+        return view_->firstcolor();
+    case Command::PriorColour:
+        return view_->priorcolor();
+    case Command::NextColour:
+        return view_->nextcolor();
+    case Command::LastColour:
+        return view_->endcolor();
+    case Command::Screenshot:
+        return copyToClipboard();
+    case Command::EditDesign:
+        return editDesign();
+    case Command::HomePage:
+        return openHomePage();
+    case Command::SlowDisplay:
+    case Command::Fabric:
+    case Command::ColourPanel:
+    case Command::Print:
+    case Command::Settings:
+    case Command::About:
+        // Their windows come later; the buttons are disabled, and a key does what a click
+        // on a disabled button does.
+        return;
+    }
+}
+
+void MainWindow::openWithDialog()
+{
+    const QString file
+        = QFileDialog::getOpenFileName(this, QString(), current_.dstpath, tr("DST (.dst) (*.dst)"));
+    if (!file.isEmpty()) {
+        openDesign(file);
+    }
+}
+
+void MainWindow::savePicture()
+{
+    QString file = QFileDialog::getSaveFileName(this, tr("保存高清仿真图"), current_.dstpath + current_.dstname,
+                                                tr("JPEG Image File (*.jpg)"));
+    if (file.isEmpty()) {
+        return;
+    }
+    if (QFileInfo(file).suffix().isEmpty()) {
+        file += QStringLiteral(".jpg");
+    }
+    saveSimulation(file);
+}
+
+bool MainWindow::saveSimulation(const QString& file)
+{
+    // The credit lines are read when they are needed, as every setting is.
+    const ConfigReader config(paths_.configFile());
+    view_->setcredits({config.text(config::kCredit1).toStdString(), config.text(config::kCredit2).toStdString(),
+                       config.text(config::kCredit3).toStdString()});
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Status saved = view_->savetofile(file);
+    QApplication::restoreOverrideCursor();
+    if (!saved) {
+        QMessageBox::critical(this, windowTitle(),
+                              tr("Could not save %1: %2").arg(file, QString::fromStdString(saved.message)));
+        return false;
+    }
+    statusBar()->showMessage(tr("Saved %1").arg(file));
+    return true;
+}
+
+void MainWindow::copyToClipboard()
+{
+    QApplication::clipboard()->setImage(view_->grabFramebuffer());
+    QMessageBox::information(
+        this, windowTitle(), tr("图像已经保存在剪贴板里了，找个地方粘贴一下就行"));
+}
+
+void MainWindow::editDesign()
+{
+    if (!QFileInfo(editorPath_).isFile()) {
+        QMessageBox::information(this, windowTitle(), tr("未找到编辑软件，请先设置"));
+        return;
+    }
+    if (!current_.open()) {
+        return;
+    }
+    // The design's EMB file when there is one, else its DST file.
+    QString file = findDesignSibling(current_.dstpath, current_.dstname, QStringLiteral(".emb"));
+    if (file.isEmpty()) {
+        file = current_.file();
+    }
+    if (!file.isEmpty() && !startProgram(editorPath_, {file})) {
+        statusBar()->showMessage(tr("The editor %1 could not be started").arg(editorPath_));
+    }
+}
+
+void MainWindow::startFinder()
+{
+    const QString finder = QString::fromStdString(paths_.program("hoopfind"));
+    if (!finder.isEmpty()) {
+        startProgram(finder, {settings_.launchToken});
+    }
+}
+
+void MainWindow::locateDesign()
+{
+    const QString file = current_.file();
+    if (!file.isEmpty()) {
+        showInFileManager(file);
+    }
+}
+
+void MainWindow::openHomePage()
+{
+    if (!openWebPage(settings_.homePage)) {
+        statusBar()->showMessage(
+            tr("The home page %1 could not be opened").arg(settings_.homePage));
+    }
+}
+
+} // namespace hoop

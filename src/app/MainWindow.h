@@ -1,0 +1,128 @@
+// The viewer's main window: the view of the current design with the tool bar below it, and on
+// demand the design browser instead (view mode and browser mode). It opens designs (opendst),
+// lists their folders (loadfolder), runs the commands of the tool bar, the shortcut keys and
+// the mouse, accepts dropped files and designs handed over by a second start, and applies
+// config.ini each time it is shown. Create one per program with the paths and settings of
+// the program, then openArgument() and show().
+#pragma once
+
+#include "app/Command.h"
+#include "app/CurrentDesign.h"
+#include "app/InstanceChannel.h"
+#include "settings/ProgramSettings.h"
+#include "settings/core/AppPaths.h"
+
+#include <QMainWindow>
+#include <QPoint>
+#include <QRectF>
+
+class QLabel;
+class QStackedWidget;
+
+namespace hoop {
+
+class CommandBar;
+class DesignBrowser;
+class DesignListing;
+class Thoopscope;
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    MainWindow(AppPaths paths, ProgramSettings settings, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The command-line argument: opens the design and lists its folder when the path names
+    // an existing file; anything else leaves the window empty.
+    void openArgument(const QString& path);
+
+    // A design handed over by a second start: brings the window to the front and opens the
+    // file unless it is shown already (or no file was given).
+    HandOffReply handOff(const QString& path);
+
+    // Shows the design at `path` in the view and fills the summary. The caption changes only
+    // when the design loaded; on failure the previous design stays and the status bar says
+    // why. Returns whether it loaded.
+    bool opendst(const QString& path, bool fit);
+
+    // Lists the designs of `folder` (names and count; with thumbnails also the design list).
+    void loadfolder(const QString& folder, bool withThumbnails);
+
+    // Runs a command as its button or key would.
+    void run(Command command);
+
+    // Saves the high-resolution simulation picture of the design shown as a JPEG file, with
+    // the credit lines config.ini gives; a failure is shown in a message box.
+    bool saveSimulation(const QString& file);
+
+    bool browserShown() const;
+    const CurrentDesign& current() const { return current_; }
+    Thoopscope* view() const { return view_; }
+    DesignBrowser* browser() const { return browser_; }
+    CommandBar* commandBar() const { return commands_; }
+    DesignListing* listing() const { return listing_; }
+    // The view's design rectangle on the screen, client pixels.
+    QRectF designRect() const;
+    // The wheel-zoom hit rectangle: the view's design rectangle when last refreshed.
+    QRectF gunrect() const { return gunrect_; }
+    // The editor path config.ini gave when the window was last shown.
+    const QString& editorPath() const { return editorPath_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void buildLayout();
+    void connectBrowser();
+    // Opens a design from outside the folder list and lists its folder.
+    bool openDesign(const QString& path);
+    void applyConfig();
+    void showSummary();
+    void enterBrowser();
+    void leaveBrowser(bool fit);
+    void folderChosen(const QString& folder);
+    void selectDesign(int row);
+    void stepDesign(bool forward);
+    void fit();
+
+    // Commands that do more than one call on the view (MainCommands.cpp).
+    void openWithDialog();
+    void savePicture();
+    void copyToClipboard();
+    void editDesign();
+    void startFinder();
+    void locateDesign();
+    void openHomePage();
+
+    // Mouse on the view, after the view's own measuring handling (MainMouse.cpp).
+    void connectViewMouse();
+    void viewPressed(QPoint pos);
+    void viewReleased(QPoint pos);
+    void viewWheel(QPoint angleDelta, QPointF pos);
+
+    AppPaths paths_;
+    ProgramSettings settings_;
+    CurrentDesign current_;
+    QString editorPath_;
+
+    Thoopscope* view_;
+    QWidget* viewPage_;
+    DesignListing* listing_;
+    DesignBrowser* browser_;
+    QStackedWidget* pages_;
+    CommandBar* commands_;
+    QLabel* progress_;
+
+    // pos1 and boo: where a drag of the design started, and whether one is under way.
+    QPoint pos1_;
+    bool boo_ = false;
+    // gunrect: the view's design rectangle as of the last open or handled wheel turn.
+    QRectF gunrect_;
+    int wheelDelta_ = 0;
+};
+
+} // namespace hoop

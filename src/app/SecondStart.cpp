@@ -1,0 +1,49 @@
+#include "app/SecondStart.h"
+
+#include "app/InstanceClient.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <thread>
+
+namespace hoop {
+
+namespace {
+
+void tell(const QString& message)
+{
+    std::fprintf(stderr, "hoopscope: %s\n", message.toLocal8Bit().constData());
+}
+
+} // namespace
+
+std::optional<int> runSecondStart(InstanceLock& lock, const QString& socketPath,
+    const QString& path, const SecondStartTiming& timing)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + timing.retryFor;
+    for (;;) {
+        const HandOffResult r
+            = handOff(socketPath, path, static_cast<int>(timing.replyTimeout.count()));
+        if (r.outcome == HandOffOutcome::Answered) {
+            return 0;
+        }
+        if (r.outcome == HandOffOutcome::NoAnswer) {
+            tell(QCoreApplication::translate(
+                "hoop::SecondStart", "the running viewer did not answer in time"));
+            return 1;
+        }
+        if (lock.tryLock() == InstanceLock::Result::Locked) {
+            return std::nullopt;
+        }
+        if (Clock::now() >= deadline) {
+            tell(QCoreApplication::translate("hoop::SecondStart",
+                "another viewer is starting or not answering; try again in a moment"));
+            return 1;
+        }
+        std::this_thread::sleep_for(timing.retryEvery);
+    }
+}
+
+} // namespace hoop

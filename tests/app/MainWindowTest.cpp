@@ -1,0 +1,464 @@
+#include "WindowFixture.h"
+
+#include "app/CommandBar.h"
+#include "app/DesignBrowser.h"
+#include "app/DesignListModel.h"
+#include "app/DesignListing.h"
+#include "view/Thoopscope.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QClipboard>
+#include <QDBusConnection>
+#include <QDesktopServices>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QUrl>
+
+using namespace hoop;
+using namespace hooptest;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Hoopscope v4.0");
+
+void drop(QWidget* window, const QStringList& files)
+{
+    QList<QUrl> urls;
+    for (const QString& f : files) {
+        urls << QUrl::fromLocalFile(f);
+    }
+    QMimeData data;
+    data.setUrls(urls);
+    // A drop goes to the widget that accepted the drag's entry.
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    QDropEvent event(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &event);
+}
+
+void wheel(QWidget* view, QPointF at, int delta)
+{
+    QWheelEvent event(at, view->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view, &event);
+}
+
+// Records the key presses that reach a control.
+class KeySpy : public QObject
+{
+public:
+    QList<int> keys;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() != Qt::Key_Shift) {
+            keys << static_cast<QKeyEvent*>(e)->key();
+        }
+        return false;
+    }
+};
+
+// Receives the addresses QDesktopServices would open.
+class UrlSink : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+} // namespace
+
+TEST_F(WindowTest, OpensTheArgumentAndListsItsFolder)
+{
+    const QString rose = design(QStringLiteral("rose.big.dst"));
+    design(QStringLiteral("other.DST"), shamrockDst());
+    makeWindow();
+    EXPECT_EQ(window->windowTitle(), kTitle);
+    EXPECT_FALSE(window->commandBar()->action(Command::SavePicture)->isEnabled());
+
+    window->openArgument(rose);
+    EXPECT_EQ(window->windowTitle(), kTitle + QStringLiteral(" - ") + rose);
+    EXPECT_EQ(window->current().dstname, QStringLiteral("rose.big"));
+    EXPECT_EQ(window->current().dstpath, designs.path() + QLatin1Char('/'));
+    EXPECT_EQ(window->listing()->folder().count(), 2);
+    EXPECT_EQ(window->listing()->model()->rowCount(), 0); // the browser is hidden: names only
+    EXPECT_TRUE(window->commandBar()->action(Command::SavePicture)->isEnabled());
+    EXPECT_FALSE(window->commandBar()->action(Command::Print)->isEnabled()); // no print window yet
+    EXPECT_EQ(window->browser()->summaryText(),
+        QStringLiteral("rose.big\n2564\n2\n0\n59.1 * 62.3\n2.327 * 2.453"));
+}
+
+TEST_F(WindowTest, AnArgumentThatIsMissingOrBrokenLeavesTheWindowAsItWas)
+{
+    const QString broken
+        = writeFile(designs.path(), QStringLiteral("broken.dst"), QByteArray(40, '\x02'));
+    makeWindow();
+    window->openArgument(designs.filePath(QStringLiteral("missing.dst")));
+    EXPECT_EQ(window->windowTitle(), kTitle);
+    EXPECT_FALSE(window->current().open());
+
+    const QString star = design(QStringLiteral("star.dst"));
+    window->openArgument(star);
+    window->openArgument(broken);
+    EXPECT_EQ(window->windowTitle(), kTitle + QStringLiteral(" - ") + star);
+    EXPECT_EQ(window->current().dstname, QStringLiteral("star"));
+    EXPECT_TRUE(window->statusBar()->currentMessage().contains(QStringLiteral("broken.dst")));
+    EXPECT_TRUE(window->statusBar()->currentMessage().contains(QStringLiteral("too short")));
+}
+
+TEST_F(WindowTest, DroppedFiles)
+{
+    const QString mixed = design(QStringLiteral("a.DsT"));
+    const QString emb = design(QStringLiteral("b.emb"));
+    const QString first = design(QStringLiteral("c.dst"), shamrockDst());
+    const QString second = design(QStringLiteral("d.dst"));
+    makeWindow();
+
+    drop(window.get(), {emb});
+    EXPECT_EQ(window->windowTitle(), kTitle);
+    drop(window.get(), {mixed});
+    EXPECT_EQ(window->windowTitle(), kTitle + QStringLiteral(" - ") + mixed);
+    drop(window.get(), {first, second});
+    EXPECT_EQ(window->windowTitle(), kTitle + QStringLiteral(" - ") + first);
+    drop(window.get(), {emb, second}); // only the first file counts
+    EXPECT_EQ(window->windowTitle(), kTitle + QStringLiteral(" - ") + first);
+}
+
+TEST_F(WindowTest, PreviousAndNext)
+{
+    for (const char* name : {"p.dst", "q.dst", "r.dst"}) {
+        design(QString::fromLatin1(name));
+    }
+    makeWindow();
+    window->openArgument(designs.filePath(QStringLiteral("p.dst")));
+    const QStringList names = window->listing()->folder().names(); // directory order
+    ASSERT_EQ(names.size(), 3);
+    const auto shows = [&](const QString& name) {
+        return window->windowTitle().endsWith(QLatin1Char('/') + name + QStringLiteral(".dst"));
+    };
+
+    window->openArgument(designs.filePath(names[0] + QStringLiteral(".dst")));
+    window->run(Command::PreviousDesign); // at the first: nothing
+    EXPECT_TRUE(shows(names[0]));
+    window->run(Command::NextDesign);
+    EXPECT_TRUE(shows(names[1]));
+    window->run(Command::NextDesign);
+    EXPECT_TRUE(shows(names[2]));
+    window->run(Command::NextDesign); // at the last: nothing
+    EXPECT_TRUE(shows(names[2]));
+    window->run(Command::PreviousDesign);
+    EXPECT_TRUE(shows(names[1]));
+
+    // A design from elsewhere, then this folder chosen: next starts at its first design.
+    QTemporaryDir elsewhere;
+    window->openArgument(copyDesign(shamrockDst(), elsewhere.path(), QStringLiteral("x.dst")));
+    window->browser()->selectFolder(designs.path());
+    window->run(Command::PreviousDesign);
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("/x.dst")));
+    window->run(Command::NextDesign);
+    EXPECT_TRUE(shows(names[0]));
+}
+
+TEST_F(WindowTest, StepsPastADesignThatDoesNotOpen)
+{
+    design(QStringLiteral("good1.dst"));
+    writeFile(designs.path(), QStringLiteral("bad.dst"), QByteArray(30, '\x05'));
+    design(QStringLiteral("good2.dst"));
+    makeWindow();
+    window->openArgument(designs.filePath(QStringLiteral("good1.dst")));
+    const QStringList names = window->listing()->folder().names();
+    const int bad = names.indexOf(QStringLiteral("bad"));
+    // Step from the design before the broken one (or from the first when it is first).
+    window->openArgument(designs.filePath(names[bad == 0 ? 0 : bad - 1] + QStringLiteral(".dst")));
+    if (bad == 0) {
+        GTEST_SKIP() << "the broken design is listed first";
+    }
+    window->run(Command::NextDesign);
+    if (bad == names.size() - 1) {
+        EXPECT_TRUE(window->windowTitle().endsWith(names[bad - 1] + QStringLiteral(".dst")));
+    } else {
+        EXPECT_TRUE(window->windowTitle().endsWith(names[bad + 1] + QStringLiteral(".dst")));
+    }
+    EXPECT_TRUE(window->statusBar()->currentMessage().contains(QStringLiteral("bad")));
+}
+
+TEST_F(WindowTest, BrowserListsThumbnailsAndOpensTheSelectedDesign)
+{
+    const QString rose = design(QStringLiteral("rose.big.dst"));
+    design(QStringLiteral("second.dst"), shamrockDst());
+    makeWindow();
+    window->openArgument(rose);
+
+    QSignalSpy finished(window->listing(), &DesignListing::finished);
+    QTest::mouseDClick(window->view(), Qt::LeftButton, {}, QPoint(40, 40));
+    ASSERT_TRUE(window->browserShown());
+    ASSERT_TRUE(finished.wait(10000));
+    EXPECT_EQ(finished.at(0).at(0).toLongLong(), kStarStitches + kShamrockStitches);
+
+    const DesignListModel* model = window->listing()->model();
+    ASSERT_EQ(model->rowCount(), 2);
+    const int roseRow = model->name(0) == QLatin1String("rose.big") ? 0 : 1;
+    EXPECT_EQ(model->name(roseRow), QStringLiteral("rose.big"));
+
+    // Shortcut keys do nothing while the browser is shown.
+    const QString title = window->windowTitle();
+    QTest::keyClick(window->browser()->listView(), Qt::Key_Right);
+    QTest::keyClick(window->browser()->listView(), Qt::Key_T);
+    EXPECT_EQ(window->view()->dstshowtype(), Thoopscope::dsline);
+
+    QAbstractItemView* list = window->browser()->listView();
+    list->setCurrentIndex(model->index(1 - roseRow, 0));
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("/second.dst")));
+    list->setCurrentIndex(model->index(roseRow, 0));
+    EXPECT_EQ(window->windowTitle(), kTitle + QStringLiteral(" - ") + rose);
+
+    window->browser()->showReportView();
+    QAbstractItemView* report = window->browser()->listView();
+    EXPECT_GE(report->visualRect(model->index(0, 0)).height(), 100);
+
+    window->browser()->findChild<QPushButton*>(QStringLiteral("closeBrowser"))->click();
+    EXPECT_FALSE(window->browserShown());
+}
+
+TEST_F(WindowTest, ShortcutKeys)
+{
+    design(QStringLiteral("k1.dst"));
+    design(QStringLiteral("k2.dst"));
+    makeWindow();
+    Thoopscope* view = window->view();
+    KeySpy spy;
+    view->installEventFilter(&spy);
+    view->setFocus();
+
+    // No design open: no key acts, and every key goes on to the control.
+    QTest::keyClick(view, Qt::Key_T);
+    QTest::keyClick(view, Qt::Key_P);
+    EXPECT_EQ(view->dstshowtype(), Thoopscope::dsline);
+    EXPECT_EQ(spy.keys.size(), 2);
+    spy.keys.clear();
+
+    window->openArgument(designs.filePath(QStringLiteral("k1.dst")));
+    view->setFocus();
+    const auto width = [&] { return window->designRect().width(); };
+
+    QTest::keyClick(view, Qt::Key_T);
+    EXPECT_EQ(view->dstshowtype(), Thoopscope::dsturetype);
+    QTest::keyClick(view, Qt::Key_T);
+    EXPECT_EQ(view->dstshowtype(), Thoopscope::dsline);
+
+    double w = width();
+    QTest::keyClick(view, Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_NEAR(width(), w * 1.2, 0.5);
+    w = width();
+    QTest::keyClick(view, Qt::Key_Plus, Qt::ShiftModifier); // "+" of the main keyboard
+    EXPECT_NEAR(width(), w, 0.01);
+    QTest::keyClick(view, Qt::Key_Minus, Qt::KeypadModifier);
+    EXPECT_NEAR(width(), w * 0.8, 0.5);
+    w = width();
+    QTest::keyClick(view, Qt::Key_Z, Qt::ShiftModifier);
+    EXPECT_NEAR(width(), w * 0.8, 0.5);
+    w = width();
+    QTest::keyClick(view, Qt::Key_B);
+    EXPECT_NEAR(width(), w * 1.2, 0.5);
+    w = width();
+    QTest::keyClick(view, Qt::Key_Z); // Z without Shift: nothing
+    EXPECT_NEAR(width(), w, 0.01);
+
+    QTest::keyClick(view, Qt::Key_1, Qt::KeypadModifier); // keypad digits do nothing
+    EXPECT_NEAR(width(), w, 0.01);
+    QTest::keyClick(view, Qt::Key_1);
+    const double actual = width();
+    QTest::keyClick(view, Qt::Key_0, Qt::KeypadModifier);
+    EXPECT_NEAR(width(), actual, 0.01);
+    QTest::keyClick(view, Qt::Key_0);
+    const bool fits = std::abs(width() - view->width()) < 1
+        || std::abs(window->designRect().height() - view->height()) < 1;
+    EXPECT_TRUE(fits);
+
+    const bool beginEnd = view->showbeginend();
+    QTest::keyClick(view, Qt::Key_2, Qt::KeypadModifier);
+    EXPECT_EQ(view->showbeginend(), beginEnd);
+    QTest::keyClick(view, Qt::Key_2);
+    EXPECT_EQ(view->showbeginend(), !beginEnd);
+
+    QTest::keyClick(view, Qt::Key_Right);
+    const QString second = window->current().dstname;
+    QTest::keyClick(view, Qt::Key_Left);
+    const QString first = window->current().dstname;
+    EXPECT_NE(first, second);
+
+    QTest::keyClick(view, Qt::Key_Home);
+    EXPECT_EQ(view->colorindex(), 0);
+    QTest::keyClick(view, Qt::Key_PageDown);
+    EXPECT_EQ(view->colorindex(), 1);
+    QTest::keyClick(view, Qt::Key_End);
+    EXPECT_EQ(view->colorindex(), 2);
+    QTest::keyClick(view, Qt::Key_PageUp);
+    EXPECT_EQ(view->colorindex(), 1);
+
+    QTest::keyClick(view, Qt::Key_R); // R alone: nothing, and it reaches the control
+    QTest::keyClick(view, Qt::Key_R, Qt::ShiftModifier); // the playback window is not there yet
+    QTest::keyClick(view, Qt::Key_P); // nor the print window
+    // Every key of the table was consumed; the others went on to the control.
+    const QList<int> passed{Qt::Key_Plus, Qt::Key_Z, Qt::Key_1, Qt::Key_0, Qt::Key_2, Qt::Key_R};
+    EXPECT_EQ(spy.keys, passed);
+}
+
+TEST_F(WindowTest, WheelZoomsOverTheDesignAsLastSeen)
+{
+    makeWindow();
+    window->openArgument(design(QStringLiteral("w.dst")));
+    Thoopscope* view = window->view();
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Minus, Qt::KeypadModifier);
+    QTest::keyClick(view, Qt::Key_Minus, Qt::KeypadModifier);
+    // A notch beside the design refreshes the hit rectangle without zooming.
+    wheel(view, QPointF(3, view->height() / 2.0), 120);
+    const QRectF before = window->designRect();
+    ASSERT_EQ(window->gunrect(), before);
+
+    // Drag the design 200 pixels to the right.
+    const QPoint from = before.center().toPoint();
+    QTest::mousePress(view, Qt::LeftButton, {}, from);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, from + QPoint(200, 0));
+    const QRectF moved = window->designRect();
+    ASSERT_NEAR(moved.left(), before.left() + 200, 0.5);
+    EXPECT_EQ(window->gunrect(), before); // a drag does not refresh it
+
+    // A notch over the design's new place, outside its old one: refreshes only.
+    const QPointF newPlace(moved.right() - 5, moved.center().y());
+    ASSERT_FALSE(before.contains(newPlace));
+    wheel(view, newPlace, 120);
+    EXPECT_DOUBLE_EQ(window->designRect().width(), moved.width());
+    EXPECT_EQ(window->gunrect(), moved);
+    // The next notch zooms in; a notch backwards zooms out.
+    wheel(view, newPlace, 120);
+    EXPECT_NEAR(window->designRect().width(), moved.width() * 1.2, 0.5);
+    wheel(view, newPlace, -120);
+    EXPECT_NEAR(window->designRect().width(), moved.width() * 1.2 * 0.8, 0.5);
+}
+
+TEST_F(WindowTest, ShowingAppliesConfigAndStopsAtABadValue)
+{
+    QFile config(configPath());
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write("[general]\neditor=/opt/"
+                 "editor\nbackcolor=0000FF\n[sequin]\nsequincolor=00FF00\nsize1=abc\nsize2=2\n");
+    config.close();
+    makeWindow();
+    ASSERT_TRUE(waitUntil(
+        [&] { return window->findChild<QMessageBox*>(QStringLiteral("configError")) != nullptr; }));
+    auto* box = window->findChild<QMessageBox*>(QStringLiteral("configError"));
+    EXPECT_TRUE(box->text().contains(QStringLiteral("abc")));
+    EXPECT_TRUE(box->text().contains(QStringLiteral("size1")));
+    box->accept();
+
+    EXPECT_EQ(window->editorPath(), QStringLiteral("/opt/editor"));
+    EXPECT_EQ(window->view()->backcolor(), 0x0000FFu);
+    EXPECT_EQ(window->view()->sequincolor(), 0x00FF00u);
+    EXPECT_FLOAT_EQ(window->view()->sequinsizeD(), 5.0f); // "abc" stopped here
+    EXPECT_FLOAT_EQ(window->view()->sequinsizeX(), 1.5f);
+
+    // What the user sees: the background in pure red.
+    window->openArgument(design(QStringLiteral("c.dst")));
+    const QImage picture = window->view()->grabFramebuffer();
+    EXPECT_EQ(picture.pixelColor(2, picture.height() / 2), QColor(255, 0, 0));
+}
+
+TEST_F(WindowTest, SavesTheSimulationPicture)
+{
+    makeWindow();
+    EXPECT_FALSE(window->commandBar()->action(Command::SavePicture)->isEnabled());
+    window->openArgument(design(QStringLiteral("sim.dst"), shamrockDst()));
+    EXPECT_TRUE(window->commandBar()->action(Command::SavePicture)->isEnabled());
+    const QString file = home.filePath(QStringLiteral("sim.jpg"));
+    ASSERT_TRUE(window->saveSimulation(file));
+    const QImage picture(file);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_GT(picture.width(), 1000);
+    // The window draws on afterwards.
+    EXPECT_FALSE(window->view()->grabFramebuffer().isNull());
+}
+
+TEST_F(WindowTest, ScreenshotGoesToTheClipboard)
+{
+    makeWindow();
+    window->openArgument(design(QStringLiteral("s.dst")));
+    QApplication::clipboard()->clear();
+    const QString message = closeNextMessageBox([&] { window->run(Command::Screenshot); });
+    EXPECT_EQ(message, QStringLiteral("图像已经保存在剪贴板里了，找个地方粘贴一下就行"));
+    const QImage copied = QApplication::clipboard()->image();
+    EXPECT_EQ(copied.size(), window->view()->size() * window->view()->devicePixelRatio());
+}
+
+TEST_F(WindowTest, StartsEditorAndFinderWithArgumentLists)
+{
+    // Stand-ins that write their arguments to a file, started directly (no shell parses them).
+    const auto stub = [](const QString& path, const QString& out) {
+        writeFile(QFileInfo(path).absolutePath(), QFileInfo(path).fileName(),
+            QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n").arg(out).toUtf8());
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    const QString editorOut = home.filePath(QStringLiteral("editor.out"));
+    const QString finderOut = home.filePath(QStringLiteral("finder.out"));
+    const QString editor = home.filePath(QStringLiteral("editor"));
+    stub(editor, editorOut);
+    stub(programs.filePath(QStringLiteral("hoopfind")), finderOut);
+    QFile config(configPath());
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write("[general]\neditor=" + editor.toUtf8() + "\n");
+    config.close();
+
+    makeWindow();
+    const QString dst = design(QStringLiteral("both; $(touch x).dst"));
+    const QString emb = design(QStringLiteral("both; $(touch x).EMB"));
+    window->openArgument(dst);
+    window->run(Command::EditDesign);
+    EXPECT_TRUE(waitUntil([&] { return readAll(editorOut) == emb.toUtf8() + "\n"; }))
+        << readAll(editorOut).constData();
+
+    for (QPushButton* b : window->browser()->findChildren<QPushButton*>()) {
+        if (b->text() == QStringLiteral("版带查找")) {
+            b->click();
+        }
+    }
+    EXPECT_TRUE(waitUntil(
+        [&] { return readAll(finderOut) == "{3F2B8C1D-7A4E-4B6F-9C2D-5E8A1B3C7D90}\n"; }));
+    EXPECT_FALSE(QFileInfo::exists(designs.filePath(QStringLiteral("x"))));
+}
+
+TEST_F(WindowTest, MissingEditorIsReported)
+{
+    makeWindow();
+    window->openArgument(design(QStringLiteral("m.dst")));
+    const QString message = closeNextMessageBox([&] { window->run(Command::EditDesign); });
+    EXPECT_EQ(message, QStringLiteral("未找到编辑软件，请先设置"));
+}
+
+TEST_F(WindowTest, LocateAndHomePageGoToTheDesktop)
+{
+    if (QDBusConnection::sessionBus().isConnected()) {
+        GTEST_SKIP() << "a desktop session bus would show the file in a real file manager";
+    }
+    UrlSink sink;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &sink, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "open");
+    makeWindow();
+    const QString file = design(QStringLiteral("l.dst"));
+    window->openArgument(file);
+    emit window->browser()->locateRequested(); // "定位文件"
+    window->run(Command::HomePage);
+    EXPECT_TRUE(waitUntil([&] { return sink.urls.size() == 2; }));
+    EXPECT_TRUE(sink.urls.contains(QUrl(QStringLiteral("https://hoopscope.org/"))));
+    EXPECT_TRUE(sink.urls.contains(QUrl::fromLocalFile(designs.path())));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+#include "MainWindowTest.moc"

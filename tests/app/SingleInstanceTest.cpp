@@ -1,0 +1,140 @@
+// One viewer per user, with real processes: the built hoopscope started as a second start
+// against a viewer in this test, a crashed viewer taken over, and a viewer that never answers.
+#include "WindowFixture.h"
+
+#include "app/DesignListing.h"
+#include "app/InstanceChannel.h"
+#include "app/InstanceClient.h"
+#include "app/InstanceLock.h"
+#include "app/InstanceServer.h"
+#include "view/Thoopscope.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+
+using namespace hoop;
+using namespace hooptest;
+
+namespace {
+
+class SingleInstanceTest : public WindowTest
+{
+protected:
+    QTemporaryDir runtime; // the user's runtime folder: lock and socket
+    InstanceEndpoint endpoint;
+
+    void SetUp() override
+    {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        qputenv("HOOPSCOPE_HOME", QFile::encodeName(home.path()));
+        endpoint = instanceEndpoint(defaultSettings().instanceName());
+        ASSERT_TRUE(endpoint.socketPath.startsWith(runtime.path()));
+    }
+
+    void TearDown() override
+    {
+        qunsetenv("XDG_RUNTIME_DIR");
+        qunsetenv("HOOPSCOPE_HOME");
+    }
+
+    static QString program()
+    {
+        return QCoreApplication::applicationDirPath() + QStringLiteral("/hoopscope");
+    }
+
+    // Runs hoopscope to its end while this process keeps answering; returns its exit code.
+    static int runToEnd(QProcess& p, const QStringList& arguments, int ms = 30000)
+    {
+        p.start(program(), arguments);
+        if (!waitUntil([&] { return p.state() == QProcess::NotRunning; }, ms)) {
+            p.kill();
+            p.waitForFinished();
+            return -1;
+        }
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    }
+
+    bool answers(int ms = 30000) const
+    {
+        return waitUntil(
+            [&] {
+                return handOff(endpoint.socketPath, QString(), 2000).outcome
+                    == HandOffOutcome::Answered;
+            },
+            ms);
+    }
+};
+
+} // namespace
+
+TEST_F(SingleInstanceTest, SecondStartHandsOverAnotherFileOnly)
+{
+    const QString first = design(QStringLiteral("first.dst"));
+    QTemporaryDir other;
+    const QString second = copyDesign(shamrockDst(), other.path(), QStringLiteral("second.dst"));
+    copyDesign(starDst(), other.path(), QStringLiteral("third.dst"));
+
+    InstanceLock lock(endpoint.lockPath);
+    ASSERT_EQ(lock.tryLock(), InstanceLock::Result::Locked);
+    makeWindow();
+    InstanceServer server(
+        endpoint.socketPath, [this](const QString& path) { return window->handOff(path); });
+    ASSERT_TRUE(server.listen());
+    window->openArgument(first);
+    window->showMinimized();
+
+    QProcess p;
+    EXPECT_EQ(runToEnd(p, {second}), 0) << p.readAllStandardError().constData();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Hoopscope v4.0 - ") + second);
+    EXPECT_EQ(window->listing()->folder().path(), other.path() + QLatin1Char('/'));
+    EXPECT_EQ(window->listing()->folder().count(), 2);
+    EXPECT_FALSE(window->isMinimized());
+
+    // The file already shown, and no file: only brought to the front, the design untouched.
+    window->view()->Setscale(1.2f);
+    const double zoomed = window->designRect().width();
+    window->showMinimized();
+    EXPECT_EQ(runToEnd(p, {second}), 0);
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_EQ(runToEnd(p, {}), 0);
+    EXPECT_EQ(runToEnd(p, {other.filePath(QStringLiteral("missing.dst"))}), 0);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Hoopscope v4.0 - ") + second);
+    EXPECT_DOUBLE_EQ(window->designRect().width(), zoomed);
+
+    // A relative path is the second start's own: it names the file in its working folder.
+    p.setWorkingDirectory(other.path());
+    EXPECT_EQ(runToEnd(p, {QStringLiteral("third.dst")}), 0);
+    EXPECT_EQ(window->windowTitle(),
+        QStringLiteral("Hoopscope v4.0 - ") + other.filePath(QStringLiteral("third.dst")));
+}
+
+TEST_F(SingleInstanceTest, ACrashedViewerIsTakenOver)
+{
+    QProcess crashed;
+    crashed.start(program(), {});
+    ASSERT_TRUE(answers()) << crashed.readAllStandardError().constData();
+    crashed.kill();
+    crashed.waitForFinished();
+    ASSERT_TRUE(QFileInfo::exists(endpoint.socketPath)); // left behind
+
+    QProcess next;
+    next.start(program(), {design(QStringLiteral("n.dst"))});
+    EXPECT_TRUE(answers()) << next.readAllStandardError().constData();
+    EXPECT_EQ(next.state(), QProcess::Running);
+    InstanceLock probe(endpoint.lockPath);
+    EXPECT_EQ(probe.tryLock(), InstanceLock::Result::HeldElsewhere);
+    next.kill();
+    next.waitForFinished();
+}
+
+TEST_F(SingleInstanceTest, AViewerThatDoesNotAnswerMakesTheSecondStartGiveUp)
+{
+    InstanceLock lock(endpoint.lockPath); // a viewer that holds the lock but never listens
+    ASSERT_EQ(lock.tryLock(), InstanceLock::Result::Locked);
+    QProcess p;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(runToEnd(p, {design(QStringLiteral("g.dst"))}), 1);
+    EXPECT_GE(clock.elapsed(), 4500); // it kept trying for a while first
+    EXPECT_TRUE(p.readAllStandardError().contains("try again"));
+}

@@ -1,0 +1,74 @@
+// Design files for the main-window tests: copies of real DST fixtures under the names a test
+// needs, colour-sequence files, and files that cannot be read.
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QtEndian>
+
+#include <cstdint>
+#include <ostream>
+#include <vector>
+
+// GoogleTest prints QStrings as text.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace hooptest {
+
+inline QString starDst()
+{
+    return QStringLiteral(HOOP_TEST_DATA "/Star.DST");
+}
+inline QString shamrockDst()
+{
+    return QStringLiteral(HOOP_TEST_DATA "/shamrockin.dst");
+}
+
+// Star.DST: 2564 records, 2 colours, 59.1 x 62.3 mm.
+inline constexpr int kStarStitches = 2564;
+// shamrockin.dst: 1475 records, 1 colour.
+inline constexpr int kShamrockStitches = 1475;
+
+// Copies `from` to folder/name; returns the new path.
+inline QString copyDesign(const QString& from, const QString& folder, const QString& name)
+{
+    const QString to = QDir(folder).filePath(name);
+    QFile::remove(to);
+    QFile::copy(from, to);
+    QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
+    return to;
+}
+
+inline QString writeFile(const QString& folder, const QString& name, const QByteArray& bytes)
+{
+    const QString path = QDir(folder).filePath(name);
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write(bytes);
+    }
+    return path;
+}
+
+// A colour-sequence file giving colour index i the colour colours[i] (red in the low byte).
+inline QByteArray hsqBytes(const std::vector<std::uint32_t>& colours)
+{
+    QByteArray out("HSQ\0\0", 5);
+    char count[2];
+    qToLittleEndian<quint16>(static_cast<quint16>(colours.size()), count);
+    out.append(count, 2);
+    for (std::uint32_t c : colours) {
+        QByteArray record(80, '\0');
+        record[0] = 7;
+        record.replace(1, 7, "Default");
+        qToLittleEndian<quint32>(c, record.data() + 44);
+        out.append(record);
+    }
+    return out;
+}
+
+} // namespace hooptest
