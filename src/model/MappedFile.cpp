@@ -43,10 +43,9 @@ void MappedFile::release()
     size_ = 0;
 }
 
-Status MappedFile::open(const std::string& path, MappedFile& out, std::uint64_t maxSize)
+Status openRegularFile(const std::string& path, std::uint64_t maxSize, int& fd, std::uint64_t& size)
 {
-    // O_NONBLOCK: opening a FIFO or device named like a design must not wait; such files are refused below.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         const int err = errno;
         if (err == ENOENT || err == ENOTDIR) {
@@ -58,14 +57,26 @@ Status MappedFile::open(const std::string& path, MappedFile& out, std::uint64_t 
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
+        fd = -1;
         return Status::error(Status::Code::Unreadable, "not a regular file");
     }
-    const auto size = static_cast<std::uint64_t>(st.st_size);
+    size = static_cast<std::uint64_t>(st.st_size);
     if (size > maxSize) {
         ::close(fd);
+        fd = -1;
         return Status::error(Status::Code::TooLarge,
                              "file is too large (" + std::to_string(size) + " bytes; the limit is "
                                  + std::to_string(maxSize) + ")");
+    }
+    return Status::ok();
+}
+
+Status MappedFile::open(const std::string& path, MappedFile& out, std::uint64_t maxSize)
+{
+    int fd = -1;
+    std::uint64_t size = 0;
+    if (Status s = openRegularFile(path, maxSize, fd, size); !s) {
+        return s;
     }
     MappedFile mapped;
     if (size > 0) {

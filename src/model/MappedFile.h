@@ -38,6 +38,12 @@ private:
     std::size_t size_ = 0;
 };
 
+// Opens the regular file at path for reading without ever blocking (a FIFO or device that
+// carries a design's name is refused, not waited on) and checks its size against maxSize.
+// On success `fd` is open (the caller closes it) and `size` is the file's size; on failure
+// (NotFound, Unreadable, TooLarge) nothing is left open.
+Status openRegularFile(const std::string& path, std::uint64_t maxSize, int& fd, std::uint64_t& size);
+
 // Whether a regular file (or a link to one) exists at path.
 bool fileExists(const std::string& path);
 

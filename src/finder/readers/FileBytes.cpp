@@ -12,26 +12,10 @@ Status FileBytes::open(const std::string& path, FileBytes& out, std::uint64_t ma
 {
     out.buffer_.clear();
     out.mapped_ = MappedFile();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        const int err = errno;
-        if (err == ENOENT || err == ENOTDIR) {
-            return Status::error(Status::Code::NotFound, "file not found");
-        }
-        return Status::error(Status::Code::Unreadable,
-                             std::string("cannot open the file: ") + std::strerror(err));
-    }
-    struct stat st = {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return Status::error(Status::Code::Unreadable, "not a regular file");
-    }
-    const auto size = static_cast<std::uint64_t>(st.st_size);
-    if (size > maxSize) {
-        ::close(fd);
-        return Status::error(Status::Code::TooLarge,
-                             "file is too large (" + std::to_string(size) + " bytes; the limit is "
-                                 + std::to_string(maxSize) + ")");
+    int fd = -1;
+    std::uint64_t size = 0;
+    if (Status s = openRegularFile(path, maxSize, fd, size); !s) {
+        return s;
     }
     if (size > kReadLimit) {
         ::close(fd);
