@@ -39,14 +39,8 @@ Status ReadEmbDesignInfo(const std::string& filename, TEmbDesignInfo& out)
 {
     out = {};
     std::vector<std::uint8_t> stream;
-    {
-        TStructuredStorage storage;
-        if (Status s = storage.OpenStorageFile(filename); !s) {
-            return s;
-        }
-        if (Status s = storage.OpenStream(kEmbDesignInfoStream, stream); !s) {
-            return s;
-        }
+    if (Status s = TStructuredStorage::ReadStream(filename, kEmbDesignInfoStream, stream); !s) {
+        return s;
     }
     out = parseEmbDesignInfo(stream);
     return Status::ok();

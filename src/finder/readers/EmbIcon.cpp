@@ -90,14 +90,8 @@ Status ReadEmbIconData(const std::string& filename, std::vector<std::uint8_t>& b
 {
     bitmap.clear();
     std::vector<std::uint8_t> stream;
-    {
-        TStructuredStorage storage;
-        if (Status s = storage.OpenStorageFile(filename); !s) {
-            return s;
-        }
-        if (Status s = storage.OpenStream(kEmbIconStream, stream, kMaxEmbIconSize + 4096u); !s) {
-            return s;
-        }
+    if (Status s = TStructuredStorage::ReadStream(filename, kEmbIconStream, stream, kMaxEmbIconSize + 4096u); !s) {
+        return s;
     }
     return inflateEmbIcon(stream, bitmap);
 }

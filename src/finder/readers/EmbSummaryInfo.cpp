@@ -50,14 +50,8 @@ Status ReadEmbSummaryInfo(const std::string& filename, tbeizhuinfo& out, const C
 {
     out = {};
     std::vector<std::uint8_t> stream;
-    {
-        TStructuredStorage storage;
-        if (Status s = storage.OpenStorageFile(filename); !s) {
-            return s;
-        }
-        if (Status s = storage.OpenStream(kEmbSummaryStream, stream); !s) {
-            return s;
-        }
+    if (Status s = TStructuredStorage::ReadStream(filename, kEmbSummaryStream, stream); !s) {
+        return s;
     }
     out = parseEmbSummaryInfo(stream, codepage);
     return Status::ok();

@@ -234,4 +234,15 @@ Status TStructuredStorage::OpenStream(
     return status;
 }
 
+Status TStructuredStorage::ReadStream(const std::string& filename, const std::string& name,
+    std::vector<std::uint8_t>& contents, std::size_t maxSize)
+{
+    contents.clear();
+    TStructuredStorage storage;
+    if (Status s = storage.OpenStorageFile(filename); !s) {
+        return s;
+    }
+    return storage.OpenStream(name, contents, maxSize);
+}
+
 } // namespace hoop

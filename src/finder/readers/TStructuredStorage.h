@@ -47,6 +47,11 @@ public:
 
     bool isOpen() const { return StorageFile != nullptr; }
 
+    // One reader's whole visit: opens the file's root storage, copies the stream called
+    // `name` into `contents` and closes everything again. Fails as the two steps do.
+    static Status ReadStream(const std::string& filename, const std::string& name,
+        std::vector<std::uint8_t>& contents, std::size_t maxSize = kMaxStreamSize);
+
 private:
     Status openInput(void* input); // takes a GsfInput*, keeps no reference of its own
     void release();
