@@ -18,18 +18,20 @@ bool startProgram(const QString& program, const QStringList& arguments)
 
 namespace {
 
-void openFolderOf(const QString& file)
+bool openFolderOf(const QString& file)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absolutePath()));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absolutePath()));
 }
 
 } // namespace
 
-void showInFileManager(const QString& file)
+void showInFileManager(const QString& file, QObject* context, std::function<void()> failed)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        openFolderOf(file);
+        if (!openFolderOf(file)) {
+            failed();
+        }
         return;
     }
     QDBusMessage call
@@ -38,11 +40,11 @@ void showInFileManager(const QString& file)
             QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
     call << QStringList{QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toString()}
          << QString();
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 5000));
-    QObject::connect(
-        watcher, &QDBusPendingCallWatcher::finished, [file](QDBusPendingCallWatcher* w) {
-            if (w->isError()) {
-                openFolderOf(file);
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 5000), context);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
+        [file, failed = std::move(failed)](QDBusPendingCallWatcher* w) {
+            if (w->isError() && !openFolderOf(file)) {
+                failed();
             }
             w->deleteLater();
         });

@@ -7,16 +7,17 @@
 #include "app/DesignSteps.h"
 #include "app/ShortcutFilter.h"
 #include "app/SizeText.h"
-#include "model/Tembs.h"
 #include "settings/ConfigReader.h"
 #include "settings/ConfigWriter.h"
 #include "settings/StartupConfig.h"
 #include "view/Thoopscope.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
@@ -46,6 +47,8 @@ MainWindow::MainWindow(AppPaths paths, ProgramSettings settings, QWidget* parent
     , pages_(new QStackedWidget)
     , commands_(new CommandBar)
     , progress_(new QLabel)
+    , problem_(new QLabel(view_))
+    , leaveFullScreen_(new QAction(this))
 {
     setWindowTitle(kTitle);
     setAcceptDrops(true);
@@ -67,6 +70,9 @@ MainWindow::MainWindow(AppPaths paths, ProgramSettings settings, QWidget* parent
     new ShortcutFilter(
         this, [this] { return current_.open() && !browserShown(); }, [this](Command c) { run(c); });
     connectViewMouse();
+    addWindowKeys();
+    // Small enough for half a laptop screen; the tool bar overflows into a menu below its width.
+    setMinimumSize(360, 280);
     resize(1000, 720);
     restoreGeometry(QByteArray::fromBase64(
         ConfigReader(paths_.configFile()).text(config::kWindowGeometry).toLatin1()));
@@ -81,6 +87,19 @@ void MainWindow::buildLayout()
     viewLayout->addWidget(view_);
     pages_->addWidget(viewPage_);
     pages_->addWidget(browser_);
+
+    // Lies over the empty view (and goes with it into the browser's preview).
+    problem_->setObjectName(QStringLiteral("designProblem"));
+    problem_->setWordWrap(true);
+    problem_->setAlignment(Qt::AlignCenter);
+    problem_->setFrameShape(QFrame::StyledPanel);
+    problem_->setAutoFillBackground(true);
+    problem_->setMargin(12);
+    problem_->setMaximumWidth(480);
+    problem_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    problem_->hide();
+    auto* overView = new QVBoxLayout(view_);
+    overView->addWidget(problem_, 0, Qt::AlignCenter);
 
     auto* central = new QWidget;
     auto* column = new QVBoxLayout(central);
@@ -115,11 +134,52 @@ void MainWindow::connectBrowser()
     });
 }
 
+void MainWindow::addWindowKeys()
+{
+    commands_->action(Command::Open)->setShortcut(QKeySequence::Open);
+    auto* quit = new QAction(tr("Quit"), this);
+    quit->setShortcut(QKeySequence::Quit);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    auto* fullScreen = new QAction(tr("Full screen"), this);
+    fullScreen->setShortcut(Qt::Key_F11);
+    connect(fullScreen, &QAction::triggered, this, &MainWindow::toggleFullScreen);
+    // Esc is taken only in full screen; otherwise it goes on to the focused control.
+    leaveFullScreen_->setShortcut(Qt::Key_Escape);
+    leaveFullScreen_->setEnabled(false);
+    connect(leaveFullScreen_, &QAction::triggered, this, &MainWindow::toggleFullScreen);
+    addActions({quit, fullScreen, leaveFullScreen_});
+}
+
+void MainWindow::toggleFullScreen()
+{
+    if (isFullScreen()) {
+        setWindowState(stateBeforeFullScreen_);
+    } else {
+        stateBeforeFullScreen_ = windowState() & ~Qt::WindowMinimized;
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    }
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        leaveFullScreen_->setEnabled(isFullScreen());
+    }
+}
+
 void MainWindow::openArgument(const QString& path)
 {
-    if (!path.isEmpty() && QFileInfo(path).isFile()) {
-        openDesign(path);
+    if (path.isEmpty()) {
+        return;
     }
+    const QFileInfo file(path);
+    if (!file.isFile()) {
+        tell(tr("%1 could not be opened: %2")
+                 .arg(path, file.exists() ? tr("it is not a file") : tr("it does not exist")));
+        return;
+    }
+    openDesign(path);
 }
 
 HandOffReply MainWindow::handOff(const QString& path)
@@ -138,6 +198,7 @@ HandOffReply MainWindow::handOff(const QString& path)
         return HandOffReply::Raised;
     }
     if (!wanted.isFile()) {
+        tell(tr("%1 could not be opened: %2").arg(path, tr("it does not exist")));
         return HandOffReply::Ignored;
     }
     return openDesign(path) ? HandOffReply::Opened : HandOffReply::Failed;
@@ -145,42 +206,80 @@ HandOffReply MainWindow::handOff(const QString& path)
 
 bool MainWindow::openDesign(const QString& path)
 {
-    const CurrentDesign previous = current_;
+    const QFileInfo file(path);
     current_ = CurrentDesign::of(path);
-    if (!opendst(QFileInfo(path).absoluteFilePath(), true)) {
-        current_ = previous;
-        return false;
-    }
+    browser_->setFolderLabel(current_.dstpath);
     loadfolder(current_.dstpath, browserShown());
-    return true;
+    return opendst(file.absoluteFilePath(), true);
+}
+
+DesignFile MainWindow::readDesign(const QString& path) const
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    DesignFile file = readDesignFile(QFile::encodeName(path).toStdString(), settings_.codePage);
+    QApplication::restoreOverrideCursor();
+    return file;
 }
 
 bool MainWindow::opendst(const QString& path, bool fit)
 {
-    // The view shows nothing after a load that fails, so the file is tried first and a design
-    // that does not load leaves the one shown.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    Status loaded;
-    {
-        Tembs trial;
-        loaded = trial.loadfromfile(path.toStdString());
-    }
-    if (loaded) {
-        loaded = view_->loaddstfile(path, fit);
-    }
-    QApplication::restoreOverrideCursor();
-    if (!loaded) {
-        statusBar()->showMessage(
-            tr("%1 could not be opened: %2")
-                .arg(QFileInfo(path).fileName(), QString::fromStdString(loaded.message)));
+    DesignFile file = readDesign(path);
+    if (!file.status) {
+        showFailure(path, file.status);
         return false;
     }
+    showDesign(std::move(file), path, fit);
+    return true;
+}
+
+void MainWindow::showDesign(DesignFile file, const QString& path, bool fit, const QString& note)
+{
+    QStringList messages;
+    if (!note.isEmpty()) {
+        messages << note;
+    }
+    if (file.colorFileDamaged()) {
+        messages << tr("%1: %2; the design is shown in the default colours")
+                        .arg(QFile::decodeName(
+                                 QByteArray::fromStdString(file.colorFile.filename().string())),
+                            QString::fromStdString(file.colorStatus.message));
+    }
+    view_->setdesign(std::move(file), path, fit);
+    problem_->hide();
+    // What was said about the design shown before no longer holds.
     statusBar()->clearMessage();
+    if (!messages.isEmpty()) {
+        statusBar()->showMessage(messages.join(QStringLiteral("; ")));
+    }
     setWindowTitle(kTitle + QStringLiteral(" - ") + path);
     gunrect_ = designRect();
     commands_->setEnabled(Command::SavePicture, true);
     showSummary();
-    return true;
+}
+
+void MainWindow::showFailure(const QString& path, const Status& status)
+{
+    view_->cleardesign();
+    setWindowTitle(kTitle);
+    gunrect_ = QRectF();
+    commands_->setEnabled(Command::SavePicture, false);
+    browser_->setSummary({current_.dstname});
+    tell(tr("%1 could not be opened: %2")
+             .arg(QFileInfo(path).fileName(), QString::fromStdString(status.message)));
+}
+
+void MainWindow::tell(const QString& text)
+{
+    statusBar()->showMessage(text);
+    if (!view_->isloaded()) {
+        problem_->setText(text);
+        problem_->show();
+    }
+}
+
+QString MainWindow::problemText() const
+{
+    return problem_->isVisibleTo(view_) ? problem_->text() : QString();
 }
 
 void MainWindow::showSummary()
@@ -262,11 +361,8 @@ void MainWindow::selectDesign(int row)
     if (row < 0 || row >= folder.count()) {
         return;
     }
-    const QString previous = current_.dstname;
     current_.dstname = folder.names().at(row);
-    if (!opendst(folder.filePath(row), true)) {
-        current_.dstname = previous;
-    }
+    opendst(folder.filePath(row), true);
 }
 
 void MainWindow::stepDesign(bool forward)
@@ -276,25 +372,28 @@ void MainWindow::stepDesign(bool forward)
     const QStringList& names = folder.names();
     QString from = current_.dstname;
     QStringList skipped;
+    const auto passedOver = [&] {
+        return skipped.isEmpty() ? QString()
+                                 : tr("Passed over designs that could not be opened: %1")
+                                       .arg(skipped.join(QStringLiteral(", ")));
+    };
     for (;;) {
         const std::optional<int> i
             = forward ? nextDesign(names, from) : previousDesign(names, from);
         if (!i) {
             break;
         }
-        const QString name = names.at(*i);
-        const QString previous = current_.dstname;
-        current_.dstname = name;
-        if (opendst(folder.filePath(*i), true)) {
-            break;
+        DesignFile file = readDesign(folder.filePath(*i));
+        if (file.status) {
+            current_.dstname = names.at(*i);
+            showDesign(std::move(file), folder.filePath(*i), true, passedOver());
+            return;
         }
-        current_.dstname = previous;
-        skipped << name;
-        from = name;
+        skipped << names.at(*i);
+        from = names.at(*i);
     }
     if (!skipped.isEmpty()) {
-        statusBar()->showMessage(tr("Passed over designs that could not be opened: %1")
-                                     .arg(skipped.join(QStringLiteral(", "))));
+        statusBar()->showMessage(passedOver());
     }
 }
 

@@ -3,7 +3,7 @@
 #include "cli/Args.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
-#include "model/MappedFile.h"
+#include "model/ColorFilePath.h"
 #include "model/Tembs.h"
 
 #include <filesystem>
@@ -48,9 +48,8 @@ std::string describe(const std::string& path, const std::string& codepage, bool&
         return json.text();
     }
     Status colorStatus = Status::ok();
-    const std::string hsq = std::filesystem::path(path).replace_extension(".hsq").string();
-    if (fileExists(hsq)) {
-        colorStatus = model.loadcolorfile(hsq, codepage);
+    if (const std::filesystem::path hsq = findColorFile(path); !hsq.empty()) {
+        colorStatus = model.loadcolorfile(hsq.string(), codepage);
     }
     const TRectF& r = model.dstrect();
     json.field("loaded", true)

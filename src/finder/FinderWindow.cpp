@@ -9,14 +9,16 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProcess>
 #include <QProgressBar>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QUrl>
@@ -102,7 +104,8 @@ QWidget* FinderWindow::makeFolderGroup()
     const QString home = QString::fromStdString(settings_.homepage).toHtmlEscaped();
     auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(home), credits);
     link->setTextFormat(Qt::RichText);
-    link->setOpenExternalLinks(true);
+    link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(link, &QLabel::linkActivated, this, &FinderWindow::openLink);
     creditLayout->addWidget(link);
     auto* about = new QPushButton(tr("关于"), credits);
     about->setFlat(true);
@@ -207,8 +210,28 @@ void FinderWindow::showDetails(QListWidgetItem* item)
 
 void FinderWindow::openFile(QListWidgetItem* item)
 {
-    if (item != nullptr) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(item->text()));
+    if (item == nullptr) {
+        return;
+    }
+    const QString path = item->text();
+    // A DST file goes to the viewer itself (which hands it to a viewer already running), not
+    // through a desktop association that may not be there.
+    if (!viewer_.isEmpty()
+        && QFileInfo(path).suffix().compare(QLatin1String("dst"), Qt::CaseInsensitive) == 0) {
+        if (!QProcess::startDetached(viewer_, {path})) {
+            QMessageBox::warning(this, appTitle(), tr("无法启动 %1 打开 %2。").arg(viewer_, path));
+        }
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+        QMessageBox::warning(this, appTitle(), tr("系统中没有可以打开 %1 的程序。").arg(path));
+    }
+}
+
+void FinderWindow::openLink(const QString& address)
+{
+    if (!QDesktopServices::openUrl(QUrl(address))) {
+        QMessageBox::warning(this, appTitle(), tr("没有可以打开 %1 的浏览器。").arg(address));
     }
 }
 

@@ -66,13 +66,23 @@ Trendertobmp::~Trendertobmp()
 
 Status Trendertobmp::loadfromfile(const std::string& filepath)
 {
-    const Status status = Fdstfile.loadfromfile(filepath);
-    Fdstfile.chuangkou(static_cast<float>(BM_SIZE_X_), static_cast<float>(BM_SIZE_Y_));
-    Fcolorlist.resize(static_cast<std::size_t>(std::max(Fdstfile.colorcount(), 0)));
+    auto design = std::make_unique<Tembs>();
+    const Status status = design->loadfromfile(filepath);
+    if (!status) {
+        design = std::make_unique<Tembs>();
+    }
+    loaddesign(std::move(design));
+    return status;
+}
+
+void Trendertobmp::loaddesign(std::unique_ptr<Tembs> design)
+{
+    Fdstfile = design ? std::move(design) : std::make_unique<Tembs>();
+    Fdstfile->chuangkou(static_cast<float>(BM_SIZE_X_), static_cast<float>(BM_SIZE_Y_));
+    Fcolorlist.resize(static_cast<std::size_t>(std::max(Fdstfile->colorcount(), 0)));
     for (std::size_t k = 0; k < Fcolorlist.size(); ++k) {
         Fcolorlist[k] = defaultThreadColor(static_cast<int>(k));
     }
-    return status;
 }
 
 void Trendertobmp::setbackcolor(std::uint32_t value)
@@ -144,11 +154,11 @@ void Trendertobmp::drawScene()
         drawer_->setCacheLimits(0, StitchDrawer::kBatchStitches);
     }
     SimulationStyle style;
-    style.halfwidth = Fdstfile.scale() * kHalfWidthFactor;
+    style.halfwidth = Fdstfile->scale() * kHalfWidthFactor;
     style.sequinOuter = Fsequinsizez;
     style.sequinHole = Fsequinsizelz;
     style.seed = 1; // the same design saves as the same picture
-    drawer_->setDesign(&Fdstfile.Graphlist());
+    drawer_->setDesign(&Fdstfile->Graphlist());
     drawer_->setColors(Fcolorlist, static_cast<int>(Fcolorlist.size()));
     drawer_->setStyle(style);
     drawer_->setSequinColor(Fzhucolor);
@@ -215,7 +225,7 @@ Status Trendertobmp::rendertobmp(const std::string& path, float bili)
     }
     QElapsedTimer timer;
     timer.start();
-    drawInfoBlock(image, infoBlockLines(Fdstfile, credits_, locale_), ffontcolor);
+    drawInfoBlock(image, infoBlockLines(*Fdstfile, credits_, locale_), ffontcolor);
     const double dpi = std::trunc(static_cast<double>(bili) * kDotsPerInchAtScale1);
     const int dotsPerInch
         = std::isfinite(dpi) ? static_cast<int>(std::clamp(dpi, 1.0, 65535.0)) : 1;

@@ -1,14 +1,11 @@
 #include "view/Thoopscope.h"
 
-#include "model/ThreadPalette.h"
 #include "view/InfoOverlay.h"
 #include "view/OverlayFonts.h"
 #include "view/gl/GlFrame.h"
 #include "view/thread/FabricTexels.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
@@ -149,7 +146,7 @@ void Thoopscope::resizeGL(int, int)
 
 // --- loading and the view transform -------------------------------------------------------
 
-void Thoopscope::clearDesign()
+void Thoopscope::cleardesign()
 {
     Fdstfile = std::make_unique<Tembs>();
     drawer_.setDesign(nullptr);
@@ -159,46 +156,31 @@ void Thoopscope::clearDesign()
     Fcolorlist.clear();
     FColorindex = 0;
     fglrect = {};
+    colorfileStatus_ = Status::error(Status::Code::Ignored, "no colour-sequence file");
+    update();
 }
 
 Status Thoopscope::loaddstfile(const QString& filename, bool chuang)
 {
-    auto model = std::make_unique<Tembs>();
-    const std::string path = QFile::encodeName(filename).toStdString();
-    if (Status s = model->loadfromfile(path); !s) {
-        clearDesign();
-        update();
-        return s;
+    DesignFile file = readDesignFile(QFile::encodeName(filename).toStdString(), codepage_);
+    if (!file.status) {
+        cleardesign();
+        return file.status;
     }
-    Fdstfile = std::move(model);
+    setdesign(std::move(file), filename, chuang);
+    return Status::ok();
+}
+
+void Thoopscope::setdesign(DesignFile file, const QString& filename, bool chuang)
+{
+    Fdstfile = std::move(file.design);
     drawer_.setDesign(&Fdstfile->Graphlist());
     ffilename = filename;
     Fdesignsummary = {Fdstfile->stitchs(), Fdstfile->colorcount(), Fdstfile->width(),
         Fdstfile->height(), Fdstfile->sequins()};
-
-    const QFileInfo info(filename);
-    const QString hsq = info.dir().filePath(info.completeBaseName() + QStringLiteral(".hsq"));
-    colorfileStatus_ = Status::error(Status::Code::Ignored, "no colour-sequence file");
-    if (QFileInfo::exists(hsq)) {
-        colorfileStatus_ = Fdstfile->loadcolorfile(QFile::encodeName(hsq).toStdString(), codepage_);
-    }
-
-    // Colour per colour index: the first block of each index gives it; an index without a
-    // block keeps the palette's colour for it.
-    const int count = std::max(Fdstfile->colorcount(), 0);
-    Fcolorlist.assign(static_cast<std::size_t>(count), 0);
-    for (int k = 0; k < count; ++k) {
-        Fcolorlist[static_cast<std::size_t>(k)] = defaultThreadColor(k);
-    }
-    int previous = -1;
-    for (const TGraphObject* block : Fdstfile->Graphlist()) {
-        const int k = block->Colorindex();
-        if (k != previous && k >= 0 && k < count) {
-            Fcolorlist[static_cast<std::size_t>(k)] = block->Color();
-        }
-        previous = k;
-    }
-    FColorindex = count;
+    colorfileStatus_ = file.colorStatus;
+    Fcolorlist = colorListOf(*Fdstfile);
+    FColorindex = static_cast<int>(Fcolorlist.size());
     fisexist = true;
 
     if (chuang) {
@@ -208,7 +190,6 @@ Status Thoopscope::loaddstfile(const QString& filename, bool chuang)
         recomputeSequinRadii();
     }
     update();
-    return Status::ok();
 }
 
 void Thoopscope::placeAt(float cx, float cy)

@@ -11,6 +11,7 @@
 // take the control's context back afterwards).
 #pragma once
 
+#include "model/DesignFile.h"
 #include "model/Status.h"
 #include "model/Tembs.h"
 #include "view/MeasureTool.h"
@@ -45,11 +46,16 @@ public:
     static QSurfaceFormat surfaceFormat();
 
     // Loads a DST file; `chuang` (window) fits it into the control, otherwise it shows at scale 1
-    // centred. A colour-sequence file of the same name with the extension ".hsq" gives the
-    // thread colours (colorfileStatus() tells how that went). Every colour is shown afterwards.
+    // centred. The colour-sequence file beside it (model/ColorFilePath.h) gives the thread
+    // colours (colorfileStatus() tells how that went). Every colour is shown afterwards.
     // On failure the control shows nothing (no design, zero summary) and the Status says why.
     // References taken from dstfile() earlier are no longer valid after this call.
     Status loaddstfile(const QString& filename, bool chuang);
+    // The same with a design already read (readDesignFile), so opening reads the file once:
+    // the control takes the model over. `file.design` must not be null.
+    void setdesign(DesignFile file, const QString& filename, bool chuang);
+    // Shows no design: nothing drawn, zero summary, no file name.
+    void cleardesign();
 
     // Makes the control's context current and sets its viewport and projection; call it after
     // another OpenGL context was used on this thread.
@@ -162,7 +168,6 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    void clearDesign();
     void placeAt(float cx, float cy);
     // After the model's scale changed from `before`: sequin radii and the drawing follow.
     void designRescaled(float before);
