@@ -8,14 +8,13 @@
 #include "model/DstRecord.h"
 #include "model/MappedFile.h"
 #include "model/Tembs.h"
-#include "support/DstBuilder.h"
+#include "support/TypicalDesign.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <malloc.h>
 #include <map>
-#include <random>
 
 namespace {
 
@@ -28,28 +27,10 @@ const std::string& designFile(int records)
     if (!path.empty()) {
         return path;
     }
-    path = (std::filesystem::temp_directory_path() / ("hoop-bench-" + std::to_string(records) + ".dst"))
+    path = (std::filesystem::temp_directory_path()
+        / ("hoop-bench-" + std::to_string(records) + ".dst"))
                .string();
-    std::mt19937 rng(42);
-    std::uniform_int_distribution<int> step(-40, 40);
-    hoop::test::DstBuilder d;
-    int x = 0;
-    for (int i = 0; i < records - 3; ++i) {
-        if (i % 5000 == 4999) {
-            d.colorChange();
-        } else if (i % 300 == 299) {
-            d.jump(step(rng), step(rng));
-        } else {
-            int dx = step(rng);
-            if (x + dx > 3000 || x + dx < -3000) {
-                dx = -dx;
-            }
-            x += dx;
-            d.stitch(dx, step(rng) / 4);
-        }
-    }
-    d.end().tail();
-    d.write(path);
+    hoop::test::writeTypicalDesign(path, records);
     return path;
 }
 
@@ -77,7 +58,8 @@ void BM_LoadModel(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-struct ProbeRecord {
+struct ProbeRecord
+{
     std::int32_t x, y, b2;
 };
 
@@ -111,7 +93,11 @@ void BM_ProbeMapAndDecode(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_LoadModel)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ProbeMapAndDecode)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProbeMapAndDecode)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     ::mallopt(M_MMAP_THRESHOLD, 64 * 1024);

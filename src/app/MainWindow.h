@@ -23,6 +23,9 @@ class QStackedWidget;
 
 namespace hoop {
 
+// The viewer's title, and its main window's caption while no design is shown.
+inline const QString kViewerTitle = QStringLiteral("Hoopscope v4.0");
+
 class CommandBar;
 class DesignBrowser;
 class DesignListing;

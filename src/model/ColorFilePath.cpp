@@ -1,5 +1,7 @@
 #include "model/ColorFilePath.h"
 
+#include "model/AsciiCase.h"
+
 #include <system_error>
 #include <vector>
 
@@ -8,24 +10,6 @@ namespace hoop {
 namespace {
 
 constexpr std::string_view kExtension = ".hsq";
-
-char asciiLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (asciiLower(a[i]) != asciiLower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // The DST file's name without its last extension: the colour file's name before ".hsq".
 std::string_view baseName(std::string_view dstFileName)
@@ -51,8 +35,8 @@ bool isColorFileName(std::string_view fileName, std::string_view dstFileName)
 {
     const std::string_view base = baseName(dstFileName);
     return fileName.size() == base.size() + kExtension.size()
-        && equalsIgnoringAsciiCase(fileName.substr(0, base.size()), base)
-        && equalsIgnoringAsciiCase(fileName.substr(base.size()), kExtension);
+        && ascii::equalsNoCase(fileName.substr(0, base.size()), base)
+        && ascii::equalsNoCase(fileName.substr(base.size()), kExtension);
 }
 
 std::string pickColorFile(std::span<const std::string> fileNames, std::string_view dstFileName)
