@@ -6,6 +6,7 @@
 #include "DstBuilder.h"
 #include "model/Tembs.h"
 #include "view/gl/GlFrame.h"
+#include "view/gl/GlStateGuard.h"
 #include "view/gl/SimulationBuilder.h"
 #include "view/gl/StitchDrawer.h"
 #include "view/gl/ThreadTextureCache.h"
@@ -126,6 +127,7 @@ void BM_SimulationProbe(benchmark::State& state)
     const GLuint texture = textures.texture(0x3060C0);
     for (auto _ : state) {
         s.beginFrame();
+        const GlStateGuard guard;
         glShadeModel(GL_SMOOTH);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -144,7 +146,6 @@ void BM_SimulationProbe(benchmark::State& state)
         glTexCoordPointer(2, GL_FLOAT, sizeof(ThreadVertex), &v->u);
         glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(ThreadVertex), &v->r);
         glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(all.vertices.size()));
-        resetDrawingState();
         glFinish();
     }
     textures.release();
@@ -174,6 +175,7 @@ void BM_LineProbe(benchmark::State& state)
     }
     for (auto _ : state) {
         s.beginFrame();
+        const GlStateGuard guard;
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glTranslatef(s.origin.x, s.origin.y, 0);
@@ -181,7 +183,6 @@ void BM_LineProbe(benchmark::State& state)
         glEnableClientState(GL_VERTEX_ARRAY);
         glVertexPointer(2, GL_FLOAT, sizeof(Vec2), points.data());
         glDrawArrays(GL_LINE_STRIP, 0, static_cast<GLsizei>(points.size()));
-        resetDrawingState();
         glFinish();
     }
     state.counters["lines"] = static_cast<double>(points.size() - 1);

@@ -4,7 +4,7 @@
 #include "render/JpegFile.h"
 #include "render/SaveSize.h"
 #include "view/gl/FabricTexture.h"
-#include "view/gl/GlFrame.h"
+#include "view/gl/GlStateGuard.h"
 #include "view/gl/StitchDrawer.h"
 #include "view/offscreen/OffscreenContext.h"
 
@@ -116,6 +116,7 @@ void Trendertobmp::setcolorlist(int index, std::uint32_t co)
 
 void Trendertobmp::drawScene()
 {
+    const GlStateGuard guard;
     // The projection puts the picture's top row (y = 0) at the bottom of the framebuffer,
     // which OpenGL reads first: the rows come back upright without a copy.
     glViewport(0, 0, BM_SIZE_X_, BM_SIZE_Y_);
@@ -156,7 +157,6 @@ void Trendertobmp::drawScene()
         {static_cast<float>(BM_SIZE_X_ / 2), static_cast<float>(BM_SIZE_Y_ / 2)});
     drawer_->releaseGl();
     drawer_->setDesign(nullptr);
-    resetDrawingState();
 }
 
 void Trendertobmp::brighten(QImage& image)
@@ -198,6 +198,7 @@ Status Trendertobmp::render(QImage& image)
     }
     // The projection puts the picture's top row first in the framebuffer, so the rows come
     // back upright straight into the image (3 x width bytes a row, width a multiple of 4).
+    const GlPixelStoreGuard pixelStore;
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     glReadPixels(0, 0, BM_SIZE_X_, BM_SIZE_Y_, GL_RGB, GL_UNSIGNED_BYTE, image.bits());

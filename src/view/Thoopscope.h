@@ -162,6 +162,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // Viewport, projection and clear colour of the widget (the context current).
+    void setupWidgetFrame();
     void clearDesign();
     void placeAt(float cx, float cy);
     // After the model's scale changed from `before`: sequin radii and the drawing follow.
