@@ -114,7 +114,7 @@ void Trendertobmp::setcolorlist(int index, std::uint32_t co)
     }
 }
 
-void Trendertobmp::drawScene()
+Status Trendertobmp::drawScene()
 {
     const GlStateGuard guard;
     // The projection puts the picture's top row (y = 0) at the bottom of the framebuffer,
@@ -142,7 +142,9 @@ void Trendertobmp::drawScene()
     if (!drawer_) {
         drawer_ = std::make_unique<StitchDrawer>();
         // One picture is drawn once: stream the stitches instead of recording them first.
-        drawer_->setCacheLimits(0, StitchDrawer::kBatchStitches);
+        DrawLimits limits;
+        limits.maxRecordedStitches = 0;
+        drawer_->setLimits(limits);
     }
     SimulationStyle style;
     style.halfwidth = Fdstfile.scale() * kHalfWidthFactor;
@@ -153,10 +155,14 @@ void Trendertobmp::drawScene()
     drawer_->setColors(Fcolorlist, static_cast<int>(Fcolorlist.size()));
     drawer_->setStyle(style);
     drawer_->setSequinColor(Fzhucolor);
-    drawer_->drawSimulation(
+    Status status = drawer_->drawSimulation(
         {static_cast<float>(BM_SIZE_X_ / 2), static_cast<float>(BM_SIZE_Y_ / 2)});
     drawer_->releaseGl();
     drawer_->setDesign(nullptr);
+    if (!status) {
+        status.message = "the design cannot be drawn: " + status.message;
+    }
+    return status;
 }
 
 void Trendertobmp::brighten(QImage& image)
@@ -187,8 +193,11 @@ Status Trendertobmp::render(QImage& image)
     }
     QElapsedTimer timer;
     timer.start();
-    drawScene();
+    const Status drawn = drawScene();
     glFinish();
+    if (!drawn) {
+        return drawn;
+    }
     timings_.drawing = elapsedMs(timer);
 
     timer.restart();

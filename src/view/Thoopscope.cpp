@@ -403,6 +403,7 @@ void Thoopscope::paintGL()
         const GlStateGuard guard;
         setupWidgetFrame();
         clearFrame();
+        drawStatus_ = Status::ok();
         if (fisexist) {
             drawDesign();
         }
@@ -422,7 +423,7 @@ void Thoopscope::drawDesign()
         if (Fbackground) {
             fabric_.draw(w, h);
         }
-        drawer_.drawSimulation(origin);
+        drawStatus_ = drawer_.drawSimulation(origin);
     } else {
         drawer_.drawLines(origin, {fshowpoint, fshowjiqima});
     }
@@ -437,10 +438,16 @@ void Thoopscope::drawDesign()
 void Thoopscope::paintOverlay()
 {
     const bool texts = fisexist && Fshowfont;
-    if (!texts && !measure_.drawing()) {
+    if (!texts && !measure_.drawing() && drawStatus_) {
         return;
     }
     QPainter painter(this);
+    if (!drawStatus_) {
+        painter.setPen(toQColor(textColor_));
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
+            tr("This design cannot be drawn: %1")
+                .arg(QString::fromStdString(drawStatus_.message)));
+    }
     if (texts) {
         QVector<OverlayText> all = infoOverlayTexts(*Fdstfile, Fdesignsummary, QLocale());
         if (Fshowbeginend) {

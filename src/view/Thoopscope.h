@@ -202,6 +202,7 @@ private:
     std::string codepage_ = kDefaultCodePage;
     Status colorfileStatus_ = Status::error(Status::Code::Ignored, "no colour-sequence file");
     std::array<std::string, 3> credits_;
+    Status drawStatus_; // of the last drawing: a failure is shown over the picture
     MeasureTool measure_;
     StitchDrawer drawer_;
     FabricTexture fabric_;

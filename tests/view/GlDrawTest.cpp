@@ -87,7 +87,7 @@ TEST_F(GlDrawTest, BatchedDrawingGivesTheCachedPicture)
     style.seed = 5;
     drawer_.setStyle(style);
     const std::vector<std::uint8_t> cached = drawSimulation();
-    drawer_.setCacheLimits(0, 7); // every draw built afresh, seven stitches a batch
+    drawer_.setLimits({0, 0, 7}); // every draw built afresh, seven stitches a batch
     const std::vector<std::uint8_t> batched = drawSimulation();
     ASSERT_EQ(cached.size(), batched.size());
     int largest = 0;
