@@ -130,6 +130,24 @@ void Thoopscope::setupWidgetFrame()
         static_cast<float>(height()), Fbackcolor);
 }
 
+void Thoopscope::paintEvent(QPaintEvent* event)
+{
+    QOpenGLWidget::paintEvent(event);
+    checkContext();
+}
+
+void Thoopscope::checkContext()
+{
+    // The context is made at the first resize to a size that is not empty, before any paint.
+    if (contextChecked_ || size().isEmpty()) {
+        return;
+    }
+    contextChecked_ = true;
+    if (!context() || !context()->isValid()) {
+        emit openGlFailed(tr("no OpenGL context could be made for the view"));
+    }
+}
+
 void Thoopscope::resizeGL(int, int)
 {
     // The design keeps its place on the screen: fglrect does not change.
