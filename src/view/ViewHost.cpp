@@ -4,8 +4,8 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QOpenGLContext>
 #include <QStackedLayout>
-#include <QWindow>
 
 namespace hoop {
 
@@ -62,8 +62,9 @@ QString ViewHost::openGlProblem()
     if (platform == QLatin1String("offscreen")) {
         return tr("the display platform \"%1\" cannot show OpenGL windows").arg(platform);
     }
-    QWindow probe; // a raster window: answers whether the platform offers OpenGL at all
-    if (!probe.supportsOpenGL()) {
+    QOpenGLContext probe;
+    probe.setFormat(Thoopscope::surfaceFormat());
+    if (!probe.create()) {
         return tr("this display offers no OpenGL");
     }
     return {};

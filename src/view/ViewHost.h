@@ -34,7 +34,7 @@ public:
     QString message() const;
 
     // Why this program's windows cannot show OpenGL, or empty when they can (as far as can be
-    // told before a context is made).
+    // told without a window: a context with the view's format is made and dropped).
     static QString openGlProblem();
 
 private:
