@@ -463,8 +463,7 @@ void Thoopscope::paintOverlay()
     if (!drawStatus_) {
         painter.setPen(toQColor(textColor_));
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
-            tr("This design cannot be drawn: %1")
-                .arg(QString::fromStdString(drawStatus_.message)));
+            tr("This design cannot be drawn: %1").arg(QString::fromStdString(drawStatus_.message)));
     }
     if (texts) {
         QVector<OverlayText> all = infoOverlayTexts(*Fdstfile, Fdesignsummary, QLocale());

@@ -172,8 +172,7 @@ TEST(RenderCommand, ADesignRendersTheSameAfterAnother)
     const QString alone = QString::fromStdString(folder.path("alone"));
     const QString after = QString::fromStdString(folder.path("after"));
     ASSERT_EQ(runHoop({"render", "--size", "300", "-o", alone, b}, folder.path("")).exitCode, 0);
-    ASSERT_EQ(
-        runHoop({"render", "--size", "300", "-o", after, a, b}, folder.path("")).exitCode, 0);
+    ASSERT_EQ(runHoop({"render", "--size", "300", "-o", after, a, b}, folder.path("")).exitCode, 0);
     const QImage first(alone + "/B.jpg");
     ASSERT_FALSE(first.isNull());
     EXPECT_EQ(first, QImage(after + "/B.jpg"));

@@ -235,8 +235,7 @@ void StitchDrawer::record()
     deleteLists();
     listScale_ = 1;
     cache_ = Cache::Streaming;
-    if (recordingFailed_
-        || SimulationBuilder::countStitches(*blocks_) > limits_.maxRecordedStitches
+    if (recordingFailed_ || SimulationBuilder::countStitches(*blocks_) > limits_.maxRecordedStitches
         || !findRuns()) {
         return;
     }
@@ -251,8 +250,7 @@ void StitchDrawer::record()
     std::size_t run = 0;
     bool open = false;
     const auto switchList = [&](std::uint32_t block) {
-        while (run + 1 < runs_.size()
-            && static_cast<long>(block) >= runs_[run + 1].firstBlock) {
+        while (run + 1 < runs_.size() && static_cast<long>(block) >= runs_[run + 1].firstBlock) {
             ++run;
             if (open) {
                 glEndList();
