@@ -30,6 +30,7 @@ class CommandBar;
 class DesignBrowser;
 class DesignListing;
 class Thoopscope;
+class ViewHost;
 
 class MainWindow : public QMainWindow
 {
@@ -134,6 +135,7 @@ private:
     QString editorPath_;
 
     Thoopscope* view_;
+    ViewHost* viewHost_; // the view, or a message where OpenGL cannot be had
     QWidget* viewPage_;
     DesignListing* listing_;
     DesignBrowser* browser_;
