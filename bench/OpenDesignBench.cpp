@@ -3,6 +3,7 @@
 // the least an open must do: one read and decode of the same file into the design model.
 // The run ends with the ratio open / read; an open that read the file twice (once to test it,
 // once more in the view) would come out at about 2.
+#include "RatioReporter.h"
 #include "app/MainWindow.h"
 #include "model/Tembs.h"
 #include "settings/ProgramSettings.h"
@@ -14,9 +15,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include <cstdio>
 #include <map>
-#include <memory>
 
 namespace {
 
@@ -67,38 +66,6 @@ BENCHMARK(BM_OpenInMainWindow)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// Prints the console table, then each open's ratio to the read of the same design (medians
-// when the run has repetitions).
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
-                times_[run.run_name.str()] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        for (const char* records : {"100000", "1000000"}) {
-            const std::string open = std::string("BM_OpenInMainWindow/") + records + "/real_time";
-            const std::string read = std::string("BM_ReadDesign/") + records + "/real_time";
-            if (times_.count(open) && times_.count(read) && times_[read] > 0) {
-                std::printf("%s records: open %.2f ms, read %.2f ms, ratio %.2f\n", records,
-                    times_[open], times_[read], times_[open] / times_[read]);
-            }
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -110,7 +77,12 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    RatioReporter reporter;
+    hoop::bench::RatioReporter reporter({
+        {"open / read, 100,000 records", "BM_OpenInMainWindow/100000/real_time",
+            "BM_ReadDesign/100000/real_time"},
+        {"open / read, 1,000,000 records", "BM_OpenInMainWindow/1000000/real_time",
+            "BM_ReadDesign/1000000/real_time"},
+    });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

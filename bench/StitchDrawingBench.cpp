@@ -4,6 +4,7 @@
 // The ratio redraw / probe is what the drawing's own structure costs (per block texture
 // binds, draw calls, sequins); docs/BENCHMARKS.md says how to read it.
 #include "DstBuilder.h"
+#include "RatioReporter.h"
 #include "model/Tembs.h"
 #include "view/gl/GlFrame.h"
 #include "view/gl/GlStateGuard.h"
@@ -21,7 +22,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -354,36 +354,6 @@ BENCHMARK(BM_SimulationPeakMemory)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// Prints the console table, then each redraw's ratio to its probe.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto ratio
-            = [this](const char* what, const std::string& redraw, const std::string& probe) {
-                  if (times_.count(redraw) && times_.count(probe) && times_[probe] > 0) {
-                      std::printf("%s: redraw %.1f ms, probe %.1f ms, ratio %.2f\n", what,
-                          times_[redraw], times_[probe], times_[redraw] / times_[probe]);
-                  }
-              };
-        ratio("simulation", "BM_SimulationRedraw/real_time", "BM_SimulationProbe/real_time");
-        ratio("lines", "BM_LineRedraw/real_time", "BM_LineProbe/real_time");
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 } // namespace
 } // namespace hoop
 
@@ -393,7 +363,12 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    hoop::RatioReporter reporter;
+    // Each redraw against its probe.
+    hoop::bench::RatioReporter reporter({
+        {"simulation redraw / probe", "BM_SimulationRedraw/real_time",
+            "BM_SimulationProbe/real_time"},
+        {"line redraw / probe", "BM_LineRedraw/real_time", "BM_LineProbe/real_time"},
+    });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     hoop::scene().drawer.releaseGl();
     benchmark::Shutdown();
