@@ -1,12 +1,12 @@
 // Loading designs of 10,000 / 100,000 / 1,000,000 records into the design model, next to a
-// probe that only maps the file and decodes every record with lookup tables into a flat array
+// probe that only reads the file and decodes every record with lookup tables into a flat array
 // of (x, y, control byte): the least any reader must do.
 //
 // Every allocation of 64 KiB or more is mapped afresh and memory is handed back between
 // iterations (untimed), so each load first-touches the memory it writes, as a design opened in
 // a fresh process does; otherwise the probe's single array would be recycled warm.
 #include "model/DstRecord.h"
-#include "model/MappedFile.h"
+#include "model/FileBytes.h"
 #include "model/Tembs.h"
 #include "support/DstBuilder.h"
 
@@ -81,14 +81,14 @@ struct ProbeRecord {
     std::int32_t x, y, b2;
 };
 
-void BM_ProbeMapAndDecode(benchmark::State& state)
+void BM_ProbeReadAndDecode(benchmark::State& state)
 {
     const std::string& path = designFile(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         {
-            hoop::MappedFile file;
-            if (!hoop::MappedFile::open(path, file)) {
-                state.SkipWithError("cannot map");
+            hoop::FileBytes file;
+            if (!hoop::FileBytes::open(path, file, hoop::FileBytes::kNoLimit)) {
+                state.SkipWithError("cannot read");
             }
             const std::size_t n = hoop::dstModelRecordCount(file.size());
             std::vector<ProbeRecord> table(n);
@@ -111,7 +111,7 @@ void BM_ProbeMapAndDecode(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_LoadModel)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ProbeMapAndDecode)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProbeReadAndDecode)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     ::mallopt(M_MMAP_THRESHOLD, 64 * 1024);

@@ -15,7 +15,8 @@ bool startProgram(const QString& program, const QStringList& arguments);
 // service); without that service, or when it fails, opens the file's folder instead.
 void showInFileManager(const QString& file);
 
-// Opens a web address in the user's browser; false for anything but an http or https address.
+// Opens a web address in the user's browser; false for anything but an http or https address
+// (isWebAddress).
 bool openWebPage(const QString& address);
 
 } // namespace hoop

@@ -3,7 +3,7 @@
 #include "cli/Args.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
-#include "model/MappedFile.h"
+#include "model/FileBytes.h"
 #include "model/Tembs.h"
 
 #include <filesystem>
@@ -36,16 +36,17 @@ void writePoint(JsonWriter& json, float x, float y)
     json.beginArray().value(x).value(y).endArray();
 }
 
-std::string describe(const std::string& path, const std::string& codepage, bool& loaded)
+// Writes the file's line to `out` as it goes; false when the design could not be read.
+bool describe(const std::string& path, const std::string& codepage, std::ostream& out)
 {
     Tembs model;
-    JsonWriter json;
+    JsonWriter json(out);
     json.beginObject().field("file", path);
     const Status status = model.loadfromfile(path);
-    loaded = status.isOk();
-    if (!loaded) {
+    if (!status) {
         json.field("loaded", false).field("error", status.message).endObject();
-        return json.text();
+        json.flush();
+        return false;
     }
     Status colorStatus = Status::ok();
     const std::string hsq = std::filesystem::path(path).replace_extension(".hsq").string();
@@ -85,7 +86,8 @@ std::string describe(const std::string& path, const std::string& codepage, bool&
         json.endObject();
     }
     json.endArray().endObject();
-    return json.text();
+    json.flush();
+    return true;
 }
 
 } // namespace
@@ -112,13 +114,16 @@ int runInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     int status = kExitOk;
     for (const std::string& path : parsed.operands) {
-        bool loaded = false;
-        out << describe(path, codepage, loaded) << "\n";
-        if (!loaded) {
+        if (!describe(path, codepage, out)) {
             status = kExitFailed;
         }
+        out << "\n";
     }
     out.flush();
+    if (!out) {
+        err << "hoop info: cannot write the output\n";
+        return kExitFailed;
+    }
     return status;
 }
 

@@ -4,6 +4,7 @@
 #include "finder/DetailsPanel.h"
 #include "finder/SearchRunner.h"
 #include "finder/search/FolderScan.h"
+#include "settings/core/WebAddress.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -99,10 +100,25 @@ QWidget* FinderWindow::makeFolderGroup()
     auto* creditLayout = new QHBoxLayout(credits);
     creditLayout->setContentsMargins(0, 0, 0, 0);
     creditLayout->addWidget(new QLabel(tr("Hoopscope 出品"), credits));
-    const QString home = QString::fromStdString(settings_.homepage).toHtmlEscaped();
-    auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(home), credits);
-    link->setTextFormat(Qt::RichText);
-    link->setOpenExternalLinks(true);
+    // The home page comes from config.ini: only an http or https address becomes a link, and
+    // only such an address is ever opened.
+    const QString home = QString::fromStdString(settings_.homepage);
+    auto* link = new QLabel(credits);
+    if (isWebAddress(settings_.homepage)) {
+        link->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(home.toHtmlEscaped()));
+        link->setTextFormat(Qt::RichText);
+        link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        connect(link, &QLabel::linkActivated, this, [](const QString& address) {
+            const QUrl url(address, QUrl::StrictMode);
+            if (isWebAddress(address.toStdString()) && url.isValid()) {
+                QDesktopServices::openUrl(url);
+            }
+        });
+    } else {
+        link->setTextFormat(Qt::PlainText);
+        link->setText(home);
+    }
+    link->setObjectName(QStringLiteral("homePageLink"));
     creditLayout->addWidget(link);
     auto* about = new QPushButton(tr("关于"), credits);
     about->setFlat(true);

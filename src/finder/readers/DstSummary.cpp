@@ -1,6 +1,6 @@
 #include "finder/readers/DstSummary.h"
 
-#include "finder/readers/FileBytes.h"
+#include "model/FileBytes.h"
 #include "model/DstRecord.h"
 
 #include <algorithm>

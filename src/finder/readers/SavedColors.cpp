@@ -1,8 +1,7 @@
 #include "finder/readers/SavedColors.h"
 
-#include "finder/readers/FileBytes.h"
 #include "model/HsqFile.h"
-#include "model/MappedFile.h"
+#include "model/FileBytes.h"
 
 #include <filesystem>
 
@@ -41,7 +40,7 @@ Status ReadSavedColors(const std::string& dstPath, std::vector<std::uint32_t>& c
         return Status::error(Status::Code::Ignored, "no colour-sequence file");
     }
     FileBytes file;
-    if (Status s = FileBytes::open(path, file, MappedFile::kNoLimit); !s) {
+    if (Status s = FileBytes::open(path, file, HsqFile::kMaxFileSize); !s) {
         return s;
     }
     return readSavedColors(file.bytes(), colors);

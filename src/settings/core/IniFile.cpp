@@ -1,19 +1,10 @@
 #include "settings/core/IniFile.h"
 
 #include "model/CodePage.h"
-
+#include "model/FileBytes.h"
+#include "model/SaveFile.h"
 #include "settings/core/AsciiText.h"
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <filesystem>
-#include <fstream>
-#include <cstdlib>
-#include <sys/stat.h>
-#include <sstream>
-#include <unistd.h>
+#include "settings/core/IniValues.h"
 
 namespace hoop {
 
@@ -22,9 +13,6 @@ using ascii::isBlank;
 using ascii::trim;
 
 namespace {
-
-
-
 
 bool validUtf8(std::string_view s)
 {
@@ -102,18 +90,18 @@ IniFile IniFile::fromText(std::string_view text, const std::string& codePage)
 
 Status IniFile::load(const std::string& path, IniFile& out, const std::string& codePage)
 {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        out = IniFile();
-        return Status::ok();
+    out = IniFile();
+    FileBytes file;
+    if (Status s = FileBytes::open(path, file, kMaxFileSize); !s) {
+        if (s.code == Status::Code::NotFound) {
+            return Status::ok();
+        }
+        s.message = "cannot read " + path + ": " + s.message;
+        return s;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return Status::error(Status::Code::Unreadable, "cannot read " + path);
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    out = fromText(buffer.str(), codePage);
+    const std::span<const std::uint8_t> bytes = file.bytes();
+    out = fromText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+        codePage);
     return Status::ok();
 }
 
@@ -162,7 +150,7 @@ std::optional<std::string> IniFile::value(std::string_view section, std::string_
 
 void IniFile::set(std::string_view section, std::string_view key, std::string_view value)
 {
-    const std::string entry = std::string(trim(key)) + "=" + std::string(value);
+    const std::string entry = std::string(trim(key)) + "=" + oneLineIniValue(value);
     const int s = findSection(section);
     if (s < 0) {
         lines_.push_back({"[" + std::string(trim(section)) + "]"});
@@ -196,47 +184,7 @@ std::string IniFile::text() const
 
 Status IniFile::save(const std::string& path) const
 {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        return Status::error(Status::Code::WriteFailed,
-                             "cannot write " + path + ": " + std::strerror(errno));
-    }
-    const std::string data = text();
-    std::size_t written = 0;
-    bool ok = true;
-    while (written < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            ok = false;
-            break;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    const int writeErrno = errno;
-    ok = ok && ::fsync(fd) == 0;
-    // Keep the permissions of the file being replaced; a new file gets the usual 0644 less umask.
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
-        ::fchmod(fd, st.st_mode & 07777);
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
-    }
-    ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(temp.c_str(), path.c_str()) == 0) {
-        return Status::ok();
-    }
-    const int err = ok ? errno : writeErrno;
-    ::unlink(temp.c_str());
-    return Status::error(Status::Code::WriteFailed, "cannot write " + path + ": " + std::strerror(err));
+    return saveFile(path, text());
 }
 
 std::string IniFile::readValue(const std::string& path, std::string_view section, std::string_view key)
