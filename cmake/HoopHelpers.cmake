@@ -33,7 +33,7 @@ function(hoop_add_test name)
     set(environment "")
     if(T_FULL_DISK)
         add_dependencies(${name} hoop_fulldisk_shim)
-        target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+        target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
         target_link_libraries(${name} PRIVATE ${CMAKE_DL_LIBS})
         # The sanitizer runtime must come first among the loaded libraries, so it is preloaded
         # before the shim (programs the tests start are sanitized too).
