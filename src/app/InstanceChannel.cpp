@@ -21,8 +21,8 @@ QString instanceFolder()
     std::string problem;
     const std::string own = AppPaths::privateRuntimeDir(problem);
     if (own.empty()) {
-        std::fprintf(stderr, "hoopscope: no folder for the single-instance lock: %s\n",
-            problem.c_str());
+        std::fprintf(
+            stderr, "hoopscope: no folder for the single-instance lock: %s\n", problem.c_str());
         return {};
     }
     return QFile::decodeName(QByteArray::fromStdString(own));

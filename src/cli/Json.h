@@ -23,9 +23,7 @@ public:
     JsonWriter() = default;
     explicit JsonWriter(std::ostream& sink)
         : sink_(&sink)
-    {
-    }
-
+    { }
 
     JsonWriter& beginObject();
     JsonWriter& endObject();

@@ -72,9 +72,9 @@ void report(JsonWriter& json, Described& d, const char* key, const std::string& 
 // Writes DIR/<file name>.png through SaveFile; the error text, or "".
 std::string writePreview(const QImage& image, const std::string& dir, const std::string& file)
 {
-    const std::string path = (std::filesystem::path(dir)
-        / (std::filesystem::path(file).filename().string() + ".png"))
-                                 .string();
+    const std::string path
+        = (std::filesystem::path(dir) / (std::filesystem::path(file).filename().string() + ".png"))
+              .string();
     const Status status = writeImageFile(image, path, "PNG");
     return status ? std::string() : status.message;
 }

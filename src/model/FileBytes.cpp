@@ -20,7 +20,9 @@ Status openRegularFile(const std::string& path, std::uint64_t maxSize, int& fd, 
         return Status::error(
             Status::Code::Unreadable, std::string("cannot open the file: ") + std::strerror(err));
     }
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         fd = -1;
@@ -55,8 +57,7 @@ Status FileBytes::readOpened(int fd, std::uint64_t size, FileBytes& out)
     }
     std::size_t done = 0;
     while (done < total) {
-        const ssize_t n
-            = ::pread(fd, data.get() + done, total - done, static_cast<off_t>(done));
+        const ssize_t n = ::pread(fd, data.get() + done, total - done, static_cast<off_t>(done));
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -91,7 +92,9 @@ Status FileBytes::open(const std::string& path, FileBytes& out, std::uint64_t ma
 
 bool fileExists(const std::string& path)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 

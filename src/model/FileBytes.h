@@ -42,7 +42,8 @@ private:
 // Opens the regular file at path for reading without ever blocking and checks its size
 // against maxSize. On success `fd` is open (the caller closes it) and `size` is the file's
 // size; on failure (NotFound, Unreadable, TooLarge) nothing is left open and `fd` is -1.
-Status openRegularFile(const std::string& path, std::uint64_t maxSize, int& fd, std::uint64_t& size);
+Status openRegularFile(
+    const std::string& path, std::uint64_t maxSize, int& fd, std::uint64_t& size);
 
 // Whether a regular file (or a link to one) exists at path.
 bool fileExists(const std::string& path);

@@ -34,7 +34,9 @@ bool followLinks(const std::string& path, std::string& target)
 {
     std::string current = path;
     for (int hop = 0; hop <= kMaxLinks; ++hop) {
-        struct stat st {};
+        struct stat st
+        {
+        };
         if (::lstat(current.c_str(), &st) != 0) {
             if (errno == ENOENT) {
                 target = current;
@@ -92,8 +94,7 @@ void syncFolder(const std::string& folder)
 
 SaveFile::SaveFile(std::string path)
     : path_(std::move(path))
-{
-}
+{ }
 
 SaveFile::~SaveFile()
 {
@@ -123,7 +124,9 @@ bool SaveFile::open()
         fail(errno);
         return false;
     }
-    struct stat old {};
+    struct stat old
+    {
+    };
     const bool replacing = ::stat(target_.c_str(), &old) == 0;
     if (replacing && !S_ISREG(old.st_mode)) {
         fail("not a regular file");
@@ -262,7 +265,8 @@ Status saveFile(const std::string& path, std::string_view bytes)
 
 Status saveFile(const std::string& path, std::span<const std::uint8_t> bytes)
 {
-    return saveFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return saveFile(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 } // namespace hoop

@@ -1,7 +1,7 @@
 #include "model/Tembs.h"
 
-#include "model/HsqFile.h"
 #include "model/FileBytes.h"
+#include "model/HsqFile.h"
 #include "model/ThreadPalette.h"
 
 #include <algorithm>

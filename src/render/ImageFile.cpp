@@ -21,7 +21,8 @@ Status writeImageFile(const QImage& image, const std::string& path, const char* 
         return Status::error(Status::Code::BadData,
             "cannot write " + path + ": " + writer.errorString().toStdString());
     }
-    return saveFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return saveFile(
+        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 } // namespace hoop

@@ -40,7 +40,8 @@ QString ConfigReader::conversionError(
 {
     return QCoreApplication::translate(
         "hoop::ConfigReader", "%1 is not a valid %2 (key %3 in section [%4] of %5)")
-        .arg(QString::fromStdString(quoteIniValue(text.toStdString())), what, QString::fromUtf8(key.name), QString::fromUtf8(key.section),
+        .arg(QString::fromStdString(quoteIniValue(text.toStdString())), what,
+            QString::fromUtf8(key.name), QString::fromUtf8(key.section),
             QString::fromStdString(path_));
 }
 

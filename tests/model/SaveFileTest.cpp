@@ -55,7 +55,8 @@ TEST(SaveFile, AFullDiskKeepsTheOldFileAndSaysWhy)
 {
     ASSERT_TRUE(FullDisk::shimLoaded()) << "run through ctest: the full-disk shim is preloaded";
     const std::string big(200 * 1024, 'n'); // beyond the write buffer: written as it comes
-    const struct {
+    const struct
+    {
         const char* name;
         FullDisk::At at;
         long long free;
@@ -96,7 +97,9 @@ TEST(SaveFile, ReplacesTheFileKeepingItsPermissions)
     file.write(std::string_view("\n"));
     ASSERT_TRUE(file.commit());
     EXPECT_EQ(readAll(target), "[general]\n" + std::string(100'000, 'x') + "\n");
-    struct stat st {};
+    struct stat st
+    {
+    };
     ASSERT_EQ(::stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(entries(dir), std::vector<std::string>{"config.ini"});
@@ -148,7 +151,8 @@ TEST(SaveFile, RefusesToReplaceWhatIsNotARegularFile)
     EXPECT_TRUE(fs::is_fifo(dir / "pipe.jpg"));
     EXPECT_EQ(entries(dir), (std::vector<std::string>{"folder.jpg", "pipe.jpg"}));
 
-    const Status noFolder = hoop::saveFile((dir / "no" / "such.jpg").string(), std::string_view("x"));
+    const Status noFolder
+        = hoop::saveFile((dir / "no" / "such.jpg").string(), std::string_view("x"));
     EXPECT_NE(noFolder.message.find("No such file or directory"), std::string::npos)
         << noFolder.message;
 }

@@ -21,7 +21,11 @@ public:
     explicit FullDisk(const std::string& folder, long long freeBytes = 0, At at = At::Write)
     {
         ::setenv("HOOP_FULL_DISK_FREE", std::to_string(freeBytes).c_str(), 1);
-        ::setenv("HOOP_FULL_DISK_AT", at == At::Write ? "write" : at == At::Sync ? "sync" : "close", 1);
+        ::setenv("HOOP_FULL_DISK_AT",
+            at == At::Write      ? "write"
+                : at == At::Sync ? "sync"
+                                 : "close",
+            1);
         ::setenv("HOOP_FULL_DISK", std::filesystem::canonical(folder).c_str(), 1);
     }
     ~FullDisk()
@@ -34,7 +38,10 @@ public:
     FullDisk& operator=(const FullDisk&) = delete;
 
     // Whether the shim is loaded into this process; a test that needs it asserts this first.
-    static bool shimLoaded() { return ::dlsym(RTLD_DEFAULT, "hoop_full_disk_shim_loaded") != nullptr; }
+    static bool shimLoaded()
+    {
+        return ::dlsym(RTLD_DEFAULT, "hoop_full_disk_shim_loaded") != nullptr;
+    }
 };
 
 } // namespace hoop::test

@@ -1,7 +1,7 @@
 #include "finder/readers/SavedColors.h"
 
-#include "model/HsqFile.h"
 #include "model/FileBytes.h"
+#include "model/HsqFile.h"
 
 #include <filesystem>
 

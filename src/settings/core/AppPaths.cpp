@@ -38,8 +38,8 @@ AppPaths AppPaths::fromEnvironment(const std::string& builtDataDir)
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     const std::string programDir = ec ? fs::current_path(ec).string() : exe.parent_path().string();
-    return AppPaths(programDir, env("HOOPSCOPE_HOME"), env("XDG_CONFIG_HOME"), userHomeDir(),
-                    builtDataDir);
+    return AppPaths(
+        programDir, env("HOOPSCOPE_HOME"), env("XDG_CONFIG_HOME"), userHomeDir(), builtDataDir);
 }
 
 AppPaths::AppPaths(std::string programDir, std::string homeOverride, std::string xdgConfigHome,

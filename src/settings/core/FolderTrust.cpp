@@ -13,10 +13,13 @@ namespace hoop {
 
 std::string folderTrustProblem(const std::string& path)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::stat(path.c_str(), &st) != 0) {
-        return errno == ENOENT ? std::string()
-                               : "The folder " + path + " cannot be checked: " + std::strerror(errno);
+        return errno == ENOENT
+            ? std::string()
+            : "The folder " + path + " cannot be checked: " + std::strerror(errno);
     }
     if (!S_ISDIR(st.st_mode)) {
         return path + " is not a folder.";
@@ -55,7 +58,9 @@ std::string userHomeDir()
     }
     long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
-    struct passwd entry {};
+    struct passwd entry
+    {
+    };
     struct passwd* found = nullptr;
     while (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE
         && buffer.size() < (1u << 20)) {

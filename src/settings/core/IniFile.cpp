@@ -19,9 +19,11 @@ bool validUtf8(std::string_view s)
     std::size_t i = 0;
     while (i < s.size()) {
         const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t len = c < 0x80 ? 1 : (c >= 0xC2 && c <= 0xDF) ? 2 : (c >= 0xE0 && c <= 0xEF) ? 3
-            : (c >= 0xF0 && c <= 0xF4)                           ? 4
-                                                                 : 0;
+        std::size_t len = c < 0x80     ? 1
+            : (c >= 0xC2 && c <= 0xDF) ? 2
+            : (c >= 0xE0 && c <= 0xEF) ? 3
+            : (c >= 0xF0 && c <= 0xF4) ? 4
+                                       : 0;
         if (len == 0 || i + len > s.size()) {
             return false;
         }
@@ -69,7 +71,8 @@ IniFile IniFile::fromText(std::string_view text, const std::string& codePage)
         converted = CodePage(codePage).toUtf8(text);
         text = converted;
     }
-    if (const auto nl = text.find('\n'); nl != std::string_view::npos && nl > 0 && text[nl - 1] == '\r') {
+    if (const auto nl = text.find('\n');
+        nl != std::string_view::npos && nl > 0 && text[nl - 1] == '\r') {
         ini.eol_ = "\r\n";
     }
     std::size_t start = 0;
@@ -79,7 +82,9 @@ IniFile IniFile::fromText(std::string_view text, const std::string& codePage)
             end = text.size();
         }
         std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
+        // Every carriage return before the line feed belongs to the line ending, so the text
+        // written reads back the same.
+        while (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
         }
         ini.lines_.push_back({std::string(line)});
@@ -100,8 +105,8 @@ Status IniFile::load(const std::string& path, IniFile& out, const std::string& c
         return s;
     }
     const std::span<const std::uint8_t> bytes = file.bytes();
-    out = fromText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-        codePage);
+    out = fromText(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), codePage);
     return Status::ok();
 }
 
@@ -127,7 +132,8 @@ int IniFile::findKey(int sectionLine, std::string_view key) const
             continue;
         }
         const auto eq = line.find('=');
-        if (eq != std::string::npos && equalsNoCase(trim(std::string_view(line).substr(0, eq)), trim(key))) {
+        if (eq != std::string::npos
+            && equalsNoCase(trim(std::string_view(line).substr(0, eq)), trim(key))) {
             return static_cast<int>(i);
         }
     }
@@ -187,7 +193,8 @@ Status IniFile::save(const std::string& path) const
     return saveFile(path, text());
 }
 
-std::string IniFile::readValue(const std::string& path, std::string_view section, std::string_view key)
+std::string IniFile::readValue(
+    const std::string& path, std::string_view section, std::string_view key)
 {
     IniFile ini;
     if (!load(path, ini)) {
@@ -196,8 +203,8 @@ std::string IniFile::readValue(const std::string& path, std::string_view section
     return ini.read(section, key);
 }
 
-Status IniFile::writeValue(const std::string& path, std::string_view section,
-                           std::string_view key, std::string_view value)
+Status IniFile::writeValue(
+    const std::string& path, std::string_view section, std::string_view key, std::string_view value)
 {
     IniFile ini;
     if (Status s = load(path, ini); !s) {

@@ -13,7 +13,8 @@ bool isWebAddress(std::string_view address)
         }
     }
     std::string_view rest;
-    for (const std::string_view scheme : {std::string_view("http://"), std::string_view("https://")}) {
+    for (const std::string_view scheme :
+        {std::string_view("http://"), std::string_view("https://")}) {
         if (address.size() >= scheme.size()
             && ascii::equalsNoCase(address.substr(0, scheme.size()), scheme)) {
             rest = address.substr(scheme.size());

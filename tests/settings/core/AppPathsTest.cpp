@@ -136,7 +136,9 @@ TEST(AppPaths, ThePrivateRuntimeFolderIsTheUsersAlone)
     std::string problem;
     const std::string dir = AppPaths::privateRuntimeDir(problem);
     EXPECT_EQ(dir, (tmp / "hoopscope" / "run").string()) << problem;
-    struct stat st {};
+    struct stat st
+    {
+    };
     ASSERT_EQ(::stat(dir.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
 

@@ -1,5 +1,5 @@
-#include "model/CodePage.h"
 #include "settings/core/IniFile.h"
+#include "model/CodePage.h"
 #include "settings/core/IniValues.h"
 #include "support/FullDisk.h"
 
@@ -136,7 +136,8 @@ TEST(IniFile, HostileFilesAreRefusedAtOnceAndLeftAlone)
     const fs::path zero = dir.path / "zero.ini";
     fs::create_symlink("/dev/zero", zero); // a whole read would never end
     const fs::path huge = dir.path / "huge.ini";
-    std::ofstream(huge) << "[general]\nbackcolor=" << std::string(IniFile::kMaxFileSize, 'A') << "\n";
+    std::ofstream(huge) << "[general]\nbackcolor=" << std::string(IniFile::kMaxFileSize, 'A')
+                        << "\n";
 
     for (const fs::path& path : {fifo, zero, huge}) {
         IniFile ini = IniFile::fromText("[old]\nkey=1\n");
