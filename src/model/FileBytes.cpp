@@ -1,12 +1,41 @@
 #include "model/FileBytes.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace hoop {
+
+namespace {
+
+constexpr std::size_t kHugePage = 2 * 1024 * 1024;
+
+// Memory for `size` bytes of a file, left for the read to fill. Large files get memory the
+// kernel may back with huge pages: reading megabytes then costs a few page faults instead of
+// thousands. Null when there is no memory.
+std::uint8_t* allocateBytes(std::size_t size)
+{
+    if (size < kHugePage) {
+        return static_cast<std::uint8_t*>(std::malloc(size));
+    }
+    const std::size_t rounded = (size + kHugePage - 1) / kHugePage * kHugePage;
+    void* p = std::aligned_alloc(kHugePage, rounded);
+    if (p != nullptr) {
+        ::madvise(p, rounded, MADV_HUGEPAGE);
+    }
+    return static_cast<std::uint8_t*>(p);
+}
+
+} // namespace
+
+void FileBytes::Free::operator()(std::uint8_t* p) const
+{
+    std::free(p);
+}
 
 Status openRegularFile(const std::string& path, std::uint64_t maxSize, int& fd, std::uint64_t& size)
 {
@@ -46,11 +75,10 @@ Status FileBytes::readOpened(int fd, std::uint64_t size, FileBytes& out)
         return Status::error(Status::Code::TooLarge, "file is too large");
     }
     const auto total = static_cast<std::size_t>(size);
-    std::unique_ptr<std::uint8_t[]> data;
+    std::unique_ptr<std::uint8_t[], Free> data;
     if (total > 0) {
-        try {
-            data = std::make_unique_for_overwrite<std::uint8_t[]>(total);
-        } catch (const std::bad_alloc&) {
+        data.reset(allocateBytes(total));
+        if (!data) {
             return Status::error(Status::Code::TooLarge,
                 "not enough memory to read the file (" + std::to_string(size) + " bytes)");
         }

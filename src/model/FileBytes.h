@@ -35,7 +35,11 @@ public:
     std::size_t size() const { return size_; }
 
 private:
-    std::unique_ptr<std::uint8_t[]> data_;
+    struct Free
+    {
+        void operator()(std::uint8_t* p) const;
+    };
+    std::unique_ptr<std::uint8_t[], Free> data_;
     std::size_t size_ = 0;
 };
 
