@@ -116,30 +116,30 @@ ssize_t writev(int fd, const struct iovec* parts, int n)
     return real(fd, parts, n);
 }
 
-int fsync(int fd)
+typedef int (*SyncFunction)(int);
+
+static int faultOrSync(SyncFunction* real, const char* name, int fd)
 {
-    static int (*real)(int);
-    if (real == NULL) {
-        real = (int (*)(int))next("fsync");
+    if (*real == NULL) {
+        *real = (SyncFunction)next(name);
     }
     if (onFullDisk(fd, "sync")) {
         errno = ENOSPC;
         return -1;
     }
-    return real(fd);
+    return (*real)(fd);
+}
+
+int fsync(int fd)
+{
+    static SyncFunction real;
+    return faultOrSync(&real, "fsync", fd);
 }
 
 int fdatasync(int fd)
 {
-    static int (*real)(int);
-    if (real == NULL) {
-        real = (int (*)(int))next("fdatasync");
-    }
-    if (onFullDisk(fd, "sync")) {
-        errno = ENOSPC;
-        return -1;
-    }
-    return real(fd);
+    static SyncFunction real;
+    return faultOrSync(&real, "fdatasync", fd);
 }
 
 int close(int fd)
