@@ -258,8 +258,9 @@ void FinderWindow::closeEvent(QCloseEvent* event)
     runner_->stopAndWait();
     if (!configPath_.empty()) {
         // Closing is no time for a dialog; the folder and size are only conveniences.
-        const Status saved = saveFinderState(configPath_,
-            QFile::encodeName(folder_->text()).toStdString(), saveGeometry().toBase64().toStdString());
+        const Status saved
+            = saveFinderState(configPath_, QFile::encodeName(folder_->text()).toStdString(),
+                saveGeometry().toBase64().toStdString());
         if (!saved) {
             std::fprintf(stderr, "hoopfind: the folder and window size were not saved: %s\n",
                 saved.message.c_str());
