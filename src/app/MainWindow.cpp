@@ -12,6 +12,7 @@
 #include "settings/ConfigWriter.h"
 #include "settings/StartupConfig.h"
 #include "view/Thoopscope.h"
+#include "view/ViewHost.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -40,6 +41,7 @@ MainWindow::MainWindow(AppPaths paths, ProgramSettings settings, QWidget* parent
     , paths_(std::move(paths))
     , settings_(std::move(settings))
     , view_(new Thoopscope)
+    , viewHost_(new ViewHost(view_))
     , viewPage_(new QWidget)
     , listing_(new DesignListing(this))
     , browser_(new DesignBrowser(listing_->model()))
@@ -78,7 +80,7 @@ void MainWindow::buildLayout()
 {
     auto* viewLayout = new QVBoxLayout(viewPage_);
     viewLayout->setContentsMargins(0, 0, 0, 0);
-    viewLayout->addWidget(view_);
+    viewLayout->addWidget(viewHost_);
     pages_->addWidget(viewPage_);
     pages_->addWidget(browser_);
 
@@ -219,7 +221,7 @@ void MainWindow::enterBrowser()
     }
     pages_->setCurrentWidget(browser_);
     view_->setshowfont(false);
-    browser_->setPreview(view_);
+    browser_->setPreview(viewHost_);
     // Fit once the preview panel has given the view its size.
     QTimer::singleShot(0, this, [this] {
         fit();
@@ -237,8 +239,8 @@ void MainWindow::leaveBrowser(bool fitDesign)
     }
     pages_->setCurrentWidget(viewPage_);
     view_->setshowfont(true);
-    viewPage_->layout()->addWidget(view_);
-    view_->show();
+    viewPage_->layout()->addWidget(viewHost_);
+    viewHost_->show();
     QTimer::singleShot(0, this, [this, fitDesign] {
         if (fitDesign) {
             fit();

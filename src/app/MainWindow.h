@@ -25,6 +25,7 @@ class CommandBar;
 class DesignBrowser;
 class DesignListing;
 class Thoopscope;
+class ViewHost;
 
 class MainWindow : public QMainWindow
 {
@@ -110,6 +111,7 @@ private:
     QString editorPath_;
 
     Thoopscope* view_;
+    ViewHost* viewHost_; // the view, or a message where OpenGL cannot be had
     QWidget* viewPage_;
     DesignListing* listing_;
     DesignBrowser* browser_;

@@ -4,7 +4,7 @@
 #include "render/JpegFile.h"
 #include "render/SaveSize.h"
 #include "view/gl/FabricTexture.h"
-#include "view/gl/GlFrame.h"
+#include "view/gl/GlStateGuard.h"
 #include "view/gl/StitchDrawer.h"
 #include "view/offscreen/OffscreenContext.h"
 
@@ -114,8 +114,9 @@ void Trendertobmp::setcolorlist(int index, std::uint32_t co)
     }
 }
 
-void Trendertobmp::drawScene()
+Status Trendertobmp::drawScene()
 {
+    const GlStateGuard guard;
     // The projection puts the picture's top row (y = 0) at the bottom of the framebuffer,
     // which OpenGL reads first: the rows come back upright without a copy.
     glViewport(0, 0, BM_SIZE_X_, BM_SIZE_Y_);
@@ -141,7 +142,9 @@ void Trendertobmp::drawScene()
     if (!drawer_) {
         drawer_ = std::make_unique<StitchDrawer>();
         // One picture is drawn once: stream the stitches instead of recording them first.
-        drawer_->setCacheLimits(0, StitchDrawer::kBatchStitches);
+        DrawLimits limits;
+        limits.maxRecordedStitches = 0;
+        drawer_->setLimits(limits);
     }
     SimulationStyle style;
     style.halfwidth = Fdstfile.scale() * kHalfWidthFactor;
@@ -152,11 +155,14 @@ void Trendertobmp::drawScene()
     drawer_->setColors(Fcolorlist, static_cast<int>(Fcolorlist.size()));
     drawer_->setStyle(style);
     drawer_->setSequinColor(Fzhucolor);
-    drawer_->drawSimulation(
+    Status status = drawer_->drawSimulation(
         {static_cast<float>(BM_SIZE_X_ / 2), static_cast<float>(BM_SIZE_Y_ / 2)});
     drawer_->releaseGl();
     drawer_->setDesign(nullptr);
-    resetDrawingState();
+    if (!status) {
+        status.message = "the design cannot be drawn: " + status.message;
+    }
+    return status;
 }
 
 void Trendertobmp::brighten(QImage& image)
@@ -187,8 +193,11 @@ Status Trendertobmp::render(QImage& image)
     }
     QElapsedTimer timer;
     timer.start();
-    drawScene();
+    const Status drawn = drawScene();
     glFinish();
+    if (!drawn) {
+        return drawn;
+    }
     timings_.drawing = elapsedMs(timer);
 
     timer.restart();
@@ -198,6 +207,7 @@ Status Trendertobmp::render(QImage& image)
     }
     // The projection puts the picture's top row first in the framebuffer, so the rows come
     // back upright straight into the image (3 x width bytes a row, width a multiple of 4).
+    const GlPixelStoreGuard pixelStore;
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     glReadPixels(0, 0, BM_SIZE_X_, BM_SIZE_Y_, GL_RGB, GL_UNSIGNED_BYTE, image.bits());

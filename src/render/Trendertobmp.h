@@ -101,7 +101,7 @@ public:
 
 private:
     Status render(QImage& image);
-    void drawScene();
+    Status drawScene();
     static void brighten(QImage& image);
 
     std::unique_ptr<OffscreenContext> context_;

@@ -150,11 +150,15 @@ signals:
     void mouseDoubleClicked(QPoint pos, Qt::MouseButton button);
     void wheelTurned(QPoint angleDelta, QPointF pos, Qt::KeyboardModifiers modifiers);
     void resized();
+    // The widget's OpenGL context could not be made: nothing will be drawn (ViewHost shows
+    // the reason instead). Emitted once.
+    void openGlFailed(const QString& reason);
 
 protected:
     void initializeGL() override;
     void resizeGL(int w, int h) override;
     void paintGL() override;
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -162,6 +166,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // Viewport, projection and clear colour of the widget (the context current).
+    void setupWidgetFrame();
     void clearDesign();
     void placeAt(float cx, float cy);
     // After the model's scale changed from `before`: sequin radii and the drawing follow.
@@ -170,6 +176,8 @@ private:
     void drawDesign();
     void paintOverlay();
     void releaseGl();
+    // After Qt tried to make the context: openGlFailed when it could not.
+    void checkContext();
     float modelScale() const { return Fdstfile->scale(); }
 
     std::unique_ptr<Tembs> Fdstfile;
@@ -200,6 +208,8 @@ private:
     std::string codepage_ = kDefaultCodePage;
     Status colorfileStatus_ = Status::error(Status::Code::Ignored, "no colour-sequence file");
     std::array<std::string, 3> credits_;
+    bool contextChecked_ = false;
+    Status drawStatus_; // of the last drawing: a failure is shown over the picture
     MeasureTool measure_;
     StitchDrawer drawer_;
     FabricTexture fabric_;

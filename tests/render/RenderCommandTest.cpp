@@ -182,6 +182,24 @@ TEST(RenderCommand, AFullDiskKeepsTheOldPictureAndFails)
     EXPECT_EQ(folder.entries(), (QStringList{"Zig.dst", "Zig.jpg"}));
 }
 
+// One process renders several designs in a row: what one leaves behind must not reach the next.
+TEST(RenderCommand, ADesignRendersTheSameAfterAnother)
+{
+    TempFolder folder;
+    DstBuilder sequins; // sequins and two colours: the state a render may leave is all used
+    sequins.stitch(0, 0).stitch(60, 0).sequinSwitch().jump(60, 0).stitch(60, 0).sequinSwitch();
+    sequins.stitch(60, 0).jump(0, 60).colorChange().stitch(0, 0).stitch(-90, 30).jump(0, 0);
+    const QString a = QString::fromStdString(folder.write("A.dst", sequins));
+    const QString b = QString::fromStdString(folder.write("B.dst", satin()));
+    const QString alone = QString::fromStdString(folder.path("alone"));
+    const QString after = QString::fromStdString(folder.path("after"));
+    ASSERT_EQ(runHoop({"render", "--size", "300", "-o", alone, b}, folder.path("")).exitCode, 0);
+    ASSERT_EQ(runHoop({"render", "--size", "300", "-o", after, a, b}, folder.path("")).exitCode, 0);
+    const QImage first(alone + "/B.jpg");
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(first, QImage(after + "/B.jpg"));
+}
+
 TEST(RenderCommand, WrongUsage)
 {
     TempFolder folder;
