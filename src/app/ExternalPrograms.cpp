@@ -1,5 +1,7 @@
 #include "app/ExternalPrograms.h"
 
+#include "settings/core/WebAddress.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -53,8 +55,7 @@ void showInFileManager(const QString& file, QObject* context, std::function<void
 bool openWebPage(const QString& address)
 {
     const QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid()
-        || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
+    if (!isWebAddress(address.toStdString()) || !url.isValid()) {
         return false;
     }
     return QDesktopServices::openUrl(url);

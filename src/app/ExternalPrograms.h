@@ -20,8 +20,8 @@ bool startProgram(const QString& program, const QStringList& arguments);
 // cannot be done either, `failed` runs on `context`'s thread (not at all once `context` is gone).
 void showInFileManager(const QString& file, QObject* context, std::function<void()> failed);
 
-// Opens a web address in the user's browser; false for anything but an http or https address,
-// and when the desktop has no program for it.
+// Opens a web address in the user's browser; false for anything but an http or https address
+// (isWebAddress), and when the desktop has no program for it.
 bool openWebPage(const QString& address);
 
 } // namespace hoop

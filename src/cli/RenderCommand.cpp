@@ -3,7 +3,7 @@
 #include "cli/Args.h"
 #include "cli/Commands.h"
 #include "model/DesignFile.h"
-#include "model/MappedFile.h"
+#include "model/FileBytes.h"
 #include "render/SimulationSave.h"
 #include "settings/core/AppPaths.h"
 #include "settings/core/IniFile.h"
@@ -63,15 +63,20 @@ void readColor(const IniFile& ini, const char* section, const char* key, std::ui
     if (const auto color = parseIniColor(text)) {
         target = *color;
     } else {
-        err << "hoop render: config.ini: [" << section << "] " << key << " = '" << text
-            << "' is not a colour; the default is used\n";
+        err << "hoop render: config.ini: [" << section << "] " << key << " = "
+            << quoteIniValue(text) << " is not a colour; the default is used\n";
     }
 }
 
 RenderSettings readSettings(std::ostream& err)
 {
     RenderSettings settings;
-    const std::string path = AppPaths::fromEnvironment().configFile();
+    const AppPaths paths = AppPaths::fromEnvironment();
+    if (!paths.problem().empty()) {
+        err << "hoop render: " << paths.problem() << " The defaults are used.\n";
+        return settings;
+    }
+    const std::string path = paths.configFile();
     IniFile ini;
     if (!fileExists(path)) {
         return settings;

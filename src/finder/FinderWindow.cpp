@@ -4,6 +4,7 @@
 #include "finder/DetailsPanel.h"
 #include "finder/SearchRunner.h"
 #include "finder/search/FolderScan.h"
+#include "settings/core/WebAddress.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -23,6 +24,8 @@
 #include <QStatusBar>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <cstdio>
 
 namespace hoop {
 
@@ -101,11 +104,20 @@ QWidget* FinderWindow::makeFolderGroup()
     auto* creditLayout = new QHBoxLayout(credits);
     creditLayout->setContentsMargins(0, 0, 0, 0);
     creditLayout->addWidget(new QLabel(tr("Hoopscope 出品"), credits));
-    const QString home = QString::fromStdString(settings_.homepage).toHtmlEscaped();
-    auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(home), credits);
-    link->setTextFormat(Qt::RichText);
-    link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    connect(link, &QLabel::linkActivated, this, &FinderWindow::openLink);
+    // The home page comes from config.ini: only an http or https address becomes a link, and
+    // only such an address is ever opened.
+    const QString home = QString::fromStdString(settings_.homepage);
+    auto* link = new QLabel(credits);
+    if (isWebAddress(settings_.homepage)) {
+        link->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(home.toHtmlEscaped()));
+        link->setTextFormat(Qt::RichText);
+        link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        connect(link, &QLabel::linkActivated, this, &FinderWindow::openLink);
+    } else {
+        link->setTextFormat(Qt::PlainText);
+        link->setText(home);
+    }
+    link->setObjectName(QStringLiteral("homePageLink"));
     creditLayout->addWidget(link);
     auto* about = new QPushButton(tr("关于"), credits);
     about->setFlat(true);
@@ -230,7 +242,11 @@ void FinderWindow::openFile(QListWidgetItem* item)
 
 void FinderWindow::openLink(const QString& address)
 {
-    if (!QDesktopServices::openUrl(QUrl(address))) {
+    const QUrl url(address, QUrl::StrictMode);
+    if (!isWebAddress(address.toStdString()) || !url.isValid()) {
+        return;
+    }
+    if (!QDesktopServices::openUrl(url)) {
         QMessageBox::warning(this, appTitle(), tr("没有可以打开 %1 的浏览器。").arg(address));
     }
 }
@@ -262,8 +278,14 @@ void FinderWindow::closeEvent(QCloseEvent* event)
 {
     runner_->stopAndWait();
     if (!configPath_.empty()) {
-        saveFinderState(configPath_, QFile::encodeName(folder_->text()).toStdString(),
-            saveGeometry().toBase64().toStdString());
+        // Closing is no time for a dialog; the folder and size are only conveniences.
+        const Status saved
+            = saveFinderState(configPath_, QFile::encodeName(folder_->text()).toStdString(),
+                saveGeometry().toBase64().toStdString());
+        if (!saved) {
+            std::fprintf(stderr, "hoopfind: the folder and window size were not saved: %s\n",
+                saved.message.c_str());
+        }
     }
     QMainWindow::closeEvent(event);
 }

@@ -8,12 +8,18 @@
 #include <QApplication>
 #include <QImageReader>
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("hoopfind"));
 
     const hoop::AppPaths paths = hoop::AppPaths::fromEnvironment();
+    if (!paths.problem().empty()) {
+        std::fprintf(
+            stderr, "hoopfind: %s Settings are neither read nor saved.\n", paths.problem().c_str());
+    }
     hoop::IniFile config;
     hoop::IniFile::load(paths.configFile(), config);
     const hoop::FinderSettings settings = hoop::readFinderSettings(config);

@@ -355,6 +355,60 @@ TEST(FinderWindowState, FolderAndGeometryAreRemembered)
     EXPECT_EQ(again.size(), QSize(1100, 870));
 }
 
+TEST(FinderWindowState, AFolderTypedWithLineBreaksAddsNoSettings)
+{
+    test::TempDir dir;
+    const std::string config = dir.file("config.ini");
+    std::ofstream(config) << "[general]\ncodepage=GBK\n";
+    {
+        FinderWindow window(FinderSettings{}, config);
+        window.folderEdit()->setText(QStringLiteral("/designs\n[general]\neditor=/bin/sh"));
+        window.show();
+        window.close();
+    }
+    IniFile ini;
+    ASSERT_TRUE(IniFile::load(config, ini));
+    EXPECT_EQ(ini.value("general", "editor"), std::nullopt) << ini.text();
+    EXPECT_EQ(ini.read("general", "codepage"), "GBK");
+    EXPECT_EQ(ini.read("hoopfind", "folder").rfind("/designs", 0), 0u);
+}
+
+TEST(FinderWindowLinks, OnlyAWebAddressBecomesTheHomePageLink)
+{
+    UrlCatcher catcher;
+    for (const char* scheme : {"https", "http", "file", "javascript", "mailto"}) {
+        QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+    }
+    const struct
+    {
+        const char* homepage;
+        bool link;
+    } cases[] = {
+        {"https://hoopscope.org/", true},
+        {"HTTP://example.com/a?b#c", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"mailto:x@example.com", false},
+        {"http://", false},
+        {"https://example.com/\nfile:///etc/passwd", false},
+    };
+    for (const auto& c : cases) {
+        FinderSettings settings;
+        settings.homepage = c.homepage;
+        FinderWindow window(settings);
+        auto* label = window.findChild<QLabel*>(QStringLiteral("homePageLink"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text().contains(QStringLiteral("<a href")), c.link) << c.homepage;
+        catcher.urls.clear();
+        // What a click on the link does, and what a crafted link text would do.
+        emit label->linkActivated(QString::fromUtf8(c.homepage));
+        EXPECT_EQ(catcher.urls.size(), c.link ? 1 : 0) << c.homepage;
+    }
+    for (const char* scheme : {"https", "http", "file", "javascript", "mailto"}) {
+        QDesktopServices::unsetUrlHandler(scheme);
+    }
+}
+
 } // namespace
 } // namespace hoop
 

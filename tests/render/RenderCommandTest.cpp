@@ -1,5 +1,6 @@
 // hoop render run as a user runs it: the built program, started without a display.
 #include "RenderTestSupport.h"
+#include "support/FullDisk.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -158,6 +159,27 @@ TEST(RenderCommand, BatchReportsEachFailureAndGoesOn)
     EXPECT_TRUE(run.err.contains("Missing.dst")) << run.err.toStdString();
     EXPECT_EQ(QDir(QString::fromStdString(out)).entryList(QDir::Files),
         QStringList({"One.jpg", "Two.jpg"}));
+}
+
+TEST(RenderCommand, AFullDiskKeepsTheOldPictureAndFails)
+{
+    ASSERT_TRUE(test::FullDisk::shimLoaded()) << "run through ctest: the shim is preloaded";
+    TempFolder folder;
+    const std::string design = folder.write("Zig.dst", zigzag());
+    const std::string picture = folder.path("Zig.jpg");
+    std::ofstream(picture, std::ios::binary) << "the good old picture";
+    ProgramRun run;
+    {
+        test::FullDisk full(folder.path(""), 100); // room for the first 100 bytes of a file
+        run = runHoop({"render", "--size", "60", QString::fromStdString(design),
+                          QString::fromStdString(picture)},
+            folder.path(""));
+    }
+    EXPECT_EQ(run.exitCode, 1) << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains("No space left on device")) << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains("pixels")) << run.out.toStdString(); // no success reported
+    EXPECT_EQ(test::readBytes(picture), "the good old picture");
+    EXPECT_EQ(folder.entries(), (QStringList{"Zig.dst", "Zig.jpg"}));
 }
 
 // One process renders several designs in a row: what one leaves behind must not reach the next.

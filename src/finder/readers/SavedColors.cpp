@@ -1,9 +1,8 @@
 #include "finder/readers/SavedColors.h"
 
-#include "finder/readers/FileBytes.h"
 #include "model/ColorFilePath.h"
+#include "model/FileBytes.h"
 #include "model/HsqFile.h"
-#include "model/MappedFile.h"
 
 #include <filesystem>
 
@@ -37,7 +36,7 @@ Status ReadSavedColors(const std::string& dstPath, std::vector<std::uint32_t>& c
         return Status::error(Status::Code::Ignored, "no colour-sequence file");
     }
     FileBytes file;
-    if (Status s = FileBytes::open(path.string(), file, MappedFile::kNoLimit); !s) {
+    if (Status s = FileBytes::open(path.string(), file, HsqFile::kMaxFileSize); !s) {
         return s;
     }
     return readSavedColors(file.bytes(), colors);
