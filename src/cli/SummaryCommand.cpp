@@ -8,7 +8,7 @@
 #include "finder/readers/DstSummary.h"
 #include "finder/readers/EmbDesignInfo.h"
 #include "finder/readers/EmbSummaryInfo.h"
-#include "finder/readers/SavedColors.h"
+#include "model/ColorFilePath.h"
 #include "render/ImageFile.h"
 
 #include <QImage>
@@ -104,7 +104,7 @@ Described describeDst(const std::string& path, const std::string& previewDir)
     } else if (!previewDir.empty()) {
         if (!outcome.colors && outcome.colors.code != Status::Code::Ignored) {
             report(json, d, "colorfile_error",
-                savedColorsPath(path) + ": " + outcome.colors.message
+                findColorFile(path).string() + ": " + outcome.colors.message
                     + "; the preview is drawn in the default colours");
         }
         if (const std::string e = writePreview(preview, previewDir, path); !e.empty()) {
