@@ -3,6 +3,7 @@
 #include "app/DesignFolder.h"
 #include "app/ExternalPrograms.h"
 #include "app/MainWindow.h"
+#include "app/SaveViewPicture.h"
 #include "settings/ConfigReader.h"
 #include "view/Thoopscope.h"
 
@@ -104,10 +105,10 @@ bool MainWindow::saveSimulation(const QString& file)
 {
     // The credit lines are read when they are needed, as every setting is.
     const ConfigReader config(paths_.configFile());
-    view_->setcredits({config.text(config::kCredit1).toStdString(),
-        config.text(config::kCredit2).toStdString(), config.text(config::kCredit3).toStdString()});
+    const CreditLines credits = {config.text(config::kCredit1).toStdString(),
+        config.text(config::kCredit2).toStdString(), config.text(config::kCredit3).toStdString()};
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const Status saved = view_->savetofile(file);
+    const Status saved = savetofile(*view_, file, credits);
     QApplication::restoreOverrideCursor();
     if (!saved) {
         QMessageBox::critical(this, windowTitle(),

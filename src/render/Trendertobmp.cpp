@@ -1,12 +1,12 @@
 #include "render/Trendertobmp.h"
 
+#include "draw/gl/FabricTexture.h"
+#include "draw/gl/GlStateGuard.h"
+#include "draw/gl/StitchDrawer.h"
+#include "draw/offscreen/OffscreenContext.h"
 #include "model/ThreadPalette.h"
 #include "render/JpegFile.h"
 #include "render/SaveSize.h"
-#include "view/gl/FabricTexture.h"
-#include "view/gl/GlStateGuard.h"
-#include "view/gl/StitchDrawer.h"
-#include "view/offscreen/OffscreenContext.h"
 
 #include <GL/gl.h>
 

@@ -9,10 +9,10 @@
 // current; inside a Qt window program release the window's context before constructing it.
 #pragma once
 
+#include "draw/thread/FabricTexels.h"
 #include "model/Status.h"
 #include "model/Tembs.h"
 #include "render/InfoBlock.h"
-#include "view/thread/FabricTexels.h"
 
 #include <QImage>
 #include <QLocale>

@@ -1,11 +1,11 @@
 #include "view/Thoopscope.h"
 
+#include "draw/gl/GlFrame.h"
+#include "draw/gl/GlStateGuard.h"
+#include "draw/thread/FabricTexels.h"
 #include "view/InfoOverlay.h"
 #include "view/OverlayFonts.h"
 #include "view/PainterBindings.h"
-#include "view/gl/GlFrame.h"
-#include "view/gl/GlStateGuard.h"
-#include "view/thread/FabricTexels.h"
 
 #include <QFile>
 #include <QMouseEvent>

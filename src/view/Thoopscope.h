@@ -6,23 +6,22 @@
 //
 // The main window adds what the control leaves to it (pan on release, wheel zoom, keys) by
 // connecting to the mouse signals, which fire after the control's own measuring handling.
-// Saving the high-resolution simulation image belongs beside this class (it needs the file,
-// colours, sequin colour and fabric read through the accessors below, and setopengl() to
-// take the control's context back afterwards).
+// Saving the high-resolution simulation picture of the design shown is the save command's
+// (app/SaveViewPicture.h): it reads the file, colours, sequin colour and fabric through the
+// accessors below and calls setopengl() to take the control's context back afterwards.
 #pragma once
 
+#include "draw/gl/FabricTexture.h"
+#include "draw/gl/StitchDrawer.h"
 #include "model/DesignFile.h"
 #include "model/Status.h"
 #include "model/Tembs.h"
 #include "view/MeasureTool.h"
 #include "view/Tdesignsummary.h"
-#include "view/gl/FabricTexture.h"
-#include "view/gl/StitchDrawer.h"
 
 #include <QImage>
 #include <QOpenGLWidget>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -60,15 +59,6 @@ public:
     // Makes the control's context current and sets its viewport and projection; call it after
     // another OpenGL context was used on this thread.
     void setopengl();
-
-    // Saves the high-resolution simulation picture of the loaded design as a JPEG file
-    // (ThoopscopeSave.cpp): the design read again at 8 times (its larger side fitted into 3000
-    // pixels), in this control's thread colours, background, sequin colour and fabric, with the
-    // credit lines given to setcredits. Draws offscreen, then takes this control's context back
-    // and redraws. Nothing is written when it fails, and the Status says why.
-    Status savetofile(const QString& filename);
-    // The three credit lines of saved pictures (a setting; empty by default).
-    void setcredits(const std::array<std::string, 3>& credits) { credits_ = credits; }
 
     // Pans the design by (x, y) pixels; ignored once after a measuring press.
     void offsetpos(float x, float y);
@@ -212,7 +202,6 @@ private:
     std::uint32_t fbitmapcolor = 0xFFFFFF;
     std::string codepage_ = kDefaultCodePage;
     Status colorfileStatus_ = Status::error(Status::Code::Ignored, "no colour-sequence file");
-    std::array<std::string, 3> credits_;
     bool contextChecked_ = false;
     Status drawStatus_; // of the last drawing: a failure is shown over the picture
     MeasureTool measure_;

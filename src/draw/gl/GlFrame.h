@@ -4,7 +4,7 @@
 // y downwards.
 #pragma once
 
-#include "view/thread/StitchGeometry.h"
+#include "draw/thread/StitchGeometry.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
 // The simulation's vertex data, built without OpenGL: which points become stitches and
 // sequins, in what order, and that batches add up to the whole.
-#include "view/gl/SimulationBuilder.h"
+#include "draw/gl/SimulationBuilder.h"
 #include "DstBuilder.h"
 #include "model/Tembs.h"
 

@@ -1,5 +1,5 @@
 // Stitch geometry without OpenGL: end ordering, corners, caps and texture lengths.
-#include "view/thread/StitchGeometry.h"
+#include "draw/thread/StitchGeometry.h"
 
 #include <gtest/gtest.h>
 

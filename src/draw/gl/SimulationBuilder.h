@@ -4,8 +4,8 @@
 // relative to the design centre, at its current scale); the drawer adds the origin.
 #pragma once
 
+#include "draw/thread/StitchGeometry.h"
 #include "model/TGraphlist.h"
-#include "view/thread/StitchGeometry.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The thread profile, the texel rule of the thread texture, colour vectors and fabric tint.
-#include "view/thread/ThreadTexels.h"
-#include "view/thread/ColorVector.h"
-#include "view/thread/FabricTexels.h"
-#include "view/thread/ThreadProfile.h"
+#include "draw/thread/ThreadTexels.h"
+#include "draw/thread/ColorVector.h"
+#include "draw/thread/FabricTexels.h"
+#include "draw/thread/ThreadProfile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "view/gl/StitchDrawer.h"
+#include "draw/gl/StitchDrawer.h"
 
-#include "view/gl/GlTexture.h"
-#include "view/thread/ColorVector.h"
+#include "draw/gl/GlTexture.h"
+#include "draw/thread/ColorVector.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "view/gl/FabricTexture.h"
+#include "draw/gl/FabricTexture.h"
 
-#include "view/gl/GlTexture.h"
+#include "draw/gl/GlTexture.h"
 
 namespace hoop {
 

@@ -1,4 +1,4 @@
-#include "view/offscreen/OffscreenContext.h"
+#include "draw/offscreen/OffscreenContext.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>

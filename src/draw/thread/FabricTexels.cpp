@@ -1,4 +1,4 @@
-#include "view/thread/FabricTexels.h"
+#include "draw/thread/FabricTexels.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "view/gl/ThreadTextureCache.h"
+#include "draw/gl/ThreadTextureCache.h"
 
-#include "view/gl/GlTexture.h"
+#include "draw/gl/GlTexture.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // The texels of a thread texture: the thread profile tinted in one thread colour.
-// OpenGL callers upload them with gentexture (view/gl/GlTexture.h).
+// OpenGL callers upload them with gentexture (draw/gl/GlTexture.h).
 #pragma once
 
-#include "view/thread/ThreadProfile.h"
+#include "draw/thread/ThreadProfile.h"
 
 #include <array>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // the texels change or release().
 #pragma once
 
-#include "view/thread/FabricTexels.h"
+#include "draw/thread/FabricTexels.h"
 
 #include <GL/gl.h>
 

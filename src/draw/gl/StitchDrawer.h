@@ -17,11 +17,11 @@
 // (docs/ARCHITECTURE.md states the bounds).
 #pragma once
 
+#include "draw/gl/SimulationBuilder.h"
+#include "draw/gl/ThreadTextureCache.h"
+#include "draw/thread/StitchGeometry.h"
 #include "model/Status.h"
 #include "model/TGraphlist.h"
-#include "view/gl/SimulationBuilder.h"
-#include "view/gl/ThreadTextureCache.h"
-#include "view/thread/StitchGeometry.h"
 
 #include <GL/gl.h>
 

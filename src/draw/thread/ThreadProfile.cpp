@@ -1,4 +1,4 @@
-#include "view/thread/ThreadProfile.h"
+#include "draw/thread/ThreadProfile.h"
 
 namespace hoop {
 

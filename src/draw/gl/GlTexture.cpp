@@ -1,7 +1,7 @@
-#include "view/gl/GlTexture.h"
+#include "draw/gl/GlTexture.h"
 
-#include "view/gl/GlStateGuard.h"
-#include "view/thread/ThreadTexels.h"
+#include "draw/gl/GlStateGuard.h"
+#include "draw/thread/ThreadTexels.h"
 
 #include <GL/glu.h>
 

@@ -1,12 +1,12 @@
 // The shared stitch drawing on a windowless Mesa context: textures as uploaded, batched
 // drawing equal to cached drawing, and colour changes reaching the picture.
 #include "DstBuilder.h"
+#include "draw/gl/GlFrame.h"
+#include "draw/gl/GlTexture.h"
+#include "draw/gl/StitchDrawer.h"
+#include "draw/offscreen/OffscreenContext.h"
+#include "draw/thread/ThreadTexels.h"
 #include "model/Tembs.h"
-#include "view/gl/GlFrame.h"
-#include "view/gl/GlTexture.h"
-#include "view/gl/StitchDrawer.h"
-#include "view/offscreen/OffscreenContext.h"
-#include "view/thread/ThreadTexels.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "view/thread/StitchGeometry.h"
+#include "draw/thread/StitchGeometry.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "view/gl/SimulationBuilder.h"
+#include "draw/gl/SimulationBuilder.h"
 
 #include <algorithm>
 #include <cmath>

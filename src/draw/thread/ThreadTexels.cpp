@@ -1,4 +1,4 @@
-#include "view/thread/ThreadTexels.h"
+#include "draw/thread/ThreadTexels.h"
 
 #include <algorithm>
 

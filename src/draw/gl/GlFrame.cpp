@@ -1,6 +1,6 @@
-#include "view/gl/GlFrame.h"
+#include "draw/gl/GlFrame.h"
 
-#include "view/thread/ColorVector.h"
+#include "draw/thread/ColorVector.h"
 
 #include <GL/gl.h>
 

@@ -1,4 +1,4 @@
-#include "view/gl/GlStateGuard.h"
+#include "draw/gl/GlStateGuard.h"
 
 #include <GL/gl.h>
 
