@@ -26,7 +26,7 @@ public:
     void setNames(const QStringList& names);
     void clear() { setNames({}); }
     // The thumbnail and summary of row `row`; `error` is why it could not be read ("" when it was).
-    void setThumb(int row, const QImage& image, const ThumbSummary& summary, bool readable,
+    void setThumb(int row, const QImage& image, const DesignSummary& summary, bool readable,
         const QString& error);
 
     QString name(int row) const { return rows_.at(static_cast<std::size_t>(row)).name; }
@@ -47,7 +47,7 @@ private:
     {
         QString name;
         QImage image;
-        ThumbSummary summary;
+        DesignSummary summary;
         bool done = false;
         bool readable = false;
         QString error;

@@ -145,6 +145,9 @@ private:
     QLabel* problem_; // over the empty view: why nothing is shown
     QAction* leaveFullScreen_;
     Qt::WindowStates stateBeforeFullScreen_;
+    // saveGeometry() as it was when full screen was entered: what closing in full screen
+    // remembers, so the next start comes back as the window was before.
+    QByteArray geometryBeforeFullScreen_;
 
     // pos1 and boo: where a drag of the design started, and whether one is under way.
     QPoint pos1_;

@@ -88,7 +88,7 @@ int toPixel(float v, int limit)
 } // namespace
 
 Status drawthumb(
-    const QString& path, const QString& colourPath, QImage& image, ThumbSummary& summary)
+    const QString& path, const QString& colourPath, QImage& image, DesignSummary& summary)
 {
     Tembs model;
     if (Status s = model.loadfromfile(path.toStdString()); !s) {
@@ -104,7 +104,7 @@ Status drawthumb(
     if (!colourPath.isEmpty()) {
         model.loadcolorfile(colourPath.toStdString());
     }
-    summary = {model.stitchs(), model.colorcount(), model.width(), model.height(), model.sequins()};
+    summary = designSummary(model);
 
     if (image.depth() != 32) {
         image = image.convertToFormat(QImage::Format_RGB32);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "model/CodePage.h"
+#include "model/DesignSummary.h"
 #include "model/Status.h"
 #include "model/TGraphlist.h"
 #include "model/TPoint3F.h"
@@ -19,11 +20,9 @@
 
 namespace hoop {
 
-class Tembs {
+class Tembs
+{
 public:
-    // Files larger than this are refused before anything is allocated (about 22 million records).
-    static constexpr std::uint64_t kMaxDstFileSize = 64ull * 1024 * 1024;
-
     // DST units per model unit at scale 1.
     static constexpr double kDstUnitsPerModelUnit = 2.83465;
     // Margin added to every side of the bounding rectangle, model units at scale 1.
@@ -38,8 +37,9 @@ public:
     Tembs& operator=(const Tembs&) = delete;
 
     // Reads a DST file and replaces the whole design; the scale becomes 1 and every colour is
-    // shown. A path whose extension is not ".dst" (any case) is Ignored. On any failure the
-    // model is left exactly as it was, scale included, and the Status says why.
+    // shown. A path whose extension is not ".dst" (any case) is Ignored; a file larger than
+    // kMaxDstFileSize (model/DstRecord.h) is refused before anything is allocated. On any failure
+    // the model is left exactly as it was, scale included, and the Status says why.
     Status loadfromfile(const std::string& filepath);
 
     // The same from bytes already in memory; `name` becomes dstfilename().
@@ -50,8 +50,10 @@ public:
     // A model without blocks, a file of 11 bytes or less, or a wrong magic is Ignored. A file
     // that ends inside a record that is needed is Truncated and nothing changes. Texts are
     // converted from `codepage` to UTF-8.
-    Status loadcolorfile(const std::string& filepath, const std::string& codepage = kDefaultCodePage);
-    Status loadcolordata(std::span<const std::uint8_t> bytes, const std::string& codepage = kDefaultCodePage);
+    Status loadcolorfile(
+        const std::string& filepath, const std::string& codepage = kDefaultCodePage);
+    Status loadcolordata(
+        std::span<const std::uint8_t> bytes, const std::string& codepage = kDefaultCodePage);
 
     // Multiplies the scale by x. Refused when the scale is below 0.1 and x < 1, or above 10
     // and x > 1 (the test uses the scale before the step), and for x that is not a positive
@@ -62,6 +64,8 @@ public:
     // Fits the bounding rectangle (margins included) into wid x hei ("window": fit to window).
     // Sizes that are not positive and finite are ignored.
     void chuangkou(float wid, float hei);
+    // zoomin makes the design smaller (x 0.8) and zoomout larger (x 1.2): the names say the
+    // opposite of what they do. The view's zoom commands call Setscale directly.
     void zoomin() { Setscale(0.8f); }
     void zoomout() { Setscale(1.2f); }
 
@@ -98,7 +102,6 @@ public:
     TPointF firstpoint() const { return Ffirstpoint1; }
     TPointF lastpoint() const { return Flastpoint1; }
     float scale() const { return Fscale; }
-    void setscale(float x) { Setscale(x); }
     // The file name without folder and extension.
     const std::string& dstfilename() const { return ffilename; }
 
@@ -126,5 +129,9 @@ private:
     TPointF Flastpoint1;
     std::string ffilename;
 };
+
+// The design's summary as the viewer reads it: stitchs(), colorcount(), width(), height() and
+// sequins().
+DesignSummary designSummary(const Tembs& design);
 
 } // namespace hoop

@@ -17,7 +17,6 @@
 #include "model/Status.h"
 #include "model/Tembs.h"
 #include "view/MeasureTool.h"
-#include "view/Tdesignsummary.h"
 
 #include <QImage>
 #include <QOpenGLWidget>
@@ -168,7 +167,8 @@ private:
     // After the model's scale changed from `before`: sequin radii and the drawing follow.
     void designRescaled(float before);
     void recomputeSequinRadii();
-    void drawDesign();
+    // Where design point (0, 0) is shown: the centre of fglrect.
+    Vec2 origin() const;
     void paintOverlay();
     void releaseGl();
     // After Qt tried to make the context: openGlFailed when it could not.

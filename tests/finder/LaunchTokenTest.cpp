@@ -45,15 +45,16 @@ TEST_F(LaunchToken, OnlyTheTokenStartsTheWindow)
 {
     EXPECT_TRUE(endsAtOnce({}));
     EXPECT_TRUE(endsAtOnce({"hello"}));
-    EXPECT_TRUE(endsAtOnce({QString(kDefaultLaunchToken).toLower()})); // compared case-sensitively
-    EXPECT_FALSE(endsAtOnce({kDefaultLaunchToken}));
+    EXPECT_TRUE(endsAtOnce(
+        {QString(config::kLaunchToken.fallback).toLower()})); // compared case-sensitively
+    EXPECT_FALSE(endsAtOnce({config::kLaunchToken.fallback}));
 }
 
 TEST_F(LaunchToken, ComesFromTheSettings)
 {
     std::ofstream(home_.file("config.ini"))
         << "[hoopfind]\nlaunchtoken={11111111-2222-3333-4444-555555555555}\n";
-    EXPECT_TRUE(endsAtOnce({kDefaultLaunchToken}));
+    EXPECT_TRUE(endsAtOnce({config::kLaunchToken.fallback}));
     EXPECT_FALSE(endsAtOnce({"{11111111-2222-3333-4444-555555555555}"}));
 }
 

@@ -51,7 +51,7 @@ DstPreviewOutcome DrawDstPreview(const std::string& filename, QPainter& canvas, 
     DstPreviewOutcome outcome;
     summary = {};
     FileBytes file;
-    outcome.file = FileBytes::open(filename, file, kMaxDstSummaryFileSize);
+    outcome.file = FileBytes::open(filename, file, kMaxDstFileSize);
     if (!outcome.file) {
         return outcome;
     }

@@ -1,9 +1,13 @@
-// Every section and key of config.ini the viewer reads or writes, with the text form of its
-// value and the value it has when the key is absent or empty. Readers and writers name keys
-// through these constants, never through string literals of their own.
+// Every section and key of config.ini that the viewer, the finder and `hoop` read or write,
+// with the text form of its value and the value it has when the key is absent or empty.
+// Readers and writers name keys through these constants, never through string literals of
+// their own (docs/FORMATS.md lists them for users).
 #pragma once
 
+#include "model/CodePage.h"
+
 #include <array>
+#include <cstdint>
 
 namespace hoop::config {
 
@@ -29,6 +33,11 @@ inline constexpr Key kSequinSize1{"sequin", "size1", Form::Number, "5"};
 inline constexpr Key kSequinSize2{"sequin", "size2", Form::Number, "1.5"};
 inline constexpr Key kSequinColor{"sequin", "sequincolor", Form::Colour, "B4B4B4"};
 
+// What the view shows while backcolor or sequincolor is absent: the main window's own colours.
+// (The fallbacks above are what the settings dialog shows for an absent key.)
+inline constexpr std::uint32_t kViewBackColor = 0xEEEEEE;
+inline constexpr std::uint32_t kViewSequinColor = 0x000000;
+
 // Company information (printed on the design sheet).
 inline constexpr Key kCompanyName{"companyinfo", "comname", Form::Text, ""};
 inline constexpr Key kCompanyWebsite{"companyinfo", "website", Form::Text, ""};
@@ -45,19 +54,25 @@ inline constexpr Key kPrintBeginEnd{"printer", "beginend", Form::Flag, "0"};
 inline constexpr Key kPrintPoints{"printer", "points", Form::Flag, "0"};
 inline constexpr Key kPrintFunction{"printer", "function", Form::Flag, "0"};
 
-// Settings of this port that have no window: identities shared with the finder, the home page,
-// the code page of legacy texts and the credit lines of the saved simulation picture.
+// Settings that have no window: identities shared with the finder, the home page, the code
+// page of legacy texts and the credit lines of the saved simulation picture. The launch token
+// is the one argument the viewer starts the finder with; the finder ends when it differs.
 inline constexpr Key kInstanceGuid{
     "general", "instanceguid", Form::Text, "{A7D3E5F1-2C4B-4D6E-8F0A-1B3C5D7E9F21}"};
 inline constexpr Key kHomePage{"general", "homepage", Form::Text, "https://hoopscope.org/"};
-inline constexpr Key kCodePage{"general", "codepage", Form::Text, "GBK"};
+inline constexpr Key kCodePage{"general", "codepage", Form::Text, kDefaultCodePage};
 inline constexpr Key kLaunchToken{
     "hoopfind", "launchtoken", Form::Text, "{3F2B8C1D-7A4E-4B6F-9C2D-5E8A1B3C7D90}"};
 inline constexpr Key kCredit1{"render", "credit1", Form::Text, ""};
 inline constexpr Key kCredit2{"render", "credit2", Form::Text, ""};
 inline constexpr Key kCredit3{"render", "credit3", Form::Text, ""};
-// Where the main window was when it last closed (Qt's saved geometry in base64).
+// Where the main window was when it last closed (Qt's saved geometry in base64; the geometry
+// it had before full screen when it closed in full screen).
 inline constexpr Key kWindowGeometry{"window", "geometry", Form::Text, ""};
+// The finder's folder box and window geometry when it last closed (the folder as bytes in the
+// file-name encoding, the geometry as Qt's saved geometry in base64).
+inline constexpr Key kFinderFolder{"hoopfind", "folder", Form::Text, ""};
+inline constexpr Key kFinderGeometry{"hoopfind", "geometry", Form::Text, ""};
 
 inline constexpr std::array kAllKeys{
     kEditor,
@@ -88,6 +103,8 @@ inline constexpr std::array kAllKeys{
     kCredit2,
     kCredit3,
     kWindowGeometry,
+    kFinderFolder,
+    kFinderGeometry,
 };
 
 } // namespace hoop::config
