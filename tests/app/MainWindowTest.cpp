@@ -483,6 +483,7 @@ TEST_F(WindowTest, ClosedInFullScreenTheNextStartComesBackAsBefore)
     window->resize(640, 480);
     ASSERT_TRUE(waitUntil([&] { return window->size() == QSize(640, 480); }));
     window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     window->view()->setFocus();
     QTest::keyClick(window->view(), Qt::Key_F11);
     ASSERT_TRUE(waitUntil([&] { return window->isFullScreen(); }));
