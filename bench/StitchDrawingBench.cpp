@@ -4,8 +4,10 @@
 // The ratio redraw / probe is what the drawing's own structure costs (per block texture
 // binds, draw calls, sequins); docs/BENCHMARKS.md says how to read it.
 #include "DstBuilder.h"
+#include "RatioReporter.h"
 #include "model/Tembs.h"
 #include "view/gl/GlFrame.h"
+#include "view/gl/GlStateGuard.h"
 #include "view/gl/SimulationBuilder.h"
 #include "view/gl/StitchDrawer.h"
 #include "view/gl/ThreadTextureCache.h"
@@ -13,9 +15,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
-#include <map>
+#include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -126,6 +132,7 @@ void BM_SimulationProbe(benchmark::State& state)
     const GLuint texture = textures.texture(0x3060C0);
     for (auto _ : state) {
         s.beginFrame();
+        const GlStateGuard guard;
         glShadeModel(GL_SMOOTH);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -144,7 +151,6 @@ void BM_SimulationProbe(benchmark::State& state)
         glTexCoordPointer(2, GL_FLOAT, sizeof(ThreadVertex), &v->u);
         glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(ThreadVertex), &v->r);
         glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(all.vertices.size()));
-        resetDrawingState();
         glFinish();
     }
     textures.release();
@@ -174,6 +180,7 @@ void BM_LineProbe(benchmark::State& state)
     }
     for (auto _ : state) {
         s.beginFrame();
+        const GlStateGuard guard;
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glTranslatef(s.origin.x, s.origin.y, 0);
@@ -181,7 +188,6 @@ void BM_LineProbe(benchmark::State& state)
         glEnableClientState(GL_VERTEX_ARRAY);
         glVertexPointer(2, GL_FLOAT, sizeof(Vec2), points.data());
         glDrawArrays(GL_LINE_STRIP, 0, static_cast<GLsizei>(points.size()));
-        resetDrawingState();
         glFinish();
     }
     state.counters["lines"] = static_cast<double>(points.size() - 1);
@@ -228,42 +234,125 @@ void BM_SimulationBuildAndDraw(benchmark::State& state)
     }
 }
 
+// 100,000 stitches of 3 mm in a zigzag, either in one block or in 50,000 colour sections of
+// two stitches each (every section a colour index of its own).
+std::vector<std::uint8_t> hundredThousandStitchesIn(int blocks)
+{
+    test::DstBuilder dst;
+    const int perBlock = 100'000 / blocks;
+    int row = 0;
+    for (int b = 0; b < blocks; ++b) {
+        if (b > 0) {
+            dst.colorChange();
+        }
+        dst.stitch(0, 0);
+        for (int i = 0; i < perBlock; ++i, ++row) {
+            dst.stitch(row % 2 ? -30 : 30, (row / 500) % 2 ? -1 : 1);
+        }
+    }
+    return dst.file();
+}
+
+// A line of /proc/self/status in kilobytes ("VmHWM", "VmRSS").
+long statusKilobytes(const char* key)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::size_t n = std::strlen(key);
+    while (std::getline(status, line)) {
+        if (line.compare(0, n, key) == 0 && line.size() > n && line[n] == ':') {
+            return std::stol(line.substr(n + 1));
+        }
+    }
+    return -1;
+}
+
+// In a child process (so every case starts from the same heap): a context and the design
+// loaded, then the peak resident memory reset; the simulation drawn twice as the view draws it
+// (recorded when it fits), or as the renderer does (streamed). Returns the growth of the peak
+// over the resident memory before drawing, in megabytes, or a negative value on failure.
+double drawingPeakMegabytes(int blocks, bool streamed)
+{
+    int fds[2];
+    if (pipe(fds) != 0) {
+        return -1;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        double result = -1;
+        {
+            OffscreenContext context(kWidth, kHeight);
+            Tembs model;
+            if (context.valid() && model.loadfromdata(hundredThousandStitchesIn(blocks), "m")) {
+                model.chuangkou(kWidth, kHeight);
+                StitchDrawer drawer;
+                if (streamed) {
+                    DrawLimits limits;
+                    limits.maxRecordedStitches = 0;
+                    drawer.setLimits(limits);
+                }
+                std::vector<std::uint32_t> colors;
+                for (int k = 0; k < model.colorcount(); ++k) {
+                    colors.push_back(0x102030u * static_cast<std::uint32_t>(k % 9 + 1) & 0xFFFFFF);
+                }
+                drawer.setDesign(&model.Graphlist());
+                drawer.setColors(colors, model.colorcount());
+                drawer.setStyle({model.scale() * 0.9f, 0, 0, 1});
+                std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts again here
+                const long before = statusKilobytes("VmRSS");
+                for (int i = 0; i < 2; ++i) {
+                    setupFrame(kWidth, kHeight, kWidth, kHeight, 0xEEEEEE);
+                    clearFrame();
+                    drawer.drawSimulation({kWidth / 2.0f, kHeight / 2.0f});
+                    glFinish();
+                }
+                result = static_cast<double>(statusKilobytes("VmHWM") - before) / 1024.0;
+                drawer.releaseGl();
+            }
+        }
+        const ssize_t written = write(fds[1], &result, sizeof result);
+        _exit(written == sizeof result ? 0 : 1);
+    }
+    close(fds[1]);
+    double result = -1;
+    if (child < 0 || read(fds[0], &result, sizeof result) != sizeof result) {
+        result = -1;
+    }
+    close(fds[0]);
+    if (child > 0) {
+        waitpid(child, nullptr, 0);
+    }
+    return result;
+}
+
+// Peak memory of drawing 100,000 stitches: arg 0 the number of blocks (1 or 50,000), arg 1
+// streamed (the renderer) or not (the view). The time is that of the whole child process.
+void BM_SimulationPeakMemory(benchmark::State& state)
+{
+    double peak = -1;
+    for (auto _ : state) {
+        peak = drawingPeakMegabytes(static_cast<int>(state.range(0)), state.range(1) == 1);
+    }
+    if (peak < 0) {
+        state.SkipWithError("the child could not draw");
+        return;
+    }
+    state.counters["peak_MB"] = peak;
+}
+
 BENCHMARK(BM_SimulationRedraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SimulationProbe)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LineRedraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LineProbe)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SimulationZoomRedraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SimulationBuildAndDraw)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
-
-// Prints the console table, then each redraw's ratio to its probe.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto ratio
-            = [this](const char* what, const std::string& redraw, const std::string& probe) {
-                  if (times_.count(redraw) && times_.count(probe) && times_[probe] > 0) {
-                      std::printf("%s: redraw %.1f ms, probe %.1f ms, ratio %.2f\n", what,
-                          times_[redraw], times_[probe], times_[redraw] / times_[probe]);
-                  }
-              };
-        ratio("simulation", "BM_SimulationRedraw/real_time", "BM_SimulationProbe/real_time");
-        ratio("lines", "BM_LineRedraw/real_time", "BM_LineProbe/real_time");
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
+BENCHMARK(BM_SimulationPeakMemory)
+    ->ArgsProduct({{1, 50'000}, {0, 1}})
+    ->ArgNames({"blocks", "streamed"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 } // namespace hoop
@@ -274,7 +363,12 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    hoop::RatioReporter reporter;
+    // Each redraw against its probe.
+    hoop::bench::RatioReporter reporter({
+        {"simulation redraw / probe", "BM_SimulationRedraw/real_time",
+            "BM_SimulationProbe/real_time"},
+        {"line redraw / probe", "BM_LineRedraw/real_time", "BM_LineProbe/real_time"},
+    });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     hoop::scene().drawer.releaseGl();
     benchmark::Shutdown();

@@ -15,11 +15,12 @@ function(hoop_warnings target)
     endif()
 endfunction()
 
-# hoop_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [GUI])
+# hoop_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [GUI] [FULL_DISK])
 # A GoogleTest binary discovered by ctest. GUI tests run under Xvfb (the test command wraps
 # ctest in xvfb-run); discovery happens at test time so building needs no display.
+# FULL_DISK runs the tests with the full-disk fault shim preloaded (tests/support/FullDisk.h).
 function(hoop_add_test name)
-    cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "GUI;FULL_DISK" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     hoop_warnings(${name})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
@@ -38,8 +39,17 @@ function(hoop_add_test name)
             hoop_sanitizer_defaults(${name})
         endif()
     endif()
+    set(environment "")
+    if(T_FULL_DISK)
+        add_dependencies(${name} hoop_fulldisk_shim)
+        target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+        target_link_libraries(${name} PRIVATE ${CMAKE_DL_LIBS})
+        # The sanitizer runtime must come first among the loaded libraries, so it is preloaded
+        # before the shim (programs the tests start are sanitized too).
+        set(environment ENVIRONMENT "LD_PRELOAD=${HOOP_FULL_DISK_PRELOAD}")
+    endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         PROPERTIES TIMEOUT 300)
+                         PROPERTIES TIMEOUT 300 ${environment})
 endfunction()
 
 # hoop_add_fuzzer(NAME SOURCES f.cpp LIBS lib1)

@@ -3,7 +3,10 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QPainter>
 #include <QToolBar>
+
+#include <algorithm>
 
 // The bundled icons live in this static library; its resources are registered by hand.
 static void initIcons()
@@ -69,10 +72,45 @@ constexpr Button kButtons[] = {
     {Command::About, QT_TRANSLATE_NOOP("hoop::CommandBar", "About"), "help-about", "about"},
 };
 
+// Icon side on the bar, in device-independent pixels.
+constexpr int kIconSide = 16;
+// How much of a disabled button's icon shows through.
+constexpr qreal kDisabledOpacity = 0.3;
+
+// `pixmap` in grey at a third of its strength: line-art icons of one grey colour look the same
+// when the style only greys them, so a disabled button must also fade.
+QPixmap faded(const QPixmap& pixmap)
+{
+    QImage grey = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < grey.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(grey.scanLine(y));
+        for (int x = 0; x < grey.width(); ++x) {
+            const int g = qGray(row[x]);
+            row[x] = qRgba(g, g, g, qAlpha(row[x]));
+        }
+    }
+    QPixmap out(pixmap.size());
+    out.setDevicePixelRatio(pixmap.devicePixelRatio());
+    out.fill(Qt::transparent);
+    QPainter painter(&out);
+    painter.setOpacity(kDisabledOpacity);
+    painter.drawImage(QPoint(0, 0), grey);
+    return out;
+}
+
 QIcon buttonIcon(const Button& b)
 {
     const QIcon fallback(QStringLiteral(":/hoopscope/icons/%1.svg").arg(QLatin1String(b.fallback)));
-    return *b.theme != '\0' ? QIcon::fromTheme(QLatin1String(b.theme), fallback) : fallback;
+    const QIcon source
+        = *b.theme != '\0' ? QIcon::fromTheme(QLatin1String(b.theme), fallback) : fallback;
+    // The bar's size at 1x and 2x, each with its own faded picture for the disabled state.
+    QIcon icon;
+    for (int side : {kIconSide, 2 * kIconSide}) {
+        const QPixmap normal = source.pixmap(QSize(side, side), 1.0);
+        icon.addPixmap(normal, QIcon::Normal);
+        icon.addPixmap(faded(normal), QIcon::Disabled);
+    }
+    return icon;
 }
 
 } // namespace
@@ -83,7 +121,7 @@ CommandBar::CommandBar(QWidget* parent)
 {
     initIcons();
     setFixedHeight(29);
-    bar_->setIconSize(QSize(16, 16));
+    bar_->setIconSize(QSize(kIconSide, kIconSide));
     bar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
     bar_->setFloatable(false);
     bar_->setMovable(false);
@@ -119,9 +157,11 @@ void CommandBar::resizeEvent(QResizeEvent* event)
 
 void CommandBar::centre()
 {
+    // Centred while the whole bar fits; narrower, it fills the panel from the left and the
+    // buttons that do not fit move into the bar's overflow menu (its extension button).
     const QSize size = bar_->sizeHint();
-    bar_->setGeometry(
-        (width() - size.width()) / 2, (height() - size.height()) / 2, size.width(), size.height());
+    const int w = std::min(size.width(), width());
+    bar_->setGeometry((width() - w) / 2, (height() - size.height()) / 2, w, size.height());
 }
 
 } // namespace hoop

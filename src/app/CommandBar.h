@@ -1,6 +1,8 @@
 // The bottom panel of the main window: one tool bar of command buttons, each with its hint and
-// icon (the desktop's icon theme first, the bundled picture otherwise), kept centred in the
-// panel. Clicking a button emits triggered(command); the window decides what it does.
+// icon (the desktop's icon theme first, the bundled picture otherwise, faded when disabled),
+// kept centred in the panel; in a panel too narrow for it the buttons that do not fit go into
+// the bar's overflow menu. Clicking a button emits triggered(command); the window decides what
+// it does.
 #pragma once
 
 #include "app/Command.h"

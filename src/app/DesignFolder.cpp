@@ -1,7 +1,10 @@
 #include "app/DesignFolder.h"
 
+#include "model/ColorFilePath.h"
+
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 
 namespace hoop {
@@ -42,11 +45,8 @@ DesignFolder DesignFolder::list(const QString& folder)
             out.names_.append(name.left(name.size() - dst.size()));
             out.suffixes_.append(name.right(dst.size()));
         } else if (hasSuffixNoCase(name, hsq)) {
-            const QString key = name.left(name.size() - hsq.size()).toLower();
-            // Prefer the lower-case ".hsq" when several spellings exist.
-            if (!out.colour_.contains(key) || name.endsWith(hsq)) {
-                out.colour_.insert(key, name);
-            }
+            out.colour_[name.left(name.size() - hsq.size()).toLower()].push_back(
+                QFile::encodeName(name).toStdString());
         }
     }
     return out;
@@ -60,7 +60,13 @@ QString DesignFolder::filePath(int i) const
 QString DesignFolder::colourFilePath(int i) const
 {
     const auto it = colour_.constFind(names_.at(i).toLower());
-    return it == colour_.constEnd() ? QString() : path_ + *it;
+    if (it == colour_.constEnd()) {
+        return {};
+    }
+    const std::string chosen
+        = pickColorFile(*it, QFile::encodeName(names_.at(i) + suffixes_.at(i)).toStdString());
+    return chosen.empty() ? QString()
+                          : path_ + QFile::decodeName(QByteArray::fromStdString(chosen));
 }
 
 QString findDesignSibling(const QString& folder, const QString& name, const QString& extension)

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+#include <vector>
+
 namespace hoop {
 
 class DesignFolder
@@ -27,14 +30,16 @@ public:
 
     // The design file of entry i, extension in its own case.
     QString filePath(int i) const;
-    // The colour-sequence file beside entry i (same name, ".hsq" in any case), or "" when none.
+    // The colour-sequence file beside entry i by the rule of model/ColorFilePath.h, or "" when
+    // none.
     QString colourFilePath(int i) const;
 
 private:
     QString path_;
     QStringList names_;
     QStringList suffixes_; // ".dst", ".DST", ...
-    QHash<QString, QString> colour_; // lower-case name -> file name of its .hsq
+    // Names of the folder's ".hsq" files (any case), by their lower-case name before ".hsq".
+    QHash<QString, std::vector<std::string>> colour_;
 };
 
 // `folder` with exactly one '/' at its end.

@@ -1,5 +1,7 @@
 #include "app/ExternalPrograms.h"
 
+#include "settings/core/WebAddress.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -18,18 +20,20 @@ bool startProgram(const QString& program, const QStringList& arguments)
 
 namespace {
 
-void openFolderOf(const QString& file)
+bool openFolderOf(const QString& file)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absolutePath()));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absolutePath()));
 }
 
 } // namespace
 
-void showInFileManager(const QString& file)
+void showInFileManager(const QString& file, QObject* context, std::function<void()> failed)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        openFolderOf(file);
+        if (!openFolderOf(file)) {
+            failed();
+        }
         return;
     }
     QDBusMessage call
@@ -38,11 +42,11 @@ void showInFileManager(const QString& file)
             QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
     call << QStringList{QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toString()}
          << QString();
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 5000));
-    QObject::connect(
-        watcher, &QDBusPendingCallWatcher::finished, [file](QDBusPendingCallWatcher* w) {
-            if (w->isError()) {
-                openFolderOf(file);
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 5000), context);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
+        [file, failed = std::move(failed)](QDBusPendingCallWatcher* w) {
+            if (w->isError() && !openFolderOf(file)) {
+                failed();
             }
             w->deleteLater();
         });
@@ -51,8 +55,7 @@ void showInFileManager(const QString& file)
 bool openWebPage(const QString& address)
 {
     const QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid()
-        || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
+    if (!isWebAddress(address.toStdString()) || !url.isValid()) {
         return false;
     }
     return QDesktopServices::openUrl(url);

@@ -6,16 +6,22 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QObject;
+
 namespace hoop {
 
 // Starts `program` with `arguments`, detached; false when it could not be started.
 bool startProgram(const QString& program, const QStringList& arguments);
 
 // Shows `file` selected in the desktop's file manager (the freedesktop FileManager1 D-Bus
-// service); without that service, or when it fails, opens the file's folder instead.
-void showInFileManager(const QString& file);
+// service); without that service, or when it fails, opens the file's folder instead. When that
+// cannot be done either, `failed` runs on `context`'s thread (not at all once `context` is gone).
+void showInFileManager(const QString& file, QObject* context, std::function<void()> failed);
 
-// Opens a web address in the user's browser; false for anything but an http or https address.
+// Opens a web address in the user's browser; false for anything but an http or https address
+// (isWebAddress), and when the desktop has no program for it.
 bool openWebPage(const QString& address);
 
 } // namespace hoop

@@ -1,13 +1,39 @@
 #include "app/InstanceChannel.h"
 
+#include "settings/core/AppPaths.h"
+
+#include <QFile>
 #include <QStandardPaths>
 #include <QtEndian>
 
+#include <cstdio>
+
 namespace hoop {
+
+QString instanceFolder()
+{
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!dir.isEmpty()) {
+        return dir;
+    }
+    // Qt has none when XDG_RUNTIME_DIR is unusable and its own fallback in the temporary
+    // folder cannot be made or belongs to someone else.
+    std::string problem;
+    const std::string own = AppPaths::privateRuntimeDir(problem);
+    if (own.empty()) {
+        std::fprintf(
+            stderr, "hoopscope: no folder for the single-instance lock: %s\n", problem.c_str());
+        return {};
+    }
+    return QFile::decodeName(QByteArray::fromStdString(own));
+}
 
 InstanceEndpoint instanceEndpoint(const QString& instanceName)
 {
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString dir = instanceFolder();
+    if (dir.isEmpty()) {
+        return {};
+    }
     const QString base = dir + QLatin1Char('/') + instanceName;
     return {base + QStringLiteral(".lock"), base + QStringLiteral(".socket")};
 }

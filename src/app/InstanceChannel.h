@@ -1,5 +1,5 @@
 // How a second start of the viewer reaches the running one: a local socket in the user's
-// runtime folder (QStandardPaths::RuntimeLocation), named after the instance setting, beside
+// runtime folder (see instanceFolder), named after the instance setting, beside
 // the lock file that says who runs. A request is a 32-bit big-endian byte count followed by the
 // path as UTF-8 (empty: no argument); the reply is one byte saying what the viewer did.
 #pragma once
@@ -18,7 +18,13 @@ struct InstanceEndpoint
     QString socketPath;
 };
 
-// The lock and socket paths for an instance name (ProgramSettings::instanceName()).
+// The folder of the lock and socket: the session's runtime folder, or when the session has
+// no usable one a private folder of the user's own (AppPaths::privateRuntimeDir); "" when
+// neither can be had (the reason is printed on stderr).
+QString instanceFolder();
+
+// The lock and socket paths for an instance name (ProgramSettings::instanceName()); both ""
+// when there is no folder for them (the viewer then runs on its own).
 InstanceEndpoint instanceEndpoint(const QString& instanceName);
 
 // What the running viewer did with a hand-off.

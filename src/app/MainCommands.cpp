@@ -89,8 +89,8 @@ void MainWindow::openWithDialog()
 
 void MainWindow::savePicture()
 {
-    QString file = QFileDialog::getSaveFileName(this, tr("保存高清仿真图"), current_.dstpath + current_.dstname,
-                                                tr("JPEG Image File (*.jpg)"));
+    QString file = QFileDialog::getSaveFileName(this, tr("保存高清仿真图"),
+        current_.dstpath + current_.dstname, tr("JPEG Image File (*.jpg)"));
     if (file.isEmpty()) {
         return;
     }
@@ -104,14 +104,14 @@ bool MainWindow::saveSimulation(const QString& file)
 {
     // The credit lines are read when they are needed, as every setting is.
     const ConfigReader config(paths_.configFile());
-    view_->setcredits({config.text(config::kCredit1).toStdString(), config.text(config::kCredit2).toStdString(),
-                       config.text(config::kCredit3).toStdString()});
+    view_->setcredits({config.text(config::kCredit1).toStdString(),
+        config.text(config::kCredit2).toStdString(), config.text(config::kCredit3).toStdString()});
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const Status saved = view_->savetofile(file);
     QApplication::restoreOverrideCursor();
     if (!saved) {
         QMessageBox::critical(this, windowTitle(),
-                              tr("Could not save %1: %2").arg(file, QString::fromStdString(saved.message)));
+            tr("Could not save %1: %2").arg(file, QString::fromStdString(saved.message)));
         return false;
     }
     statusBar()->showMessage(tr("Saved %1").arg(file));
@@ -140,15 +140,15 @@ void MainWindow::editDesign()
         file = current_.file();
     }
     if (!file.isEmpty() && !startProgram(editorPath_, {file})) {
-        statusBar()->showMessage(tr("The editor %1 could not be started").arg(editorPath_));
+        warn(tr("The editor %1 could not be started.").arg(editorPath_));
     }
 }
 
 void MainWindow::startFinder()
 {
     const QString finder = QString::fromStdString(paths_.program("hoopfind"));
-    if (!finder.isEmpty()) {
-        startProgram(finder, {settings_.launchToken});
+    if (!finder.isEmpty() && !startProgram(finder, {settings_.launchToken})) {
+        warn(tr("The finder %1 could not be started.").arg(finder));
     }
 }
 
@@ -156,16 +156,24 @@ void MainWindow::locateDesign()
 {
     const QString file = current_.file();
     if (!file.isEmpty()) {
-        showInFileManager(file);
+        showInFileManager(
+            file, this, [this, file] { warn(tr("No file manager could show %1.").arg(file)); });
     }
 }
 
 void MainWindow::openHomePage()
 {
     if (!openWebPage(settings_.homePage)) {
-        statusBar()->showMessage(
-            tr("The home page %1 could not be opened").arg(settings_.homePage));
+        warn(tr("No web browser could open the home page %1.").arg(settings_.homePage));
     }
+}
+
+void MainWindow::warn(const QString& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->open();
 }
 
 } // namespace hoop

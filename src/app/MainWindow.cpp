@@ -4,15 +4,15 @@
 #include "app/DesignBrowser.h"
 #include "app/DesignListModel.h"
 #include "app/DesignListing.h"
-#include "app/DesignSteps.h"
 #include "app/ShortcutFilter.h"
 #include "app/SizeText.h"
-#include "model/Tembs.h"
 #include "settings/ConfigReader.h"
 #include "settings/ConfigWriter.h"
 #include "settings/StartupConfig.h"
 #include "view/Thoopscope.h"
+#include "view/ViewHost.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -29,25 +29,22 @@
 
 namespace hoop {
 
-namespace {
-
-const QString kTitle = QStringLiteral("Hoopscope v4.0");
-
-} // namespace
-
 MainWindow::MainWindow(AppPaths paths, ProgramSettings settings, QWidget* parent)
     : QMainWindow(parent)
     , paths_(std::move(paths))
     , settings_(std::move(settings))
     , view_(new Thoopscope)
+    , viewHost_(new ViewHost(view_))
     , viewPage_(new QWidget)
     , listing_(new DesignListing(this))
     , browser_(new DesignBrowser(listing_->model()))
     , pages_(new QStackedWidget)
     , commands_(new CommandBar)
     , progress_(new QLabel)
+    , problem_(new QLabel(view_))
+    , leaveFullScreen_(new QAction(this))
 {
-    setWindowTitle(kTitle);
+    setWindowTitle(kViewerTitle);
     setAcceptDrops(true);
     view_->setbackcolor(15658734);
     view_->setsequincolor(0);
@@ -67,6 +64,9 @@ MainWindow::MainWindow(AppPaths paths, ProgramSettings settings, QWidget* parent
     new ShortcutFilter(
         this, [this] { return current_.open() && !browserShown(); }, [this](Command c) { run(c); });
     connectViewMouse();
+    addWindowKeys();
+    // Small enough for half a laptop screen; the tool bar overflows into a menu below its width.
+    setMinimumSize(360, 280);
     resize(1000, 720);
     restoreGeometry(QByteArray::fromBase64(
         ConfigReader(paths_.configFile()).text(config::kWindowGeometry).toLatin1()));
@@ -78,9 +78,24 @@ void MainWindow::buildLayout()
 {
     auto* viewLayout = new QVBoxLayout(viewPage_);
     viewLayout->setContentsMargins(0, 0, 0, 0);
-    viewLayout->addWidget(view_);
+    viewLayout->addWidget(viewHost_);
     pages_->addWidget(viewPage_);
     pages_->addWidget(browser_);
+
+    // Lies over the empty view (and goes with it into the browser's preview).
+    problem_->setObjectName(QStringLiteral("designProblem"));
+    problem_->setWordWrap(true);
+    problem_->setAlignment(Qt::AlignCenter);
+    problem_->setFrameShape(QFrame::StyledPanel);
+    problem_->setAutoFillBackground(true);
+    problem_->setMargin(12);
+    problem_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    problem_->hide();
+    auto* overView = new QVBoxLayout(view_);
+    overView->setContentsMargins(24, 24, 24, 24);
+    overView->addStretch(1);
+    overView->addWidget(problem_);
+    overView->addStretch(1);
 
     auto* central = new QWidget;
     auto* column = new QVBoxLayout(central);
@@ -115,72 +130,38 @@ void MainWindow::connectBrowser()
     });
 }
 
-void MainWindow::openArgument(const QString& path)
+void MainWindow::addWindowKeys()
 {
-    if (!path.isEmpty() && QFileInfo(path).isFile()) {
-        openDesign(path);
+    commands_->action(Command::Open)->setShortcut(QKeySequence::Open);
+    auto* quit = new QAction(tr("Quit"), this);
+    quit->setShortcut(QKeySequence::Quit);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    auto* fullScreen = new QAction(tr("Full screen"), this);
+    fullScreen->setShortcut(Qt::Key_F11);
+    connect(fullScreen, &QAction::triggered, this, &MainWindow::toggleFullScreen);
+    // Esc is taken only in full screen; otherwise it goes on to the focused control.
+    leaveFullScreen_->setShortcut(Qt::Key_Escape);
+    leaveFullScreen_->setEnabled(false);
+    connect(leaveFullScreen_, &QAction::triggered, this, &MainWindow::toggleFullScreen);
+    addActions({quit, fullScreen, leaveFullScreen_});
+}
+
+void MainWindow::toggleFullScreen()
+{
+    if (isFullScreen()) {
+        setWindowState(stateBeforeFullScreen_);
+    } else {
+        stateBeforeFullScreen_ = windowState() & ~Qt::WindowMinimized;
+        setWindowState(windowState() | Qt::WindowFullScreen);
     }
 }
 
-HandOffReply MainWindow::handOff(const QString& path)
+void MainWindow::changeEvent(QEvent* event)
 {
-    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    show();
-    raise();
-    activateWindow();
-    if (path.isEmpty()) {
-        return HandOffReply::Raised;
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        leaveFullScreen_->setEnabled(isFullScreen());
     }
-    // "Already shown" means the design in the view, as its caption names it.
-    const QFileInfo wanted(path);
-    const QString shown = view_->filename();
-    if (!shown.isEmpty() && QFileInfo(shown).canonicalFilePath() == wanted.canonicalFilePath()) {
-        return HandOffReply::Raised;
-    }
-    if (!wanted.isFile()) {
-        return HandOffReply::Ignored;
-    }
-    return openDesign(path) ? HandOffReply::Opened : HandOffReply::Failed;
-}
-
-bool MainWindow::openDesign(const QString& path)
-{
-    const CurrentDesign previous = current_;
-    current_ = CurrentDesign::of(path);
-    if (!opendst(QFileInfo(path).absoluteFilePath(), true)) {
-        current_ = previous;
-        return false;
-    }
-    loadfolder(current_.dstpath, browserShown());
-    return true;
-}
-
-bool MainWindow::opendst(const QString& path, bool fit)
-{
-    // The view shows nothing after a load that fails, so the file is tried first and a design
-    // that does not load leaves the one shown.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    Status loaded;
-    {
-        Tembs trial;
-        loaded = trial.loadfromfile(path.toStdString());
-    }
-    if (loaded) {
-        loaded = view_->loaddstfile(path, fit);
-    }
-    QApplication::restoreOverrideCursor();
-    if (!loaded) {
-        statusBar()->showMessage(
-            tr("%1 could not be opened: %2")
-                .arg(QFileInfo(path).fileName(), QString::fromStdString(loaded.message)));
-        return false;
-    }
-    statusBar()->clearMessage();
-    setWindowTitle(kTitle + QStringLiteral(" - ") + path);
-    gunrect_ = designRect();
-    commands_->setEnabled(Command::SavePicture, true);
-    showSummary();
-    return true;
 }
 
 void MainWindow::showSummary()
@@ -219,7 +200,7 @@ void MainWindow::enterBrowser()
     }
     pages_->setCurrentWidget(browser_);
     view_->setshowfont(false);
-    browser_->setPreview(view_);
+    browser_->setPreview(viewHost_);
     // Fit once the preview panel has given the view its size.
     QTimer::singleShot(0, this, [this] {
         fit();
@@ -237,8 +218,8 @@ void MainWindow::leaveBrowser(bool fitDesign)
     }
     pages_->setCurrentWidget(viewPage_);
     view_->setshowfont(true);
-    viewPage_->layout()->addWidget(view_);
-    view_->show();
+    viewPage_->layout()->addWidget(viewHost_);
+    viewHost_->show();
     QTimer::singleShot(0, this, [this, fitDesign] {
         if (fitDesign) {
             fit();
@@ -254,48 +235,6 @@ void MainWindow::folderChosen(const QString& folder)
     current_.dstpath = withTrailingSlash(folder);
     browser_->setFolderLabel(current_.dstpath);
     loadfolder(current_.dstpath, browserShown());
-}
-
-void MainWindow::selectDesign(int row)
-{
-    const DesignFolder& folder = listing_->folder();
-    if (row < 0 || row >= folder.count()) {
-        return;
-    }
-    const QString previous = current_.dstname;
-    current_.dstname = folder.names().at(row);
-    if (!opendst(folder.filePath(row), true)) {
-        current_.dstname = previous;
-    }
-}
-
-void MainWindow::stepDesign(bool forward)
-{
-    // A design that does not open is passed over, so one broken file never stops the stepping.
-    const DesignFolder& folder = listing_->folder();
-    const QStringList& names = folder.names();
-    QString from = current_.dstname;
-    QStringList skipped;
-    for (;;) {
-        const std::optional<int> i
-            = forward ? nextDesign(names, from) : previousDesign(names, from);
-        if (!i) {
-            break;
-        }
-        const QString name = names.at(*i);
-        const QString previous = current_.dstname;
-        current_.dstname = name;
-        if (opendst(folder.filePath(*i), true)) {
-            break;
-        }
-        current_.dstname = previous;
-        skipped << name;
-        from = name;
-    }
-    if (!skipped.isEmpty()) {
-        statusBar()->showMessage(tr("Passed over designs that could not be opened: %1")
-                                     .arg(skipped.join(QStringLiteral(", "))));
-    }
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -336,8 +275,8 @@ void MainWindow::applyConfig()
         view_->setsequinsizeX(*config.sequinsizeX);
     }
     if (!config.error.isEmpty()) {
-        auto* box
-            = new QMessageBox(QMessageBox::Critical, kTitle, config.error, QMessageBox::Ok, this);
+        auto* box = new QMessageBox(
+            QMessageBox::Critical, kViewerTitle, config.error, QMessageBox::Ok, this);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setObjectName(QStringLiteral("configError"));
         box->open();

@@ -9,6 +9,7 @@
 #include "app/Command.h"
 #include "app/CurrentDesign.h"
 #include "app/InstanceChannel.h"
+#include "model/DesignFile.h"
 #include "settings/ProgramSettings.h"
 #include "settings/core/AppPaths.h"
 
@@ -16,15 +17,20 @@
 #include <QPoint>
 #include <QRectF>
 
+class QAction;
 class QLabel;
 class QStackedWidget;
 
 namespace hoop {
 
+// The viewer's title, and its main window's caption while no design is shown.
+inline const QString kViewerTitle = QStringLiteral("Hoopscope v4.0");
+
 class CommandBar;
 class DesignBrowser;
 class DesignListing;
 class Thoopscope;
+class ViewHost;
 
 class MainWindow : public QMainWindow
 {
@@ -33,17 +39,20 @@ public:
     MainWindow(AppPaths paths, ProgramSettings settings, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The command-line argument: opens the design and lists its folder when the path names
-    // an existing file; anything else leaves the window empty.
+    // The command-line argument: lists the folder of the file and opens it (openDesign). A
+    // path that names no file is said in the window, which stays as it was.
     void openArgument(const QString& path);
 
     // A design handed over by a second start: brings the window to the front and opens the
     // file unless it is shown already (or no file was given).
     HandOffReply handOff(const QString& path);
 
-    // Shows the design at `path` in the view and fills the summary. The caption changes only
-    // when the design loaded; on failure the previous design stays and the status bar says
-    // why. Returns whether it loaded.
+    // Shows the design at `path` in the view (read once, then handed to the view) and fills
+    // the summary; a damaged colour-sequence file is said in the status bar while the design
+    // shows in the palette's colours. A design that cannot be read leaves the view empty with
+    // the reason in it and in the status bar; it stays the current design, so previous/next
+    // step on from it. Messages about the design shown before are cleared either way.
+    // Returns whether it loaded.
     bool opendst(const QString& path, bool fit);
 
     // Lists the designs of `folder` (names and count; with thumbnails also the design list).
@@ -68,9 +77,13 @@ public:
     QRectF gunrect() const { return gunrect_; }
     // The editor path config.ini gave when the window was last shown.
     const QString& editorPath() const { return editorPath_; }
+    // What the empty view says about the last design that could not be shown; "" when a
+    // design is shown.
+    QString problemText() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -78,8 +91,18 @@ protected:
 private:
     void buildLayout();
     void connectBrowser();
-    // Opens a design from outside the folder list and lists its folder.
+    // Ctrl+O, Ctrl+Q, F11 and Esc: the keys every desktop program has, beside the table's.
+    void addWindowKeys();
+    void toggleFullScreen();
+    // Opens a design from outside the folder list: its folder is listed first, so a design
+    // that does not open still leaves its folder to step through and browse.
     bool openDesign(const QString& path);
+    DesignFile readDesign(const QString& path) const;
+    // The window after a design was read: shown, with `note` in front of any message about it.
+    void showDesign(DesignFile file, const QString& path, bool fit, const QString& note = {});
+    void showFailure(const QString& path, const Status& status);
+    // A problem shown in the status bar and, while no design is shown, in the view.
+    void tell(const QString& text);
     void applyConfig();
     void showSummary();
     void enterBrowser();
@@ -97,6 +120,8 @@ private:
     void startFinder();
     void locateDesign();
     void openHomePage();
+    // A command that could not start another program says so in a message box.
+    void warn(const QString& text);
 
     // Mouse on the view, after the view's own measuring handling (MainMouse.cpp).
     void connectViewMouse();
@@ -110,12 +135,16 @@ private:
     QString editorPath_;
 
     Thoopscope* view_;
+    ViewHost* viewHost_; // the view, or a message where OpenGL cannot be had
     QWidget* viewPage_;
     DesignListing* listing_;
     DesignBrowser* browser_;
     QStackedWidget* pages_;
     CommandBar* commands_;
     QLabel* progress_;
+    QLabel* problem_; // over the empty view: why nothing is shown
+    QAction* leaveFullScreen_;
+    Qt::WindowStates stateBeforeFullScreen_;
 
     // pos1 and boo: where a drag of the design started, and whether one is under way.
     QPoint pos1_;

@@ -27,7 +27,11 @@ bool ShortcutFilter::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     auto* key = static_cast<QKeyEvent*>(event);
-    const std::optional<Command> command = shortcutCommand(key->key(), key->modifiers());
+    // X11 and Wayland number keys by position with XKB key codes.
+    static const bool xkb = QGuiApplication::platformName() == QLatin1String("xcb")
+        || QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    const std::optional<Command> command
+        = shortcutCommand({key->key(), key->modifiers(), key->nativeScanCode(), xkb});
     if (!command) {
         return false;
     }

@@ -2,11 +2,44 @@
 
 namespace hoop {
 
-std::optional<Command> shortcutCommand(int key, Qt::KeyboardModifiers modifiers)
+namespace {
+
+// XKB key codes of the main keyboard's digit row: 1 .. 9 then 0 (Linux KEY_1 = 2 .. KEY_0 = 11,
+// plus 8).
+constexpr std::uint32_t kXkbDigitOne = 10;
+constexpr std::uint32_t kXkbDigitZero = 19;
+
+} // namespace
+
+std::optional<int> mainKeyboardDigit(const KeyPress& press)
 {
-    const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
-    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
-    switch (key) {
+    if (press.modifiers.testFlag(Qt::KeypadModifier)) {
+        return std::nullopt;
+    }
+    if (press.key >= Qt::Key_0 && press.key <= Qt::Key_9) {
+        return press.key - Qt::Key_0;
+    }
+    if (press.xkbScanCode && press.scanCode >= kXkbDigitOne && press.scanCode <= kXkbDigitZero) {
+        return static_cast<int>(press.scanCode - kXkbDigitOne + 1) % 10;
+    }
+    return std::nullopt;
+}
+
+std::optional<Command> shortcutCommand(const KeyPress& press)
+{
+    switch (mainKeyboardDigit(press).value_or(-1)) {
+    case 0:
+        return Command::Fit;
+    case 1:
+        return Command::ActualSize;
+    case 2:
+        return Command::ToggleBeginEnd;
+    default:
+        break;
+    }
+    const bool keypad = press.modifiers.testFlag(Qt::KeypadModifier);
+    const bool shift = press.modifiers.testFlag(Qt::ShiftModifier);
+    switch (press.key) {
     case Qt::Key_T:
         return Command::ToggleDrawing;
     case Qt::Key_Left:
@@ -14,15 +47,10 @@ std::optional<Command> shortcutCommand(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Right:
         return Command::NextDesign;
     case Qt::Key_Plus:
-        return keypad ? std::optional(Command::ZoomIn) : std::nullopt;
+    case Qt::Key_Equal: // the key that bears '+' on US keyboards, without Shift
+        return Command::ZoomIn;
     case Qt::Key_Minus:
-        return keypad ? std::optional(Command::ZoomOut) : std::nullopt;
-    case Qt::Key_0:
-        return keypad ? std::nullopt : std::optional(Command::Fit);
-    case Qt::Key_1:
-        return keypad ? std::nullopt : std::optional(Command::ActualSize);
-    case Qt::Key_2:
-        return keypad ? std::nullopt : std::optional(Command::ToggleBeginEnd);
+        return Command::ZoomOut;
     case Qt::Key_Period:
         return keypad ? std::nullopt : std::optional(Command::TogglePoints);
     case Qt::Key_Home:

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 
 #include <cstdio>
 
@@ -60,6 +61,15 @@ int main(int argc, char* argv[])
     }
     // Shown first, so a design given on the command line is fitted to the window's real size.
     window.show();
+    if (!paths.problem().empty()) {
+        std::fprintf(stderr, "hoopscope: %s\n", paths.problem().c_str());
+        auto* box = new QMessageBox(QMessageBox::Warning, window.windowTitle(),
+            QCoreApplication::translate("hoopscope", "Settings are neither read nor saved: %1")
+                .arg(QString::fromStdString(paths.problem())),
+            QMessageBox::Ok, &window);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
     window.openArgument(absoluteArgument(QApplication::arguments().value(1)));
     return QApplication::exec();
 }

@@ -3,7 +3,7 @@
 #include "cli/Args.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
-#include "model/MappedFile.h"
+#include "model/ColorFilePath.h"
 #include "model/Tembs.h"
 
 #include <filesystem>
@@ -36,21 +36,21 @@ void writePoint(JsonWriter& json, float x, float y)
     json.beginArray().value(x).value(y).endArray();
 }
 
-std::string describe(const std::string& path, const std::string& codepage, bool& loaded)
+// Writes the file's line to `out` as it goes; false when the design could not be read.
+bool describe(const std::string& path, const std::string& codepage, std::ostream& out)
 {
     Tembs model;
-    JsonWriter json;
+    JsonWriter json(out);
     json.beginObject().field("file", path);
     const Status status = model.loadfromfile(path);
-    loaded = status.isOk();
-    if (!loaded) {
+    if (!status) {
         json.field("loaded", false).field("error", status.message).endObject();
-        return json.text();
+        json.flush();
+        return false;
     }
     Status colorStatus = Status::ok();
-    const std::string hsq = std::filesystem::path(path).replace_extension(".hsq").string();
-    if (fileExists(hsq)) {
-        colorStatus = model.loadcolorfile(hsq, codepage);
+    if (const std::filesystem::path hsq = findColorFile(path); !hsq.empty()) {
+        colorStatus = model.loadcolorfile(hsq.string(), codepage);
     }
     const TRectF& r = model.dstrect();
     json.field("loaded", true)
@@ -85,7 +85,8 @@ std::string describe(const std::string& path, const std::string& codepage, bool&
         json.endObject();
     }
     json.endArray().endObject();
-    return json.text();
+    json.flush();
+    return true;
 }
 
 } // namespace
@@ -112,13 +113,16 @@ int runInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     int status = kExitOk;
     for (const std::string& path : parsed.operands) {
-        bool loaded = false;
-        out << describe(path, codepage, loaded) << "\n";
-        if (!loaded) {
+        if (!describe(path, codepage, out)) {
             status = kExitFailed;
         }
+        out << "\n";
     }
     out.flush();
+    if (!out) {
+        err << "hoop info: cannot write the output\n";
+        return kExitFailed;
+    }
     return status;
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <ostream>
 
 namespace hoop::cli {
 
@@ -84,10 +85,21 @@ void appendJsonString(std::string& out, std::string_view text)
 
 void JsonWriter::separate()
 {
+    if (out_.size() >= kChunk) {
+        flush();
+    }
     if (needComma_) {
         out_ += ", ";
     }
     needComma_ = true;
+}
+
+void JsonWriter::flush()
+{
+    if (sink_ != nullptr && !out_.empty()) {
+        sink_->write(out_.data(), static_cast<std::streamsize>(out_.size()));
+        out_.clear();
+    }
 }
 
 JsonWriter& JsonWriter::beginObject()
@@ -160,6 +172,13 @@ static void appendNumber(std::string& out, F f)
     char buffer[64];
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, f);
     out.append(buffer, r.ptr);
+}
+
+JsonWriter& JsonWriter::value(std::nullptr_t)
+{
+    separate();
+    out_ += "null";
+    return *this;
 }
 
 JsonWriter& JsonWriter::value(float f)

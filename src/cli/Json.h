@@ -1,7 +1,9 @@
 // A small writer of one-line JSON objects for the command-line tool's output.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -11,8 +13,18 @@ namespace hoop::cli {
 // places the commas. Strings are escaped; bytes that are not valid UTF-8 become U+FFFD.
 // Floats are written in their shortest exact form (a float keeps all of its about 7
 // significant digits); numbers that are not finite are written as null.
+// Made with a sink, the writer hands its text to the stream in pieces of about kChunk bytes as
+// it goes (so a design of millions of blocks needs no text of that size in memory); flush()
+// writes the rest. Made without one, the whole text stays in text().
 class JsonWriter {
 public:
+    static constexpr std::size_t kChunk = 64 * 1024;
+
+    JsonWriter() = default;
+    explicit JsonWriter(std::ostream& sink)
+        : sink_(&sink)
+    { }
+
     JsonWriter& beginObject();
     JsonWriter& endObject();
     JsonWriter& beginArray();
@@ -26,6 +38,7 @@ public:
     JsonWriter& value(std::uint32_t n) { return value(static_cast<std::int64_t>(n)); }
     JsonWriter& value(float f);
     JsonWriter& value(double d);
+    JsonWriter& value(std::nullptr_t);
 
     template <typename T>
     JsonWriter& field(std::string_view name, const T& v)
@@ -35,9 +48,13 @@ public:
 
     const std::string& text() const { return out_; }
 
+    // Hands the text not yet written to the sink (nothing without one).
+    void flush();
+
 private:
     void separate();
 
+    std::ostream* sink_ = nullptr;
     std::string out_;
     bool needComma_ = false;
 };

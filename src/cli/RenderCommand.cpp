@@ -2,8 +2,8 @@
 // command makes it, on a machine with or without a display.
 #include "cli/Args.h"
 #include "cli/Commands.h"
-#include "model/MappedFile.h"
-#include "model/Tembs.h"
+#include "model/DesignFile.h"
+#include "model/FileBytes.h"
 #include "render/SimulationSave.h"
 #include "settings/core/AppPaths.h"
 #include "settings/core/IniFile.h"
@@ -63,15 +63,20 @@ void readColor(const IniFile& ini, const char* section, const char* key, std::ui
     if (const auto color = parseIniColor(text)) {
         target = *color;
     } else {
-        err << "hoop render: config.ini: [" << section << "] " << key << " = '" << text
-            << "' is not a colour; the default is used\n";
+        err << "hoop render: config.ini: [" << section << "] " << key << " = "
+            << quoteIniValue(text) << " is not a colour; the default is used\n";
     }
 }
 
 RenderSettings readSettings(std::ostream& err)
 {
     RenderSettings settings;
-    const std::string path = AppPaths::fromEnvironment().configFile();
+    const AppPaths paths = AppPaths::fromEnvironment();
+    if (!paths.problem().empty()) {
+        err << "hoop render: " << paths.problem() << " The defaults are used.\n";
+        return settings;
+    }
+    const std::string path = paths.configFile();
     IniFile ini;
     if (!fileExists(path)) {
         return settings;
@@ -125,26 +130,23 @@ std::unique_ptr<QGuiApplication> ensureGuiApplication()
 bool renderOne(const std::string& design, const std::string& output, int cap,
     const RenderSettings& settings, std::ostream& out, std::ostream& err)
 {
-    Tembs model;
-    if (const Status status = model.loadfromfile(design); !status) {
+    const DesignFile file = readDesignFile(design, settings.codepage);
+    if (!file.status) {
         err << "hoop render: " << design << ": "
-            << (status.code == Status::Code::Ignored ? "not a DST file" : status.message) << "\n";
+            << (file.status.code == Status::Code::Ignored ? "not a DST file" : file.status.message)
+            << "\n";
         return false;
     }
-    const std::string hsq = fs::path(design).replace_extension(".hsq").string();
-    if (fileExists(hsq)) {
-        const Status status = model.loadcolorfile(hsq, settings.codepage);
-        if (!status && status.code != Status::Code::Ignored) {
-            err << "hoop render: " << hsq << ": " << status.message
-                << "; the default colours are used\n";
-        }
+    if (file.colorFileDamaged()) {
+        err << "hoop render: " << file.colorFile.string() << ": " << file.colorStatus.message
+            << "; the default colours are used\n";
     }
     SimulationSaveRequest request;
     request.designPath = design;
     request.outputPath = output;
     request.backcolor = settings.backcolor;
     request.sequincolor = settings.sequincolor;
-    request.colors = colorListOf(model);
+    request.colors = colorListOf(*file.design);
     request.credits = settings.credits;
     request.locale = QLocale::system();
     request.cap = cap;

@@ -8,15 +8,15 @@
 #include "finder/readers/DstSummary.h"
 #include "finder/readers/EmbDesignInfo.h"
 #include "finder/readers/EmbSummaryInfo.h"
+#include "model/ColorFilePath.h"
+#include "render/ImageFile.h"
 
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <filesystem>
 #include <ostream>
+#include <vector>
 
 namespace hoop::cli {
 
@@ -29,7 +29,11 @@ Prints one JSON object per file, one per line, with what the finder reads from i
    "sequins"}
 and for EMB files also "title", "subject", "author", "keywords", "comments" and
 "preview": [width, height] of the picture the file carries ([0, 0] when it has none).
-A file that cannot be read still prints its zero record, with "error" saying why.
+An EMB stitch count that is not a count (the field holds 0xFF bytes) prints as null.
+A file that cannot be read still prints its zero record, with "error" saying why; a damaged
+EMB summary or preview adds "summary_error" or "preview_error", a damaged .hsq file beside a
+DST file (with --preview) "colorfile_error", a preview that cannot be written
+"preview_error". Each of these is also said on stderr and makes the exit status 1.
 
 options:
   --preview DIR    also write each file's preview to DIR/<file name>.png: the finder's
@@ -37,7 +41,7 @@ options:
                    it), the picture an EMB file carries
   --codepage NAME  code page of EMB summary texts (default GBK)
 
-exit status: 0 when every file was read, 1 when any failed, 2 on wrong usage.
+exit status: 0 when every file was read, 1 when any problem was met, 2 on wrong usage.
 )";
 
 constexpr int kDstPreviewSize = 196;
@@ -51,54 +55,60 @@ std::string upperExtension(const std::string& path)
     return ext;
 }
 
-// Writes a PNG through a temporary file renamed into place; the error text, or "".
-std::string writePng(const QImage& image, const std::string& dir, const std::string& file)
-{
-    const QString path = QDir(QFile::decodeName(QByteArray::fromStdString(dir)))
-                             .filePath(QFile::decodeName(QByteArray::fromStdString(
-                                           std::filesystem::path(file).filename().string()))
-                                 + QStringLiteral(".png"));
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || !image.save(&out, "PNG") || !out.commit()) {
-        return "cannot write " + QFile::encodeName(path).toStdString() + ": "
-            + out.errorString().toStdString();
-    }
-    return {};
-}
-
+// What one file gave: its JSON line, and each problem met, for stderr.
 struct Described
 {
     std::string json;
-    bool ok = true;
+    std::vector<std::string> problems;
 };
+
+// Records a problem both in the JSON (under `key`) and for stderr.
+void report(JsonWriter& json, Described& d, const char* key, const std::string& message)
+{
+    json.field(key, message);
+    d.problems.push_back(message);
+}
+
+// Writes DIR/<file name>.png through SaveFile; the error text, or "".
+std::string writePreview(const QImage& image, const std::string& dir, const std::string& file)
+{
+    const std::string path
+        = (std::filesystem::path(dir) / (std::filesystem::path(file).filename().string() + ".png"))
+              .string();
+    const Status status = writeImageFile(image, path, "PNG");
+    return status ? std::string() : status.message;
+}
 
 Described describeDst(const std::string& path, const std::string& previewDir)
 {
+    Described d;
     JsonWriter json;
     json.beginObject().field("file", path).field("type", "DST");
     TDstSummary s;
-    Status status;
+    DstPreviewOutcome outcome;
     QImage preview(kDstPreviewSize, kDstPreviewSize, QImage::Format_RGB32);
     preview.fill(Qt::white);
     if (previewDir.empty()) {
-        status = ReadDstSummary(path, s);
+        outcome.file = ReadDstSummary(path, s);
     } else {
         QPainter painter(&preview);
-        status = DrawDstPreview(path, painter, kDstPreviewSize, kDstPreviewSize, true, s).file;
+        outcome = DrawDstPreview(path, painter, kDstPreviewSize, kDstPreviewSize, true, s);
     }
     json.field("stitches", s.stitches)
         .field("colors", s.colors)
         .field("width", s.width)
         .field("height", s.height)
         .field("sequins", s.sequins);
-    Described d;
-    if (!status) {
-        json.field("error", status.message);
-        d.ok = false;
+    if (!outcome.file) {
+        report(json, d, "error", outcome.file.message);
     } else if (!previewDir.empty()) {
-        if (const std::string e = writePng(preview, previewDir, path); !e.empty()) {
-            json.field("preview_error", e);
-            d.ok = false;
+        if (!outcome.colors && outcome.colors.code != Status::Code::Ignored) {
+            report(json, d, "colorfile_error",
+                findColorFile(path).string() + ": " + outcome.colors.message
+                    + "; the preview is drawn in the default colours");
+        }
+        if (const std::string e = writePreview(preview, previewDir, path); !e.empty()) {
+            report(json, d, "preview_error", e);
         }
     }
     json.endObject();
@@ -109,18 +119,26 @@ Described describeDst(const std::string& path, const std::string& previewDir)
 Described describeEmb(
     const std::string& path, const std::string& previewDir, const CodePage& codepage)
 {
+    Described d;
     JsonWriter json;
     json.beginObject().field("file", path).field("type", "EMB");
     TEmbDesignInfo info;
     const Status status = ReadEmbDesignInfo(path, info);
     tbeizhuinfo texts;
     QImage picture;
+    Status textStatus;
+    Status pictureStatus;
     if (status) {
-        ReadEmbSummaryInfo(path, texts, codepage);
-        ReadEmbIcon(path, picture);
+        textStatus = ReadEmbSummaryInfo(path, texts, codepage);
+        pictureStatus = ReadEmbIcon(path, picture);
     }
-    json.field("stitches", info.stitches)
-        .field("colors", info.colors)
+    json.key("stitches");
+    if (embStitchesKnown(info)) {
+        json.value(info.stitches);
+    } else {
+        json.value(nullptr);
+    }
+    json.field("colors", info.colors)
         .field("width", info.width / 10.0)
         .field("height", info.height / 10.0)
         .field("sequins", 0)
@@ -130,14 +148,19 @@ Described describeEmb(
         .field("keywords", texts.key)
         .field("comments", texts.beizhu);
     json.key("preview").beginArray().value(picture.width()).value(picture.height()).endArray();
-    Described d;
+    // A file without a summary or a preview is normal; one whose summary or preview is
+    // damaged is not.
     if (!status) {
-        json.field("error", status.message);
-        d.ok = false;
-    } else if (!previewDir.empty() && !picture.isNull()) {
-        if (const std::string e = writePng(picture, previewDir, path); !e.empty()) {
-            json.field("preview_error", e);
-            d.ok = false;
+        report(json, d, "error", status.message);
+    }
+    if (!textStatus && textStatus.code != Status::Code::NotFound) {
+        report(json, d, "summary_error", textStatus.message);
+    }
+    if (!pictureStatus && pictureStatus.code != Status::Code::NotFound) {
+        report(json, d, "preview_error", pictureStatus.message);
+    } else if (status && !previewDir.empty() && !picture.isNull()) {
+        if (const std::string e = writePreview(picture, previewDir, path); !e.empty()) {
+            report(json, d, "preview_error", e);
         }
     }
     json.endObject();
@@ -154,6 +177,7 @@ Described describe(const std::string& path, const std::string& previewDir, const
     if (ext == ".EMB") {
         return describeEmb(path, previewDir, codepage);
     }
+    Described d;
     JsonWriter json;
     json.beginObject()
         .field("file", path)
@@ -162,10 +186,11 @@ Described describe(const std::string& path, const std::string& previewDir, const
         .field("colors", 0)
         .field("width", 0.0)
         .field("height", 0.0)
-        .field("sequins", 0)
-        .field("error", "not a .dst or .emb file")
-        .endObject();
-    return {json.text(), false};
+        .field("sequins", 0);
+    report(json, d, "error", "not a .dst or .emb file");
+    json.endObject();
+    d.json = json.text();
+    return d;
 }
 
 } // namespace
@@ -204,11 +229,18 @@ int runSummary(const std::vector<std::string>& args, std::ostream& out, std::ost
     for (const std::string& path : parsed.operands) {
         const Described d = describe(path, previewDir, codepage);
         out << d.json << "\n";
-        if (!d.ok) {
+        for (const std::string& problem : d.problems) {
+            err << "hoop summary: " << path << ": " << problem << "\n";
+        }
+        if (!d.problems.empty()) {
             status = kExitFailed;
         }
     }
     out.flush();
+    if (!out) {
+        err << "hoop summary: cannot write the output\n";
+        return kExitFailed;
+    }
     return status;
 }
 

@@ -122,7 +122,7 @@ QString DetailsPanel::showEmb(const QString& path)
     TEmbDesignInfo info;
     const Status status = ReadEmbDesignInfo(file, info);
     setValue(0, QFileInfo(path).fileName());
-    setValue(1, QString::number(info.stitches));
+    setValue(1, embStitchesKnown(info) ? QString::number(info.stitches) : tr("未知"));
     setValue(2, QString::number(info.colors));
     setValue(3, formatDesignSize(info.width / 10.0, info.height / 10.0));
     setValue(4, QStringLiteral("0"));

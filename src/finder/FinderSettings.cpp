@@ -26,16 +26,16 @@ FinderSettings readFinderSettings(const IniFile& config)
     return s;
 }
 
-void saveFinderState(
+Status saveFinderState(
     const std::string& configPath, const std::string& folder, const std::string& geometry)
 {
     IniFile config;
-    if (!IniFile::load(configPath, config)) {
-        return; // an unreadable file is left alone rather than replaced
+    if (Status s = IniFile::load(configPath, config); !s) {
+        return s; // an unreadable file is left alone rather than replaced
     }
     config.set("hoopfind", "folder", folder);
     config.set("hoopfind", "geometry", geometry);
-    config.save(configPath);
+    return config.save(configPath);
 }
 
 } // namespace hoop

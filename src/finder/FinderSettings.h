@@ -4,6 +4,8 @@
 // geometry remembered from the last session. Empty or absent keys give the defaults.
 #pragma once
 
+#include "model/Status.h"
+
 #include <string>
 
 namespace hoop {
@@ -25,8 +27,9 @@ struct FinderSettings
 FinderSettings readFinderSettings(const IniFile& config);
 
 // Stores the remembered folder and geometry in config.ini at `configPath`, leaving every other
-// line of the file as it was.
-void saveFinderState(
+// line of the file as it was. A file that cannot be read is left alone; either failure is said
+// in the Status.
+Status saveFinderState(
     const std::string& configPath, const std::string& folder, const std::string& geometry);
 
 } // namespace hoop

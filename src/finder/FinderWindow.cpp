@@ -4,23 +4,28 @@
 #include "finder/DetailsPanel.h"
 #include "finder/SearchRunner.h"
 #include "finder/search/FolderScan.h"
+#include "settings/core/WebAddress.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProcess>
 #include <QProgressBar>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <cstdio>
 
 namespace hoop {
 
@@ -99,10 +104,20 @@ QWidget* FinderWindow::makeFolderGroup()
     auto* creditLayout = new QHBoxLayout(credits);
     creditLayout->setContentsMargins(0, 0, 0, 0);
     creditLayout->addWidget(new QLabel(tr("Hoopscope 出品"), credits));
-    const QString home = QString::fromStdString(settings_.homepage).toHtmlEscaped();
-    auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(home), credits);
-    link->setTextFormat(Qt::RichText);
-    link->setOpenExternalLinks(true);
+    // The home page comes from config.ini: only an http or https address becomes a link, and
+    // only such an address is ever opened.
+    const QString home = QString::fromStdString(settings_.homepage);
+    auto* link = new QLabel(credits);
+    if (isWebAddress(settings_.homepage)) {
+        link->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(home.toHtmlEscaped()));
+        link->setTextFormat(Qt::RichText);
+        link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        connect(link, &QLabel::linkActivated, this, &FinderWindow::openLink);
+    } else {
+        link->setTextFormat(Qt::PlainText);
+        link->setText(home);
+    }
+    link->setObjectName(QStringLiteral("homePageLink"));
     creditLayout->addWidget(link);
     auto* about = new QPushButton(tr("关于"), credits);
     about->setFlat(true);
@@ -207,8 +222,32 @@ void FinderWindow::showDetails(QListWidgetItem* item)
 
 void FinderWindow::openFile(QListWidgetItem* item)
 {
-    if (item != nullptr) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(item->text()));
+    if (item == nullptr) {
+        return;
+    }
+    const QString path = item->text();
+    // A DST file goes to the viewer itself (which hands it to a viewer already running), not
+    // through a desktop association that may not be there.
+    if (!viewer_.isEmpty()
+        && QFileInfo(path).suffix().compare(QLatin1String("dst"), Qt::CaseInsensitive) == 0) {
+        if (!QProcess::startDetached(viewer_, {path})) {
+            QMessageBox::warning(this, appTitle(), tr("无法启动 %1 打开 %2。").arg(viewer_, path));
+        }
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+        QMessageBox::warning(this, appTitle(), tr("系统中没有可以打开 %1 的程序。").arg(path));
+    }
+}
+
+void FinderWindow::openLink(const QString& address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    if (!isWebAddress(address.toStdString()) || !url.isValid()) {
+        return;
+    }
+    if (!QDesktopServices::openUrl(url)) {
+        QMessageBox::warning(this, appTitle(), tr("没有可以打开 %1 的浏览器。").arg(address));
     }
 }
 
@@ -239,8 +278,14 @@ void FinderWindow::closeEvent(QCloseEvent* event)
 {
     runner_->stopAndWait();
     if (!configPath_.empty()) {
-        saveFinderState(configPath_, QFile::encodeName(folder_->text()).toStdString(),
-            saveGeometry().toBase64().toStdString());
+        // Closing is no time for a dialog; the folder and size are only conveniences.
+        const Status saved
+            = saveFinderState(configPath_, QFile::encodeName(folder_->text()).toStdString(),
+                saveGeometry().toBase64().toStdString());
+        if (!saved) {
+            std::fprintf(stderr, "hoopfind: the folder and window size were not saved: %s\n",
+                saved.message.c_str());
+        }
     }
     QMainWindow::closeEvent(event);
 }

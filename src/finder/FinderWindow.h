@@ -30,6 +30,10 @@ public:
         FinderSettings settings, std::string configPath = {}, QWidget* parent = nullptr);
     ~FinderWindow() override;
 
+    // The viewer program that opens DST hits (a double click or Enter on the result list);
+    // other files, and DST files when there is no viewer, go to the desktop's program for them.
+    void setViewerProgram(const QString& viewer) { viewer_ = viewer; }
+
     // Parts a test drives or looks at.
     QLineEdit* folderEdit() const { return folder_; }
     CriteriaPanel* criteria() const { return criteria_; }
@@ -53,6 +57,7 @@ private:
     void showAbout();
     void showDetails(QListWidgetItem* item);
     void openFile(QListWidgetItem* item);
+    void openLink(const QString& address);
     void onFilteringProgress(int percent);
     void finishSearch(const SearchOutcome& outcome);
     void placeProgressBar();
@@ -66,6 +71,7 @@ private:
     QLabel* status_;
     QProgressBar* progress_;
     SearchRunner* runner_;
+    QString viewer_;
     bool issearch_ = false; // a search is running
 };
 

@@ -8,12 +8,18 @@
 #include <QApplication>
 #include <QImageReader>
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("hoopfind"));
 
     const hoop::AppPaths paths = hoop::AppPaths::fromEnvironment();
+    if (!paths.problem().empty()) {
+        std::fprintf(
+            stderr, "hoopfind: %s Settings are neither read nor saved.\n", paths.problem().c_str());
+    }
     hoop::IniFile config;
     hoop::IniFile::load(paths.configFile(), config);
     const hoop::FinderSettings settings = hoop::readFinderSettings(config);
@@ -26,6 +32,7 @@ int main(int argc, char** argv)
     QImageReader::setAllocationLimit(64);
 
     hoop::FinderWindow window(settings, paths.configFile());
+    window.setViewerProgram(QString::fromStdString(paths.program("hoopscope")));
     window.show();
     return QApplication::exec();
 }

@@ -1,4 +1,4 @@
-// The DST reader of the design model. Two passes over the mapped records and no intermediate
+// The DST reader of the design model. Two passes over the records read and no intermediate
 // table: the first pass finds the bounds and where the colour blocks start and end; the
 // second decodes again and writes the points of every block, one after another, into a single
 // allocation that the blocks' point lists share. Memory touched is the file plus the points.

@@ -26,6 +26,8 @@ public:
     static constexpr std::size_t kChartNameField = 20;
     static constexpr std::size_t kNumberField = 20;
     static constexpr std::size_t kThreadNameField = 30;
+    // Files are read whole up to this size and refused above it: 65,535 records take 5.2 MB.
+    static constexpr std::uint64_t kMaxFileSize = 8ull * 1024 * 1024;
 
     explicit HsqFile(std::span<const std::uint8_t> bytes)
         : bytes_(bytes)

@@ -1,7 +1,7 @@
 #include "model/Tembs.h"
 
+#include "model/FileBytes.h"
 #include "model/HsqFile.h"
-#include "model/MappedFile.h"
 #include "model/ThreadPalette.h"
 
 #include <algorithm>
@@ -46,8 +46,8 @@ Status Tembs::loadfromfile(const std::string& filepath)
     if (upper(path.extension().string()) != ".DST") {
         return Status::error(Status::Code::Ignored, "not a DST file (the name must end in .dst)");
     }
-    MappedFile file;
-    if (Status s = MappedFile::open(filepath, file, kMaxDstFileSize); !s) {
+    FileBytes file;
+    if (Status s = FileBytes::open(filepath, file, kMaxDstFileSize); !s) {
         return s;
     }
     return loadfromdata(file.bytes(), path.stem().string());
@@ -125,8 +125,8 @@ Status Tembs::loadcolorfile(const std::string& filepath, const std::string& code
     if (FObjectlist.empty()) {
         return Status::error(Status::Code::Ignored, "the design has no colour blocks");
     }
-    MappedFile file;
-    if (Status s = MappedFile::open(filepath, file); !s) {
+    FileBytes file;
+    if (Status s = FileBytes::open(filepath, file, HsqFile::kMaxFileSize); !s) {
         return s;
     }
     return loadcolordata(file.bytes(), codepage);

@@ -1,7 +1,6 @@
 #include "render/JpegFile.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "model/SaveFile.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -66,12 +65,6 @@ bool compress(const unsigned char* const* rows, int width, int height, int quali
     return true;
 }
 
-Status writeError(const std::string& path, const QString& why)
-{
-    return Status::error(
-        Status::Code::WriteFailed, "cannot write " + path + ": " + why.toStdString());
-}
-
 } // namespace
 
 std::string encodeJpeg(const QImage& image, int quality, int dotsPerInch, Status& error)
@@ -111,20 +104,7 @@ Status writeJpegFile(const QImage& image, const std::string& path, int quality, 
     if (!status) {
         return status;
     }
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        return writeError(path, file.errorString());
-    }
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size()))
-        != static_cast<qint64>(bytes.size())) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return writeError(path, why);
-    }
-    if (!file.commit()) {
-        return writeError(path, file.errorString());
-    }
-    return Status::ok();
+    return saveFile(path, bytes);
 }
 
 } // namespace hoop

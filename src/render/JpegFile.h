@@ -11,9 +11,9 @@
 namespace hoop {
 
 // Encodes `image` (any format; converted to 24-bit RGB) at `quality` (1..100) with
-// `dotsPerInch` stored for both directions (clamped to the header's 1..65535), writes it to a
-// temporary file in the folder of `path` and renames it over `path`. On any failure the
-// Status says why and neither a new file nor a changed one is left behind.
+// `dotsPerInch` stored for both directions (clamped to the header's 1..65535) and writes it
+// through SaveFile. On any failure (a full disk included) the Status says why and neither a
+// new file nor a changed one is left behind.
 Status writeJpegFile(const QImage& image, const std::string& path, int quality, int dotsPerInch);
 
 // The same encoding into memory; empty with `error` set on failure.

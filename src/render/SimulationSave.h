@@ -48,8 +48,4 @@ struct SimulationSaveResult
 // cannot be read or the context cannot be made.
 SimulationSaveResult saveSimulationPicture(const SimulationSaveRequest& request);
 
-// The thread colour of each colour index as the view takes it from a loaded design: the
-// colour of the first block of each index; an index without blocks gets 0.
-std::vector<std::uint32_t> colorListOf(const Tembs& design);
-
 } // namespace hoop

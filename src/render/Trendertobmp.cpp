@@ -4,7 +4,7 @@
 #include "render/JpegFile.h"
 #include "render/SaveSize.h"
 #include "view/gl/FabricTexture.h"
-#include "view/gl/GlFrame.h"
+#include "view/gl/GlStateGuard.h"
 #include "view/gl/StitchDrawer.h"
 #include "view/offscreen/OffscreenContext.h"
 
@@ -66,13 +66,23 @@ Trendertobmp::~Trendertobmp()
 
 Status Trendertobmp::loadfromfile(const std::string& filepath)
 {
-    const Status status = Fdstfile.loadfromfile(filepath);
-    Fdstfile.chuangkou(static_cast<float>(BM_SIZE_X_), static_cast<float>(BM_SIZE_Y_));
-    Fcolorlist.resize(static_cast<std::size_t>(std::max(Fdstfile.colorcount(), 0)));
+    auto design = std::make_unique<Tembs>();
+    const Status status = design->loadfromfile(filepath);
+    if (!status) {
+        design = std::make_unique<Tembs>();
+    }
+    loaddesign(std::move(design));
+    return status;
+}
+
+void Trendertobmp::loaddesign(std::unique_ptr<Tembs> design)
+{
+    Fdstfile = design ? std::move(design) : std::make_unique<Tembs>();
+    Fdstfile->chuangkou(static_cast<float>(BM_SIZE_X_), static_cast<float>(BM_SIZE_Y_));
+    Fcolorlist.resize(static_cast<std::size_t>(std::max(Fdstfile->colorcount(), 0)));
     for (std::size_t k = 0; k < Fcolorlist.size(); ++k) {
         Fcolorlist[k] = defaultThreadColor(static_cast<int>(k));
     }
-    return status;
 }
 
 void Trendertobmp::setbackcolor(std::uint32_t value)
@@ -114,8 +124,9 @@ void Trendertobmp::setcolorlist(int index, std::uint32_t co)
     }
 }
 
-void Trendertobmp::drawScene()
+Status Trendertobmp::drawScene()
 {
+    const GlStateGuard guard;
     // The projection puts the picture's top row (y = 0) at the bottom of the framebuffer,
     // which OpenGL reads first: the rows come back upright without a copy.
     glViewport(0, 0, BM_SIZE_X_, BM_SIZE_Y_);
@@ -141,22 +152,27 @@ void Trendertobmp::drawScene()
     if (!drawer_) {
         drawer_ = std::make_unique<StitchDrawer>();
         // One picture is drawn once: stream the stitches instead of recording them first.
-        drawer_->setCacheLimits(0, StitchDrawer::kBatchStitches);
+        DrawLimits limits;
+        limits.maxRecordedStitches = 0;
+        drawer_->setLimits(limits);
     }
     SimulationStyle style;
-    style.halfwidth = Fdstfile.scale() * kHalfWidthFactor;
+    style.halfwidth = Fdstfile->scale() * kHalfWidthFactor;
     style.sequinOuter = Fsequinsizez;
     style.sequinHole = Fsequinsizelz;
     style.seed = 1; // the same design saves as the same picture
-    drawer_->setDesign(&Fdstfile.Graphlist());
+    drawer_->setDesign(&Fdstfile->Graphlist());
     drawer_->setColors(Fcolorlist, static_cast<int>(Fcolorlist.size()));
     drawer_->setStyle(style);
     drawer_->setSequinColor(Fzhucolor);
-    drawer_->drawSimulation(
+    Status status = drawer_->drawSimulation(
         {static_cast<float>(BM_SIZE_X_ / 2), static_cast<float>(BM_SIZE_Y_ / 2)});
     drawer_->releaseGl();
     drawer_->setDesign(nullptr);
-    resetDrawingState();
+    if (!status) {
+        status.message = "the design cannot be drawn: " + status.message;
+    }
+    return status;
 }
 
 void Trendertobmp::brighten(QImage& image)
@@ -187,8 +203,11 @@ Status Trendertobmp::render(QImage& image)
     }
     QElapsedTimer timer;
     timer.start();
-    drawScene();
+    const Status drawn = drawScene();
     glFinish();
+    if (!drawn) {
+        return drawn;
+    }
     timings_.drawing = elapsedMs(timer);
 
     timer.restart();
@@ -198,6 +217,7 @@ Status Trendertobmp::render(QImage& image)
     }
     // The projection puts the picture's top row first in the framebuffer, so the rows come
     // back upright straight into the image (3 x width bytes a row, width a multiple of 4).
+    const GlPixelStoreGuard pixelStore;
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     glReadPixels(0, 0, BM_SIZE_X_, BM_SIZE_Y_, GL_RGB, GL_UNSIGNED_BYTE, image.bits());
@@ -215,7 +235,7 @@ Status Trendertobmp::rendertobmp(const std::string& path, float bili)
     }
     QElapsedTimer timer;
     timer.start();
-    drawInfoBlock(image, infoBlockLines(Fdstfile, credits_, locale_), ffontcolor);
+    drawInfoBlock(image, infoBlockLines(*Fdstfile, credits_, locale_), ffontcolor);
     const double dpi = std::trunc(static_cast<double>(bili) * kDotsPerInchAtScale1);
     const int dotsPerInch
         = std::isfinite(dpi) ? static_cast<int>(std::clamp(dpi, 1.0, 65535.0)) : 1;

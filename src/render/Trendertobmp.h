@@ -68,7 +68,9 @@ public:
     // colour index its default palette colour. A failed load leaves an empty design: the
     // picture then holds the background, the fabric and the information block.
     Status loadfromfile(const std::string& filepath);
-    const Tembs& design() const { return Fdstfile; }
+    // The same with a design already read: the renderer takes it over (null: an empty design).
+    void loaddesign(std::unique_ptr<Tembs> design);
+    const Tembs& design() const { return *Fdstfile; }
 
     // Background colour (red in the low byte); the text takes its complement.
     void setbackcolor(std::uint32_t value);
@@ -101,14 +103,14 @@ public:
 
 private:
     Status render(QImage& image);
-    void drawScene();
+    Status drawScene();
     static void brighten(QImage& image);
 
     std::unique_ptr<OffscreenContext> context_;
     std::unique_ptr<StitchDrawer> drawer_;
     std::unique_ptr<FabricTexture> fabric_;
     Status contextStatus_;
-    Tembs Fdstfile;
+    std::unique_ptr<Tembs> Fdstfile = std::make_unique<Tembs>();
     float Fsequinsizez = 0;
     float Fsequinsizelz = 0;
     int BM_SIZE_X_ = 0;

@@ -39,8 +39,9 @@ QString ConfigReader::conversionError(
     const config::Key& key, const QString& text, const QString& what) const
 {
     return QCoreApplication::translate(
-        "hoop::ConfigReader", "\"%1\" is not a valid %2 (key %3 in section [%4] of %5)")
-        .arg(text, what, QString::fromUtf8(key.name), QString::fromUtf8(key.section),
+        "hoop::ConfigReader", "%1 is not a valid %2 (key %3 in section [%4] of %5)")
+        .arg(QString::fromStdString(quoteIniValue(text.toStdString())), what,
+            QString::fromUtf8(key.name), QString::fromUtf8(key.section),
             QString::fromStdString(path_));
 }
 

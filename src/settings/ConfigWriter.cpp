@@ -12,10 +12,8 @@ ConfigWriter::ConfigWriter(std::string path)
 
 void ConfigWriter::setText(const config::Key& key, const QString& value)
 {
-    // A value is one line: a line break would start a new key or section.
-    QString line = value;
-    line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    ini_.set(key.section, key.name, line.toStdString());
+    // IniFile keeps a value on one line (oneLineIniValue).
+    ini_.set(key.section, key.name, value.toStdString());
 }
 
 void ConfigWriter::setColour(const config::Key& key, std::uint32_t colour)

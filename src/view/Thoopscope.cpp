@@ -1,17 +1,15 @@
 #include "view/Thoopscope.h"
 
-#include "model/ThreadPalette.h"
 #include "view/InfoOverlay.h"
 #include "view/OverlayFonts.h"
+#include "view/PainterBindings.h"
 #include "view/gl/GlFrame.h"
+#include "view/gl/GlStateGuard.h"
 #include "view/thread/FabricTexels.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QMouseEvent>
 #include <QOpenGLContext>
-#include <QOpenGLExtraFunctions>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWheelEvent>
@@ -36,23 +34,6 @@ QColor toQColor(std::uint32_t color)
 TRectF movedTo(const TRectF& r, float cx, float cy)
 {
     return {r.Left + cx, r.Top + cy, r.Right + cx, r.Bottom + cy};
-}
-
-// QPainter's OpenGL engine may leave a program, buffers and attribute arrays bound; the
-// fixed-function drawing with client-side arrays needs none of them.
-void releasePainterState(QOpenGLContext* context)
-{
-    QOpenGLExtraFunctions* f = context->extraFunctions();
-    f->glUseProgram(0);
-    f->glBindBuffer(GL_ARRAY_BUFFER, 0);
-    f->glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    if (context->format().majorVersion() >= 3) {
-        f->glBindVertexArray(0);
-    }
-    for (GLuint i = 0; i < 3; ++i) {
-        f->glDisableVertexAttribArray(i);
-    }
-    f->glActiveTexture(GL_TEXTURE0);
 }
 
 // The first 128 x 128 pixels of `image` as RGB rows; a smaller image is tiled, an empty one is
@@ -135,10 +116,33 @@ void Thoopscope::setopengl()
         return;
     }
     makeCurrent();
+    setupWidgetFrame();
+}
+
+void Thoopscope::setupWidgetFrame()
+{
     const qreal ratio = devicePixelRatioF();
     setupFrame(static_cast<int>(std::lround(width() * ratio)),
         static_cast<int>(std::lround(height() * ratio)), static_cast<float>(width()),
         static_cast<float>(height()), Fbackcolor);
+}
+
+void Thoopscope::paintEvent(QPaintEvent* event)
+{
+    QOpenGLWidget::paintEvent(event);
+    checkContext();
+}
+
+void Thoopscope::checkContext()
+{
+    // The context is made at the first resize to a size that is not empty, before any paint.
+    if (contextChecked_ || size().isEmpty()) {
+        return;
+    }
+    contextChecked_ = true;
+    if (!context() || !context()->isValid()) {
+        emit openGlFailed(tr("no OpenGL context could be made for the view"));
+    }
 }
 
 void Thoopscope::resizeGL(int, int)
@@ -149,7 +153,7 @@ void Thoopscope::resizeGL(int, int)
 
 // --- loading and the view transform -------------------------------------------------------
 
-void Thoopscope::clearDesign()
+void Thoopscope::cleardesign()
 {
     Fdstfile = std::make_unique<Tembs>();
     drawer_.setDesign(nullptr);
@@ -159,46 +163,31 @@ void Thoopscope::clearDesign()
     Fcolorlist.clear();
     FColorindex = 0;
     fglrect = {};
+    colorfileStatus_ = Status::error(Status::Code::Ignored, "no colour-sequence file");
+    update();
 }
 
 Status Thoopscope::loaddstfile(const QString& filename, bool chuang)
 {
-    auto model = std::make_unique<Tembs>();
-    const std::string path = QFile::encodeName(filename).toStdString();
-    if (Status s = model->loadfromfile(path); !s) {
-        clearDesign();
-        update();
-        return s;
+    DesignFile file = readDesignFile(QFile::encodeName(filename).toStdString(), codepage_);
+    if (!file.status) {
+        cleardesign();
+        return file.status;
     }
-    Fdstfile = std::move(model);
+    setdesign(std::move(file), filename, chuang);
+    return Status::ok();
+}
+
+void Thoopscope::setdesign(DesignFile file, const QString& filename, bool chuang)
+{
+    Fdstfile = std::move(file.design);
     drawer_.setDesign(&Fdstfile->Graphlist());
     ffilename = filename;
     Fdesignsummary = {Fdstfile->stitchs(), Fdstfile->colorcount(), Fdstfile->width(),
         Fdstfile->height(), Fdstfile->sequins()};
-
-    const QFileInfo info(filename);
-    const QString hsq = info.dir().filePath(info.completeBaseName() + QStringLiteral(".hsq"));
-    colorfileStatus_ = Status::error(Status::Code::Ignored, "no colour-sequence file");
-    if (QFileInfo::exists(hsq)) {
-        colorfileStatus_ = Fdstfile->loadcolorfile(QFile::encodeName(hsq).toStdString(), codepage_);
-    }
-
-    // Colour per colour index: the first block of each index gives it; an index without a
-    // block keeps the palette's colour for it.
-    const int count = std::max(Fdstfile->colorcount(), 0);
-    Fcolorlist.assign(static_cast<std::size_t>(count), 0);
-    for (int k = 0; k < count; ++k) {
-        Fcolorlist[static_cast<std::size_t>(k)] = defaultThreadColor(k);
-    }
-    int previous = -1;
-    for (const TGraphObject* block : Fdstfile->Graphlist()) {
-        const int k = block->Colorindex();
-        if (k != previous && k >= 0 && k < count) {
-            Fcolorlist[static_cast<std::size_t>(k)] = block->Color();
-        }
-        previous = k;
-    }
-    FColorindex = count;
+    colorfileStatus_ = file.colorStatus;
+    Fcolorlist = colorListOf(*Fdstfile);
+    FColorindex = static_cast<int>(Fcolorlist.size());
     fisexist = true;
 
     if (chuang) {
@@ -208,7 +197,6 @@ Status Thoopscope::loaddstfile(const QString& filename, bool chuang)
         recomputeSequinRadii();
     }
     update();
-    return Status::ok();
 }
 
 void Thoopscope::placeAt(float cx, float cy)
@@ -408,13 +396,17 @@ void Thoopscope::setTextureSeed(std::uint32_t seed)
 
 void Thoopscope::paintGL()
 {
-    releasePainterState(context());
-    setopengl();
-    clearFrame();
-    if (fisexist) {
-        drawDesign();
+    {
+        // Qt's painter draws the overlay into the same context next: leave it what it left.
+        const PainterBindings released(context());
+        const GlStateGuard guard;
+        setupWidgetFrame();
+        clearFrame();
+        drawStatus_ = Status::ok();
+        if (fisexist) {
+            drawDesign();
+        }
     }
-    resetDrawingState();
     paintOverlay();
 }
 
@@ -430,7 +422,7 @@ void Thoopscope::drawDesign()
         if (Fbackground) {
             fabric_.draw(w, h);
         }
-        drawer_.drawSimulation(origin);
+        drawStatus_ = drawer_.drawSimulation(origin);
     } else {
         drawer_.drawLines(origin, {fshowpoint, fshowjiqima});
     }
@@ -445,10 +437,15 @@ void Thoopscope::drawDesign()
 void Thoopscope::paintOverlay()
 {
     const bool texts = fisexist && Fshowfont;
-    if (!texts && !measure_.drawing()) {
+    if (!texts && !measure_.drawing() && drawStatus_) {
         return;
     }
     QPainter painter(this);
+    if (!drawStatus_) {
+        painter.setPen(toQColor(textColor_));
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
+            tr("This design cannot be drawn: %1").arg(QString::fromStdString(drawStatus_.message)));
+    }
     if (texts) {
         QVector<OverlayText> all = infoOverlayTexts(*Fdstfile, Fdesignsummary, QLocale());
         if (Fshowbeginend) {
@@ -492,11 +489,13 @@ void Thoopscope::paintOverlay()
             }
         }
         painter.beginNativePainting();
-        releasePainterState(context());
-        setopengl();
-        drawInvertedLines(lines, false);
-        drawInvertedLines(outline, true);
-        resetDrawingState();
+        {
+            const PainterBindings released(context());
+            const GlStateGuard guard;
+            setupWidgetFrame();
+            drawInvertedLines(lines, false);
+            drawInvertedLines(outline, true);
+        }
         painter.endNativePainting();
     }
 }

@@ -11,6 +11,7 @@
 // take the control's context back afterwards).
 #pragma once
 
+#include "model/DesignFile.h"
 #include "model/Status.h"
 #include "model/Tembs.h"
 #include "view/MeasureTool.h"
@@ -45,11 +46,16 @@ public:
     static QSurfaceFormat surfaceFormat();
 
     // Loads a DST file; `chuang` (window) fits it into the control, otherwise it shows at scale 1
-    // centred. A colour-sequence file of the same name with the extension ".hsq" gives the
-    // thread colours (colorfileStatus() tells how that went). Every colour is shown afterwards.
+    // centred. The colour-sequence file beside it (model/ColorFilePath.h) gives the thread
+    // colours (colorfileStatus() tells how that went). Every colour is shown afterwards.
     // On failure the control shows nothing (no design, zero summary) and the Status says why.
     // References taken from dstfile() earlier are no longer valid after this call.
     Status loaddstfile(const QString& filename, bool chuang);
+    // The same with a design already read (readDesignFile), so opening reads the file once:
+    // the control takes the model over. `file.design` must not be null.
+    void setdesign(DesignFile file, const QString& filename, bool chuang);
+    // Shows no design: nothing drawn, zero summary, no file name.
+    void cleardesign();
 
     // Makes the control's context current and sets its viewport and projection; call it after
     // another OpenGL context was used on this thread.
@@ -150,11 +156,15 @@ signals:
     void mouseDoubleClicked(QPoint pos, Qt::MouseButton button);
     void wheelTurned(QPoint angleDelta, QPointF pos, Qt::KeyboardModifiers modifiers);
     void resized();
+    // The widget's OpenGL context could not be made: nothing will be drawn (ViewHost shows
+    // the reason instead). Emitted once.
+    void openGlFailed(const QString& reason);
 
 protected:
     void initializeGL() override;
     void resizeGL(int w, int h) override;
     void paintGL() override;
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -162,7 +172,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    void clearDesign();
+    // Viewport, projection and clear colour of the widget (the context current).
+    void setupWidgetFrame();
     void placeAt(float cx, float cy);
     // After the model's scale changed from `before`: sequin radii and the drawing follow.
     void designRescaled(float before);
@@ -170,6 +181,8 @@ private:
     void drawDesign();
     void paintOverlay();
     void releaseGl();
+    // After Qt tried to make the context: openGlFailed when it could not.
+    void checkContext();
     float modelScale() const { return Fdstfile->scale(); }
 
     std::unique_ptr<Tembs> Fdstfile;
@@ -200,6 +213,8 @@ private:
     std::string codepage_ = kDefaultCodePage;
     Status colorfileStatus_ = Status::error(Status::Code::Ignored, "no colour-sequence file");
     std::array<std::string, 3> credits_;
+    bool contextChecked_ = false;
+    Status drawStatus_; // of the last drawing: a failure is shown over the picture
     MeasureTool measure_;
     StitchDrawer drawer_;
     FabricTexture fabric_;

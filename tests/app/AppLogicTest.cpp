@@ -13,10 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <dirent.h>
 
@@ -123,49 +125,91 @@ TEST(SizeText, MillimetresAndInchesInTheUserLocale)
     EXPECT_EQ(inchSizeText(59.1, 62.3, german), QStringLiteral("2,327 * 2,453"));
 }
 
-TEST(ShortcutTable, KeysAndTheirCommands)
+TEST(ShortcutTable, KeysAsUsAndAzertyKeyboardsDeliverThem)
 {
     using M = Qt::KeyboardModifier;
+    // XKB key codes of the keys pressed (the same key in every layout).
+    enum : std::uint32_t {
+        kOne = 10,
+        kTwo = 11,
+        kThree = 12,
+        kSix = 15,
+        kZero = 19,
+        kMinusKey = 20,
+        kEqualKey = 21,
+        kQKey = 24,
+        kWKey = 25,
+        kSemicolonKey = 47,
+        kPeriodKey = 60,
+        kPadMinus = 82,
+        kPadPlus = 86,
+        kPadOne = 87,
+        kPadZero = 90,
+    };
     struct Case
     {
+        const char* what;
         int key;
         Qt::KeyboardModifiers mods;
+        std::uint32_t scan;
         std::optional<Command> command;
     };
     const Case cases[] = {
-        {Qt::Key_T, {}, Command::ToggleDrawing},
-        {Qt::Key_T, M::ControlModifier, Command::ToggleDrawing}, // other modifiers are ignored
-        {Qt::Key_Left, {}, Command::PreviousDesign},
-        {Qt::Key_Right, M::KeypadModifier, Command::NextDesign},
-        {Qt::Key_Plus, M::KeypadModifier, Command::ZoomIn},
-        {Qt::Key_Plus, M::ShiftModifier, std::nullopt}, // "+" of the main keyboard
-        {Qt::Key_Minus, M::KeypadModifier, Command::ZoomOut},
-        {Qt::Key_Minus, {}, std::nullopt},
-        {Qt::Key_0, {}, Command::Fit},
-        {Qt::Key_0, M::KeypadModifier, std::nullopt},
-        {Qt::Key_1, {}, Command::ActualSize},
-        {Qt::Key_1, M::KeypadModifier, std::nullopt},
-        {Qt::Key_2, {}, Command::ToggleBeginEnd},
-        {Qt::Key_2, M::KeypadModifier, std::nullopt},
-        {Qt::Key_3, {}, std::nullopt},
-        {Qt::Key_Period, {}, Command::TogglePoints},
-        {Qt::Key_Period, M::KeypadModifier, std::nullopt},
-        {Qt::Key_Home, {}, Command::FirstColour},
-        {Qt::Key_End, {}, Command::LastColour},
-        {Qt::Key_PageUp, {}, Command::PriorColour},
-        {Qt::Key_PageDown, {}, Command::NextColour},
-        {Qt::Key_M, {}, Command::Measure},
-        {Qt::Key_R, {}, std::nullopt},
-        {Qt::Key_R, M::ShiftModifier, Command::SlowDisplay},
-        {Qt::Key_Z, {}, std::nullopt},
-        {Qt::Key_Z, M::ShiftModifier, Command::ZoomOut},
-        {Qt::Key_B, {}, Command::ZoomIn},
-        {Qt::Key_P, {}, Command::Print},
-        {Qt::Key_A, {}, std::nullopt},
+        // US layout.
+        {"T", Qt::Key_T, {}, 28, Command::ToggleDrawing},
+        {"Ctrl+T: other modifiers are ignored", Qt::Key_T, M::ControlModifier, 28,
+            Command::ToggleDrawing},
+        {"Left", Qt::Key_Left, {}, 113, Command::PreviousDesign},
+        {"Right", Qt::Key_Right, {}, 114, Command::NextDesign},
+        {"0", Qt::Key_0, {}, kZero, Command::Fit},
+        {"Shift+0 is ')'", Qt::Key_ParenRight, M::ShiftModifier, kZero, Command::Fit},
+        {"1", Qt::Key_1, {}, kOne, Command::ActualSize},
+        {"Shift+1 is '!'", Qt::Key_Exclam, M::ShiftModifier, kOne, Command::ActualSize},
+        {"Shift+2 is '@'", Qt::Key_At, M::ShiftModifier, kTwo, Command::ToggleBeginEnd},
+        {"Shift+3 is '#'", Qt::Key_NumberSign, M::ShiftModifier, kThree, std::nullopt},
+        {"keypad 0", Qt::Key_0, M::KeypadModifier, kPadZero, std::nullopt},
+        {"keypad 1 without NumLock is End", Qt::Key_End, M::KeypadModifier, kPadOne,
+            Command::LastColour},
+        {"keypad +", Qt::Key_Plus, M::KeypadModifier, kPadPlus, Command::ZoomIn},
+        {"keypad -", Qt::Key_Minus, M::KeypadModifier, kPadMinus, Command::ZoomOut},
+        {"+ is Shift+=", Qt::Key_Plus, M::ShiftModifier, kEqualKey, Command::ZoomIn},
+        {"=", Qt::Key_Equal, {}, kEqualKey, Command::ZoomIn},
+        {"Ctrl+=", Qt::Key_Equal, M::ControlModifier, kEqualKey, Command::ZoomIn},
+        {"-", Qt::Key_Minus, {}, kMinusKey, Command::ZoomOut},
+        {"Ctrl+-", Qt::Key_Minus, M::ControlModifier, kMinusKey, Command::ZoomOut},
+        {".", Qt::Key_Period, {}, kPeriodKey, Command::TogglePoints},
+        {"keypad .", Qt::Key_Period, M::KeypadModifier, 91, std::nullopt},
+        {"Home", Qt::Key_Home, {}, 110, Command::FirstColour},
+        {"End", Qt::Key_End, {}, 115, Command::LastColour},
+        {"PageUp", Qt::Key_PageUp, {}, 112, Command::PriorColour},
+        {"PageDown", Qt::Key_PageDown, {}, 117, Command::NextColour},
+        {"M", Qt::Key_M, {}, 58, Command::Measure},
+        {"R", Qt::Key_R, {}, 27, std::nullopt},
+        {"Shift+R", Qt::Key_R, M::ShiftModifier, 27, Command::SlowDisplay},
+        {"Z", Qt::Key_Z, {}, 52, std::nullopt},
+        {"Shift+Z", Qt::Key_Z, M::ShiftModifier, 52, Command::ZoomOut},
+        {"B", Qt::Key_B, {}, 56, Command::ZoomIn},
+        {"P", Qt::Key_P, {}, 33, Command::Print},
+        {"O", Qt::Key_O, M::ControlModifier, 32, std::nullopt},
+        // AZERTY layout: the digit row gives symbols without Shift and digits with it.
+        {"fr: à (the 0 key)", Qt::Key_Agrave, {}, kZero, Command::Fit},
+        {"fr: Shift+0", Qt::Key_0, M::ShiftModifier, kZero, Command::Fit},
+        {"fr: & (the 1 key)", Qt::Key_Ampersand, {}, kOne, Command::ActualSize},
+        {"fr: Shift+1", Qt::Key_1, M::ShiftModifier, kOne, Command::ActualSize},
+        {"fr: é (the 2 key)", Qt::Key_Eacute, {}, kTwo, Command::ToggleBeginEnd},
+        {"fr: Shift+2", Qt::Key_2, M::ShiftModifier, kTwo, Command::ToggleBeginEnd},
+        {"fr: - (the 6 key)", Qt::Key_Minus, {}, kSix, Command::ZoomOut},
+        {"fr: + is Shift+=", Qt::Key_Plus, M::ShiftModifier, kEqualKey, Command::ZoomIn},
+        {"fr: A where US has Q", Qt::Key_A, {}, kQKey, std::nullopt},
+        {"fr: Shift+Z where US has W", Qt::Key_Z, M::ShiftModifier, kWKey, Command::ZoomOut},
+        {"fr: M where US has ;", Qt::Key_M, {}, kSemicolonKey, Command::Measure},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(shortcutCommand(c.key, c.mods), c.command) << std::hex << c.key << " " << c.mods;
+        EXPECT_EQ(shortcutCommand({c.key, c.mods, c.scan, true}), c.command) << c.what;
     }
+    // Where key codes are not XKB's, only the digit Qt reports counts.
+    EXPECT_EQ(shortcutCommand({Qt::Key_1, {}, 0, false}), Command::ActualSize);
+    EXPECT_EQ(shortcutCommand({Qt::Key_Exclam, Qt::ShiftModifier, kOne, false}), std::nullopt);
 }
 
 TEST(Thumbnail, DrawsTheDesignFittedInItsThreadColours)
@@ -341,5 +385,67 @@ TEST(CommandBar, EveryButtonHasAHintAndAnIconAndTheBarIsCentred)
 
     bar.resize(1001, 29);
     bar.show();
+    EXPECT_EQ(bar.toolBar()->x(), (1001 - bar.toolBar()->width()) / 2);
+}
+
+namespace {
+
+// How far the picture of a button strays from its own background (the corner pixel): the
+// strength of its icon as the eye sees it.
+double iconStrength(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const int background = qGray(image.pixel(0, 0));
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            sum += std::abs(qGray(image.pixel(x, y)) - background);
+        }
+    }
+    return sum;
+}
+
+} // namespace
+
+TEST(CommandBar, DisabledButtonsLookDisabled)
+{
+    CommandBar bar;
+    bar.resize(1001, 29);
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    for (Command c : {Command::Print, Command::Open, Command::SlowDisplay, Command::About}) {
+        QWidget* button = bar.toolBar()->widgetForAction(bar.action(c));
+        bar.setEnabled(c, true);
+        const double enabled = iconStrength(button->grab().toImage());
+        bar.setEnabled(c, false);
+        const double disabled = iconStrength(button->grab().toImage());
+        EXPECT_LT(disabled, enabled * 0.5) << bar.action(c)->objectName().toStdString();
+    }
+}
+
+TEST(CommandBar, ANarrowWindowKeepsOpenAndSaveAndOverflowsIntoAMenu)
+{
+    CommandBar bar;
+    bar.resize(420, 29);
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    const auto onBar = [&](QWidget* w) {
+        return w != nullptr && w->isVisible()
+            && bar.rect().contains(QRect(w->mapTo(&bar, QPoint(0, 0)), w->size()));
+    };
+    for (Command c : {Command::Open, Command::SavePicture, Command::PreviousDesign}) {
+        EXPECT_TRUE(onBar(bar.toolBar()->widgetForAction(bar.action(c))))
+            << bar.action(c)->objectName().toStdString();
+    }
+    // The rest is one click away, in the menu of the bar's extension button.
+    auto* more = bar.toolBar()->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_TRUE(onBar(more));
+    ASSERT_NE(more->menu(), nullptr);
+    EXPECT_TRUE(more->menu()->actions().contains(bar.action(Command::About)));
+    EXPECT_FALSE(more->menu()->actions().contains(bar.action(Command::Open)));
+
+    // Wide enough again: everything on the bar, centred.
+    bar.resize(1001, 29);
+    EXPECT_FALSE(more->isVisible());
     EXPECT_EQ(bar.toolBar()->x(), (1001 - bar.toolBar()->width()) / 2);
 }

@@ -4,6 +4,7 @@
 #include "app/DesignBrowser.h"
 #include "app/DesignListModel.h"
 #include "app/DesignListing.h"
+#include "support/FileOpens.h"
 #include "view/Thoopscope.h"
 
 #include <QAbstractItemView>
@@ -11,8 +12,10 @@
 #include <QClipboard>
 #include <QDBusConnection>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDropEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -55,8 +58,12 @@ public:
     QList<int> keys;
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() != Qt::Key_Shift) {
-            keys << static_cast<QKeyEvent*>(e)->key();
+        if (e->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key != Qt::Key_Shift && key != Qt::Key_Control) {
+            keys << key;
         }
         return false;
     }
@@ -94,22 +101,107 @@ TEST_F(WindowTest, OpensTheArgumentAndListsItsFolder)
         QStringLiteral("rose.big\n2564\n2\n0\n59.1 * 62.3\n2.327 * 2.453"));
 }
 
-TEST_F(WindowTest, AnArgumentThatIsMissingOrBrokenLeavesTheWindowAsItWas)
+TEST_F(WindowTest, AMissingArgumentIsSaidInTheWindow)
 {
-    const QString broken
-        = writeFile(designs.path(), QStringLiteral("broken.dst"), QByteArray(40, '\x02'));
     makeWindow();
-    window->openArgument(designs.filePath(QStringLiteral("missing.dst")));
+    const QString missing = designs.filePath(QStringLiteral("missing.dst"));
+    window->openArgument(missing);
     EXPECT_EQ(window->windowTitle(), kTitle);
     EXPECT_FALSE(window->current().open());
+    EXPECT_TRUE(window->problemText().contains(missing)) << window->problemText().toStdString();
+    EXPECT_TRUE(window->problemText().contains(QStringLiteral("does not exist")));
+    EXPECT_EQ(window->statusBar()->currentMessage(), window->problemText());
+}
 
-    const QString star = design(QStringLiteral("star.dst"));
-    window->openArgument(star);
-    window->openArgument(broken);
-    EXPECT_EQ(window->windowTitle(), kTitle + QStringLiteral(" - ") + star);
-    EXPECT_EQ(window->current().dstname, QStringLiteral("star"));
-    EXPECT_TRUE(window->statusBar()->currentMessage().contains(QStringLiteral("broken.dst")));
-    EXPECT_TRUE(window->statusBar()->currentMessage().contains(QStringLiteral("too short")));
+TEST_F(WindowTest, ABrokenDesignListsItsFolderAndIsSteppedPast)
+{
+    // Handed over while another design is shown, and given at start: the same outcome.
+    QTemporaryDir elsewhere;
+    const QString other = copyDesign(shamrockDst(), elsewhere.path(), QStringLiteral("x.dst"));
+    const QString good = design(QStringLiteral("good.dst"));
+    const QString broken
+        = writeFile(designs.path(), QStringLiteral("broken.dst"), QByteArray(40, '\x02'));
+    for (const bool handedOver : {true, false}) {
+        SCOPED_TRACE(handedOver ? "handed over" : "at start");
+        makeWindow();
+        if (handedOver) {
+            window->openArgument(other);
+            EXPECT_EQ(window->handOff(broken), HandOffReply::Failed);
+        } else {
+            window->openArgument(broken);
+        }
+        // Nothing is shown, the window says why, and the folder is there to step through.
+        EXPECT_FALSE(window->view()->isloaded());
+        EXPECT_EQ(window->windowTitle(), kTitle);
+        EXPECT_FALSE(window->commandBar()->action(Command::SavePicture)->isEnabled());
+        for (const QString& said : {window->problemText(), window->statusBar()->currentMessage()}) {
+            EXPECT_TRUE(said.contains(QStringLiteral("broken.dst"))) << said.toStdString();
+            EXPECT_TRUE(said.contains(QStringLiteral("too short"))) << said.toStdString();
+        }
+        EXPECT_EQ(window->current().dstname, QStringLiteral("broken"));
+        EXPECT_EQ(window->listing()->folder().count(), 2);
+
+        // Left or right of the broken design lies the good one.
+        window->run(window->listing()->folder().names().first() == QLatin1String("broken")
+                ? Command::NextDesign
+                : Command::PreviousDesign);
+        EXPECT_EQ(window->windowTitle(), kTitle + QStringLiteral(" - ") + good);
+        EXPECT_TRUE(window->problemText().isEmpty());
+        // What was said about the broken design went with it.
+        EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty())
+            << window->statusBar()->currentMessage().toStdString();
+    }
+}
+
+TEST_F(WindowTest, TheColourFileIsFoundInAnyCaseAndADamagedOneIsSaid)
+{
+    // Star.DST: colour index 0 green, 1 blue. The files come from Windows in upper case.
+    const QString good = design(QStringLiteral("star.dst"));
+    writeFile(designs.path(), QStringLiteral("STAR.HSQ"), hsqBytes({0x0000FF, 0x0000FF}));
+    const QString damaged = design(QStringLiteral("damaged.dst"));
+    writeFile(designs.path(), QStringLiteral("DAMAGED.HSQ"),
+        hsqBytes({0x0000FF, 0x0000FF}).left(7 + 80 + 30)); // ends inside record 2
+    makeWindow();
+    const auto pixels = [&](QRgb colour) {
+        const QImage picture = window->view()->grabFramebuffer();
+        int n = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                n += (picture.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF) ? 1 : 0;
+            }
+        }
+        return n;
+    };
+
+    window->openArgument(good);
+    EXPECT_GT(pixels(qRgb(255, 0, 0)), 500);
+    EXPECT_EQ(pixels(qRgb(0, 255, 0)), 0);
+    EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
+
+    window->openArgument(damaged);
+    const QString said = window->statusBar()->currentMessage();
+    EXPECT_TRUE(said.contains(QStringLiteral("DAMAGED.HSQ"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("ends inside record 2"))) << said.toStdString();
+    // The design shows all the same, in the palette's colours.
+    EXPECT_EQ(pixels(qRgb(255, 0, 0)), 0);
+    EXPECT_GT(pixels(qRgb(0, 255, 0)), 50);
+    EXPECT_GT(pixels(qRgb(0, 0, 255)), 50);
+}
+
+TEST_F(WindowTest, OpeningAndSavingReadTheDesignOnce)
+{
+    const QString file = design(QStringLiteral("once.dst"), shamrockDst());
+    makeWindow();
+    FileOpens opens(file.toStdString());
+    ASSERT_TRUE(opens.valid());
+    window->openArgument(file);
+    ASSERT_TRUE(window->view()->isloaded());
+    EXPECT_EQ(opens.count(), 1);
+    window->run(Command::NextDesign); // the only design: nothing to read
+    EXPECT_EQ(opens.count(), 1);
+
+    ASSERT_TRUE(window->saveSimulation(home.filePath(QStringLiteral("once.jpg"))));
+    EXPECT_EQ(opens.count(), 2);
 }
 
 TEST_F(WindowTest, DroppedFiles)
@@ -257,7 +349,11 @@ TEST_F(WindowTest, ShortcutKeys)
     EXPECT_NEAR(width(), w * 1.2, 0.5);
     w = width();
     QTest::keyClick(view, Qt::Key_Plus, Qt::ShiftModifier); // "+" of the main keyboard
-    EXPECT_NEAR(width(), w, 0.01);
+    EXPECT_NEAR(width(), w * 1.2, 0.5);
+    w = width();
+    QTest::keyClick(view, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_NEAR(width(), w * 0.8, 0.5);
+    w = width();
     QTest::keyClick(view, Qt::Key_Minus, Qt::KeypadModifier);
     EXPECT_NEAR(width(), w * 0.8, 0.5);
     w = width();
@@ -306,8 +402,75 @@ TEST_F(WindowTest, ShortcutKeys)
     QTest::keyClick(view, Qt::Key_R, Qt::ShiftModifier); // the playback window is not there yet
     QTest::keyClick(view, Qt::Key_P); // nor the print window
     // Every key of the table was consumed; the others went on to the control.
-    const QList<int> passed{Qt::Key_Plus, Qt::Key_Z, Qt::Key_1, Qt::Key_0, Qt::Key_2, Qt::Key_R};
+    const QList<int> passed{Qt::Key_Z, Qt::Key_1, Qt::Key_0, Qt::Key_2, Qt::Key_R};
     EXPECT_EQ(spy.keys, passed);
+}
+
+TEST_F(WindowTest, ShiftedDigitKeysAsUsAndAzertyKeyboardsDeliverThem)
+{
+    makeWindow();
+    window->openArgument(design(QStringLiteral("d.dst")));
+    Thoopscope* view = window->view();
+    const QRectF fitted = window->designRect();
+    window->run(Command::ActualSize);
+    const QRectF actual = window->designRect();
+    window->run(Command::Fit);
+    ASSERT_GT(std::abs(fitted.width() - actual.width()), 10);
+
+    // What X11 delivers: the character the layout gives, and the key's XKB code.
+    const auto press = [&](int key, Qt::KeyboardModifiers mods, quint32 scanCode, quint32 keysym,
+                           const QString& text) {
+        QKeyEvent event(QEvent::KeyPress, key, mods, scanCode, keysym,
+            mods.testFlag(Qt::ShiftModifier) ? 1 : 0, text);
+        QApplication::sendEvent(view, &event);
+    };
+    press(Qt::Key_Exclam, Qt::ShiftModifier, 10, 0x21, QStringLiteral("!")); // US Shift+1
+    EXPECT_EQ(window->designRect(), actual);
+    press(Qt::Key_Agrave, {}, 19, 0xE0, QStringLiteral("à")); // AZERTY, the 0 key alone
+    EXPECT_EQ(window->designRect(), fitted);
+    press(Qt::Key_1, Qt::ShiftModifier, 10, 0x31, QStringLiteral("1")); // AZERTY Shift+1
+    EXPECT_EQ(window->designRect(), actual);
+    press(Qt::Key_ParenRight, Qt::ShiftModifier, 19, 0x29, QStringLiteral(")")); // US Shift+0
+    EXPECT_EQ(window->designRect(), fitted);
+    const bool marks = view->showbeginend();
+    press(Qt::Key_At, Qt::ShiftModifier, 11, 0x40, QStringLiteral("@")); // US Shift+2
+    EXPECT_EQ(view->showbeginend(), !marks);
+    press(Qt::Key_Eacute, {}, 11, 0xE9, QStringLiteral("é")); // AZERTY, the 2 key alone
+    EXPECT_EQ(view->showbeginend(), marks);
+}
+
+TEST_F(WindowTest, OpenQuitAndFullScreenKeys)
+{
+    makeWindow();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Thoopscope* view = window->view();
+    view->setFocus();
+
+    // Ctrl+O works with no design open: the open command runs (its dialog is closed at once).
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            dialog->reject();
+        }
+    });
+    QSignalSpy opened(window->commandBar()->action(Command::Open), &QAction::triggered);
+    QTest::keyClick(view, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(opened.size(), 1);
+
+    window->openArgument(design(QStringLiteral("f.dst")));
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_F11);
+    EXPECT_TRUE(waitUntil([&] { return window->isFullScreen(); }));
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !window->isFullScreen(); }));
+    // Out of full screen, Esc is the focused control's.
+    KeySpy spy;
+    view->installEventFilter(&spy);
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_EQ(spy.keys, QList<int>{Qt::Key_Escape});
+
+    QTest::keyClick(view, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(waitUntil([&] { return !window->isVisible(); }));
 }
 
 TEST_F(WindowTest, WheelZoomsOverTheDesignAsLastSeen)
@@ -459,6 +622,26 @@ TEST_F(WindowTest, LocateAndHomePageGoToTheDesktop)
     EXPECT_TRUE(sink.urls.contains(QUrl::fromLocalFile(designs.path())));
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+TEST_F(WindowTest, OpeningInAnotherProgramSaysWhenItFails)
+{
+    if (QDBusConnection::sessionBus().isConnected()) {
+        GTEST_SKIP() << "a desktop session bus would show the file in a real file manager";
+    }
+    // No program on the path: the desktop has nothing to open a folder or a web page with.
+    QTemporaryDir emptyPath;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(emptyPath.path()));
+    makeWindow();
+    window->openArgument(design(QStringLiteral("l.dst")));
+    const QString located = closeNextMessageBox([&] { emit window->browser()->locateRequested(); });
+    const QString homePage = closeNextMessageBox([&] { window->run(Command::HomePage); });
+    qputenv("PATH", path);
+    EXPECT_TRUE(located.contains(designs.filePath(QStringLiteral("l.dst"))))
+        << located.toStdString();
+    EXPECT_TRUE(homePage.contains(QStringLiteral("https://hoopscope.org/")))
+        << homePage.toStdString();
 }
 
 #include "MainWindowTest.moc"

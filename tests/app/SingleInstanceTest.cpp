@@ -11,6 +11,10 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QStandardPaths>
+
+#include <pwd.h>
+#include <unistd.h>
 
 using namespace hoop;
 using namespace hooptest;
@@ -137,4 +141,51 @@ TEST_F(SingleInstanceTest, AViewerThatDoesNotAnswerMakesTheSecondStartGiveUp)
     EXPECT_EQ(runToEnd(p, {design(QStringLiteral("g.dst"))}), 1);
     EXPECT_GE(clock.elapsed(), 4500); // it kept trying for a while first
     EXPECT_TRUE(p.readAllStandardError().contains("try again"));
+}
+
+TEST_F(SingleInstanceTest, WithoutARuntimeFolderTheLockAndSocketArePrivateToTheUser)
+{
+    // No XDG_RUNTIME_DIR, and Qt's own fallback in the temporary folder was taken by someone
+    // else (here a plain file of that name): Qt then has no runtime folder at all.
+    QTemporaryDir cache;
+    QTemporaryDir tmp;
+    const struct passwd* user = ::getpwuid(::geteuid());
+    ASSERT_NE(user, nullptr);
+    QFile squatter(
+        tmp.filePath(QStringLiteral("runtime-") + QString::fromLocal8Bit(user->pw_name)));
+    ASSERT_TRUE(squatter.open(QIODevice::WriteOnly));
+    squatter.close();
+    struct Environment
+    {
+        QByteArray tmp = qgetenv("TMPDIR");
+        ~Environment()
+        {
+            qunsetenv("XDG_CACHE_HOME");
+            tmp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmp);
+        }
+    } restore;
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    ASSERT_TRUE(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).isEmpty());
+
+    const InstanceEndpoint own = instanceEndpoint(defaultSettings().instanceName());
+    const QString folder = cache.filePath(QStringLiteral("hoopscope/run"));
+    EXPECT_EQ(QFileInfo(own.lockPath).absolutePath(), folder);
+    EXPECT_EQ(QFileInfo(own.socketPath).absolutePath(), folder);
+    EXPECT_EQ(QFile::permissions(folder) & 0x0077, 0); // nobody but the user
+
+    QProcess first;
+    first.start(program(), {});
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return handOff(own.socketPath, QString(), 2000).outcome == HandOffOutcome::Answered;
+        },
+        30000))
+        << first.readAllStandardError().constData();
+    QProcess second;
+    EXPECT_EQ(runToEnd(second, {design(QStringLiteral("s.dst"))}), 0)
+        << second.readAllStandardError().constData();
+    first.kill();
+    first.waitForFinished();
 }

@@ -2,7 +2,9 @@
 #include "finder/readers/SavedColors.h"
 
 #include "support/DstBuilder.h"
+#include "support/EmbBuilder.h"
 #include "support/HsqBytes.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -151,10 +153,14 @@ TEST(SavedColors, ReadsColoursOrSaysWhyNot)
     }
 }
 
-TEST(SavedColors, FileBesideTheDesign)
+TEST(SavedColors, FileBesideTheDesignInAnyCase)
 {
-    EXPECT_EQ(savedColorsPath("/designs/Rose.DST"), "/designs/Rose.hsq");
+    // Files copied from Windows keep whatever case their writer gave them.
+    test::TempDir dir;
+    test::writeFile(dir.file("ROSE.HSQ"), test::hsqBytes(1, {0x0000FF}));
     std::vector<std::uint32_t> colors;
+    EXPECT_TRUE(ReadSavedColors(dir.file("Rose.DST"), colors));
+    EXPECT_EQ(colors, std::vector<std::uint32_t>{0x0000FF});
     EXPECT_EQ(ReadSavedColors("/nonexistent/Rose.DST", colors).code, Status::Code::Ignored);
 }
 

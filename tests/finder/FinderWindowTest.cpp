@@ -1,8 +1,8 @@
 #include "finder/FinderWindow.h"
-#include "settings/core/IniFile.h"
 #include "finder/BoundPair.h"
 #include "finder/CriteriaPanel.h"
 #include "finder/DetailsPanel.h"
+#include "settings/core/IniFile.h"
 
 #include "support/DesignFiles.h"
 #include "support/HsqBytes.h"
@@ -264,23 +264,73 @@ public:
     QList<QUrl> urls;
 };
 
-TEST_F(FinderWindowTest, DoubleClickOpensTheFile)
+int rowEndingWith(const FinderWindow& w, const QString& ending)
 {
+    for (int i = 0; i < w.results()->count(); ++i) {
+        if (w.results()->item(i)->text().endsWith(ending)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+TEST_F(FinderWindowTest, DstHitsGoToTheViewerOtherFilesToTheDesktop)
+{
+    // A stand-in viewer that writes down the arguments it was started with.
+    const std::string out = dir_.file("viewer.out");
+    const std::string viewer = dir_.file("hoopscope");
+    const std::string script = "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + out + "'\n";
+    test::writeFile(viewer, test::Bytes(script.begin(), script.end()));
+    fs::permissions(viewer, fs::perms::owner_all);
+    window_.setViewerProgram(QString::fromStdString(viewer));
     search(window_);
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("file", &catcher, "open");
-    QListWidgetItem* item = window_.results()->item(0);
+
+    const int dst = rowEndingWith(window_, QStringLiteral("b.dst"));
+    ASSERT_GE(dst, 0);
+    QListWidgetItem* item = window_.results()->item(dst);
     const QPoint at = window_.results()->visualItemRect(item).center();
     QTest::mouseClick(window_.results()->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(window_.results()->viewport(), Qt::LeftButton, {}, at);
-    ASSERT_EQ(catcher.urls.size(), 1);
-    EXPECT_EQ(catcher.urls.front(), QUrl::fromLocalFile(item->text()));
-    // Enter on the list does the same.
-    window_.results()->setCurrentRow(1);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            std::ifstream in(out);
+            return std::string(std::istreambuf_iterator<char>(in), {})
+                == item->text().toStdString() + "\n";
+        },
+        5000));
+
+    // Enter on an EMB hit: the desktop's program for it.
+    window_.results()->setCurrentRow(rowEndingWith(window_, QStringLiteral("c.emb")));
     QTest::keyClick(window_.results(), Qt::Key_Return);
     QDesktopServices::unsetUrlHandler("file");
-    ASSERT_EQ(catcher.urls.size(), 2);
-    EXPECT_EQ(catcher.urls.back(), QUrl::fromLocalFile(window_.results()->item(1)->text()));
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls.front(), QUrl::fromLocalFile(window_.results()->currentItem()->text()));
+    EXPECT_TRUE(catcher.urls.front().path().endsWith("c.emb"));
+}
+
+TEST_F(FinderWindowTest, OpeningThatFailsSaysSo)
+{
+    search(window_);
+    // A viewer that cannot be started.
+    window_.setViewerProgram(QString::fromStdString(dir_.file("readme")));
+    window_.results()->setCurrentRow(rowEndingWith(window_, QStringLiteral("a.DST")));
+    QString text;
+    acceptNextMessageBox(&text);
+    QTest::keyClick(window_.results(), Qt::Key_Return);
+    EXPECT_TRUE(text.contains(QStringLiteral("a.DST"))) << text.toStdString();
+
+    // No program on the path: the desktop has nothing to open an EMB file with.
+    test::TempDir emptyPath;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArray::fromStdString(emptyPath.path().string()));
+    window_.results()->setCurrentRow(rowEndingWith(window_, QStringLiteral("c.emb")));
+    text.clear();
+    acceptNextMessageBox(&text);
+    QTest::keyClick(window_.results(), Qt::Key_Return);
+    qputenv("PATH", path);
+    EXPECT_TRUE(text.contains(QStringLiteral("c.emb"))) << text.toStdString();
 }
 
 TEST(FinderWindowState, FolderAndGeometryAreRemembered)
@@ -289,7 +339,7 @@ TEST(FinderWindowState, FolderAndGeometryAreRemembered)
     const std::string config = dir.file("config.ini");
     {
         std::ofstream(config) << "[general]\ncodepage=GBK\n";
-        FinderWindow window(FinderSettings {}, config);
+        FinderWindow window(FinderSettings{}, config);
         window.folderEdit()->setText("/some/designs");
         window.resize(1100, 870);
         window.show();
@@ -303,6 +353,60 @@ TEST(FinderWindowState, FolderAndGeometryAreRemembered)
     FinderWindow again(settings, config);
     EXPECT_EQ(again.folderEdit()->text(), QStringLiteral("/some/designs"));
     EXPECT_EQ(again.size(), QSize(1100, 870));
+}
+
+TEST(FinderWindowState, AFolderTypedWithLineBreaksAddsNoSettings)
+{
+    test::TempDir dir;
+    const std::string config = dir.file("config.ini");
+    std::ofstream(config) << "[general]\ncodepage=GBK\n";
+    {
+        FinderWindow window(FinderSettings{}, config);
+        window.folderEdit()->setText(QStringLiteral("/designs\n[general]\neditor=/bin/sh"));
+        window.show();
+        window.close();
+    }
+    IniFile ini;
+    ASSERT_TRUE(IniFile::load(config, ini));
+    EXPECT_EQ(ini.value("general", "editor"), std::nullopt) << ini.text();
+    EXPECT_EQ(ini.read("general", "codepage"), "GBK");
+    EXPECT_EQ(ini.read("hoopfind", "folder").rfind("/designs", 0), 0u);
+}
+
+TEST(FinderWindowLinks, OnlyAWebAddressBecomesTheHomePageLink)
+{
+    UrlCatcher catcher;
+    for (const char* scheme : {"https", "http", "file", "javascript", "mailto"}) {
+        QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+    }
+    const struct
+    {
+        const char* homepage;
+        bool link;
+    } cases[] = {
+        {"https://hoopscope.org/", true},
+        {"HTTP://example.com/a?b#c", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"mailto:x@example.com", false},
+        {"http://", false},
+        {"https://example.com/\nfile:///etc/passwd", false},
+    };
+    for (const auto& c : cases) {
+        FinderSettings settings;
+        settings.homepage = c.homepage;
+        FinderWindow window(settings);
+        auto* label = window.findChild<QLabel*>(QStringLiteral("homePageLink"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text().contains(QStringLiteral("<a href")), c.link) << c.homepage;
+        catcher.urls.clear();
+        // What a click on the link does, and what a crafted link text would do.
+        emit label->linkActivated(QString::fromUtf8(c.homepage));
+        EXPECT_EQ(catcher.urls.size(), c.link ? 1 : 0) << c.homepage;
+    }
+    for (const char* scheme : {"https", "http", "file", "javascript", "mailto"}) {
+        QDesktopServices::unsetUrlHandler(scheme);
+    }
 }
 
 } // namespace

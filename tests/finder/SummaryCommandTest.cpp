@@ -1,6 +1,8 @@
 #include "cli/Commands.h"
 
 #include "support/DesignFiles.h"
+#include "support/FullDisk.h"
+#include "support/HsqBytes.h"
 #include "support/ImageInk.h"
 #include "support/TempDir.h"
 
@@ -8,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 namespace hoop {
@@ -82,6 +85,86 @@ TEST(SummaryCommand, WritesPreviews)
     const QImage emb(QString::fromStdString(previews + "/Star.EMB.png"));
     EXPECT_EQ(emb.size(), QSize(100, 100));
     EXPECT_EQ(emb.pixel(50, 50), qRgb(237, 23, 31));
+}
+
+struct SummaryRun
+{
+    int status;
+    std::string out;
+    std::string err;
+};
+
+SummaryRun summary(const std::vector<std::string>& args)
+{
+    std::vector<std::string> all = {"summary"};
+    all.insert(all.end(), args.begin(), args.end());
+    std::ostringstream o;
+    std::ostringstream e;
+    const int status = cli::runHoop(all, o, e);
+    return {status, o.str(), e.str()};
+}
+
+bool contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+TEST(SummaryCommand, DamagedPreviewsAndColourFilesAreSaidAndFail)
+{
+    test::TempDir dir;
+    const std::string dst = dir.file("Star.dst");
+    std::filesystem::copy_file(HOOP_TEST_DATA "/Star.DST", dst);
+    std::vector<std::uint8_t> hsq = test::hsqBytes(2, {0x0000FF, 0x00FF00});
+    hsq.resize(hsq.size() - 30); // ends inside its second record
+    test::writeFile(dir.file("Star.hsq"), hsq);
+    const test::Bytes bmp = test::makeBmp(8, 8, 255, 0, 0);
+    const std::string badIcon = dir.file("bad_icon.emb");
+    test::writeFile(badIcon,
+        test::makeCompoundFile(
+            {{"\x05WilcomDesignInformationDDD", test::makeDesignInfoStream(2, 500, 100, 100)},
+                {"DESIGN_ICON",
+                    test::makeIconStream(bmp, static_cast<std::uint32_t>(bmp.size() + 9))}}));
+    const std::string unsetStitches = dir.file("unset_stitches.emb");
+    test::writeEmb(unsetStitches, 3, -1, 125, 250); // the stitch field holds FF FF FF FF
+
+    const std::string previews = dir.file("previews");
+    const SummaryRun run = summary({"--preview", previews, dst, badIcon});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(contains(run.out, "\"colorfile_error\": \"" + dir.file("Star.hsq"))) << run.out;
+    EXPECT_TRUE(contains(run.out, "\"preview_error\": \"damaged preview picture")) << run.out;
+    EXPECT_TRUE(contains(run.err, "hoop summary: " + dst + ": " + dir.file("Star.hsq"))) << run.err;
+    EXPECT_TRUE(contains(run.err, "hoop summary: " + badIcon + ": damaged preview picture"))
+        << run.err;
+    // The DST preview is still drawn, in the default colours.
+    EXPECT_FALSE(QImage(QString::fromStdString(previews + "/Star.dst.png")).isNull());
+
+    const SummaryRun unset = summary({unsetStitches});
+    EXPECT_EQ(unset.status, 0) << unset.err;
+    EXPECT_TRUE(contains(unset.out, "\"stitches\": null, \"colors\": 3")) << unset.out;
+}
+
+TEST(SummaryCommand, PreviewsOnAFullDiskKeepTheOldPictures)
+{
+    ASSERT_TRUE(test::FullDisk::shimLoaded()) << "run through ctest: the shim is preloaded";
+    test::TempDir dir;
+    const std::string previews = dir.file("previews");
+    std::filesystem::create_directories(previews);
+    const std::string old = previews + "/Star.DST.png";
+    test::writeFile(old, {'o', 'l', 'd'});
+    SummaryRun run;
+    {
+        test::FullDisk full(previews);
+        run = summary({"--preview", previews, HOOP_TEST_DATA "/Star.DST"});
+    }
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(contains(
+        run.out, "\"preview_error\": \"cannot write " + old + ": No space left on device\""))
+        << run.out;
+    EXPECT_TRUE(contains(run.err, "No space left on device")) << run.err;
+    EXPECT_EQ(std::filesystem::file_size(old), 3u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(previews),
+                  std::filesystem::directory_iterator()),
+        1);
 }
 
 TEST(SummaryCommand, WrongUsage)

@@ -1,5 +1,6 @@
 // hoop render run as a user runs it: the built program, started without a display.
 #include "RenderTestSupport.h"
+#include "support/FullDisk.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -158,6 +159,45 @@ TEST(RenderCommand, BatchReportsEachFailureAndGoesOn)
     EXPECT_TRUE(run.err.contains("Missing.dst")) << run.err.toStdString();
     EXPECT_EQ(QDir(QString::fromStdString(out)).entryList(QDir::Files),
         QStringList({"One.jpg", "Two.jpg"}));
+}
+
+TEST(RenderCommand, AFullDiskKeepsTheOldPictureAndFails)
+{
+    ASSERT_TRUE(test::FullDisk::shimLoaded()) << "run through ctest: the shim is preloaded";
+    TempFolder folder;
+    const std::string design = folder.write("Zig.dst", zigzag());
+    const std::string picture = folder.path("Zig.jpg");
+    std::ofstream(picture, std::ios::binary) << "the good old picture";
+    ProgramRun run;
+    {
+        test::FullDisk full(folder.path(""), 100); // room for the first 100 bytes of a file
+        run = runHoop({"render", "--size", "60", QString::fromStdString(design),
+                          QString::fromStdString(picture)},
+            folder.path(""));
+    }
+    EXPECT_EQ(run.exitCode, 1) << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains("No space left on device")) << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains("pixels")) << run.out.toStdString(); // no success reported
+    EXPECT_EQ(test::readBytes(picture), "the good old picture");
+    EXPECT_EQ(folder.entries(), (QStringList{"Zig.dst", "Zig.jpg"}));
+}
+
+// One process renders several designs in a row: what one leaves behind must not reach the next.
+TEST(RenderCommand, ADesignRendersTheSameAfterAnother)
+{
+    TempFolder folder;
+    DstBuilder sequins; // sequins and two colours: the state a render may leave is all used
+    sequins.stitch(0, 0).stitch(60, 0).sequinSwitch().jump(60, 0).stitch(60, 0).sequinSwitch();
+    sequins.stitch(60, 0).jump(0, 60).colorChange().stitch(0, 0).stitch(-90, 30).jump(0, 0);
+    const QString a = QString::fromStdString(folder.write("A.dst", sequins));
+    const QString b = QString::fromStdString(folder.write("B.dst", satin()));
+    const QString alone = QString::fromStdString(folder.path("alone"));
+    const QString after = QString::fromStdString(folder.path("after"));
+    ASSERT_EQ(runHoop({"render", "--size", "300", "-o", alone, b}, folder.path("")).exitCode, 0);
+    ASSERT_EQ(runHoop({"render", "--size", "300", "-o", after, a, b}, folder.path("")).exitCode, 0);
+    const QImage first(alone + "/B.jpg");
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(first, QImage(after + "/B.jpg"));
 }
 
 TEST(RenderCommand, WrongUsage)

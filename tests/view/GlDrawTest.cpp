@@ -87,7 +87,7 @@ TEST_F(GlDrawTest, BatchedDrawingGivesTheCachedPicture)
     style.seed = 5;
     drawer_.setStyle(style);
     const std::vector<std::uint8_t> cached = drawSimulation();
-    drawer_.setCacheLimits(0, 7); // every draw built afresh, seven stitches a batch
+    drawer_.setLimits({0, 0, 7}); // every draw built afresh, seven stitches a batch
     const std::vector<std::uint8_t> batched = drawSimulation();
     ASSERT_EQ(cached.size(), batched.size());
     int largest = 0;
@@ -177,6 +177,48 @@ TEST_F(GlDrawTest, ANewColourReachesThePictureWithoutBuildingAgain)
     ASSERT_GT(thread, 100);
     EXPECT_LT(sum / static_cast<double>(thread), 90);
     EXPECT_EQ(textures(), before); // the same textures took the new images
+}
+
+// Texture names in use among the first `upTo`.
+int liveTextures(GLuint upTo)
+{
+    int n = 0;
+    for (GLuint name = 1; name <= upTo; ++name) {
+        n += glIsTexture(name) ? 1 : 0;
+    }
+    return n;
+}
+
+TEST_F(GlDrawTest, TexturesFollowTheDistinctColoursNotTheColourSections)
+{
+    loadZigzag(400); // 401 colour indices in two colours
+    ASSERT_GT(model_.colorcount(), 400);
+    for (const std::size_t runs : {std::size_t{4'096}, std::size_t{0}}) { // recorded, batches
+        drawer_.setLimits({300'000, runs, 16'384, 1'024});
+        drawSimulation();
+        EXPECT_EQ(liveTextures(1'000), 2) << "runs " << runs;
+    }
+    drawer_.setColors(
+        std::vector<std::uint32_t>(static_cast<std::size_t>(model_.colorcount()), 0x0000F0),
+        2); // two sections red, the rest not yet sewn
+    drawSimulation();
+    EXPECT_EQ(liveTextures(1'000), 2);
+}
+
+TEST_F(GlDrawTest, ColoursBeyondTheTextureLimitShareASpareAndDrawTheSame)
+{
+    loadZigzag(6);
+    std::vector<std::uint32_t> colors;
+    for (int k = 0; k < model_.colorcount(); ++k) {
+        colors.push_back(0x203040u * static_cast<std::uint32_t>(k + 1) & 0xFFFFFF);
+    }
+    drawer_.setColors(colors, model_.colorcount());
+    const std::vector<std::uint8_t> roomy = drawSimulation();
+    for (const std::size_t runs : {std::size_t{4'096}, std::size_t{0}}) {
+        drawer_.setLimits({300'000, runs, 16'384, 3});
+        EXPECT_EQ(drawSimulation(), roomy) << "runs " << runs;
+        EXPECT_LE(liveTextures(1'000), 3);
+    }
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "finder/readers/DstPreviewWalk.h"
 #include "finder/readers/SavedColors.h"
-#include "finder/readers/FileBytes.h"
+#include "model/FileBytes.h"
 
 #include <QPainter>
 #include <QPen>

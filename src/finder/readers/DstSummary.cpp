@@ -1,7 +1,7 @@
 #include "finder/readers/DstSummary.h"
 
-#include "finder/readers/FileBytes.h"
 #include "model/DstRecord.h"
+#include "model/FileBytes.h"
 
 #include <algorithm>
 

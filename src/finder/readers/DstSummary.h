@@ -36,7 +36,7 @@ struct DstExtent
     std::int64_t height() const { return bottom - top; }
 };
 
-// Files larger than this are refused before they are mapped (about 22 million records).
+// Files larger than this are refused before they are read (about 22 million records).
 inline constexpr std::uint64_t kMaxDstSummaryFileSize = 64ull * 1024 * 1024;
 
 // Records a file of `size` bytes yields for the finder: (size - 519) div 3, or 0 when the file
@@ -49,7 +49,7 @@ std::size_t dstSummaryRecordCount(std::size_t size);
 Status readDstSummary(
     std::span<const std::uint8_t> bytes, TDstSummary& out, DstExtent* extent = nullptr);
 
-// Summary of the DST file at `filename` (read or mapped for the call, see FileBytes). A file that is
+// Summary of the DST file at `filename` (read whole for the call, see FileBytes). A file that is
 // missing, unreadable, not a regular file, too large or too short gives an all-zero summary
 // and a Status that says why.
 Status ReadDstSummary(const std::string& filename, TDstSummary& out);

@@ -18,6 +18,13 @@ struct TEmbDesignInfo
     std::int32_t height = 0;
 };
 
+// Whether the stitch count is a count: a field of 0xFF bytes (read as -1), or any other
+// negative value, is one the writer left unset, and is shown as unknown.
+inline bool embStitchesKnown(const TEmbDesignInfo& info)
+{
+    return info.stitches >= 0;
+}
+
 inline constexpr const char* kEmbDesignInfoStream = "\x05WilcomDesignInformationDDD";
 
 // Values of a design information stream held in memory. The byte at 52 (the low byte of the

@@ -1,17 +1,12 @@
 #include "finder/readers/SavedColors.h"
 
-#include "finder/readers/FileBytes.h"
+#include "model/ColorFilePath.h"
+#include "model/FileBytes.h"
 #include "model/HsqFile.h"
-#include "model/MappedFile.h"
 
 #include <filesystem>
 
 namespace hoop {
-
-std::string savedColorsPath(const std::string& dstPath)
-{
-    return std::filesystem::path(dstPath).replace_extension(".hsq").string();
-}
 
 Status readSavedColors(std::span<const std::uint8_t> bytes, std::vector<std::uint32_t>& colors)
 {
@@ -36,12 +31,12 @@ Status readSavedColors(std::span<const std::uint8_t> bytes, std::vector<std::uin
 Status ReadSavedColors(const std::string& dstPath, std::vector<std::uint32_t>& colors)
 {
     colors.clear();
-    const std::string path = savedColorsPath(dstPath);
-    if (!fileExists(path)) {
+    const std::filesystem::path path = findColorFile(dstPath);
+    if (path.empty()) {
         return Status::error(Status::Code::Ignored, "no colour-sequence file");
     }
     FileBytes file;
-    if (Status s = FileBytes::open(path, file, MappedFile::kNoLimit); !s) {
+    if (Status s = FileBytes::open(path.string(), file, HsqFile::kMaxFileSize); !s) {
         return s;
     }
     return readSavedColors(file.bytes(), colors);

@@ -8,11 +8,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <mutex>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace hoop {
@@ -37,30 +34,6 @@ void prepareGsf()
             g_log_set_handler(domain, levels, dropLogMessage, nullptr);
         }
     });
-}
-
-// Opens a regular file for reading without blocking on a FIFO or device that happens to carry
-// the name; -1 and errno set otherwise.
-int openRegularFile(const std::string& path, Status& status)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        const int err = errno;
-        status = Status::error(
-            err == ENOENT || err == ENOTDIR ? Status::Code::NotFound : Status::Code::Unreadable,
-            err == ENOENT || err == ENOTDIR
-                ? std::string("file not found")
-                : std::string("cannot open the file: ") + std::strerror(err));
-        return -1;
-    }
-    struct stat st = {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        status = Status::error(Status::Code::Unreadable, "not a regular file");
-        return -1;
-    }
-    status = Status::ok();
-    return fd;
 }
 
 bool hasSignature(int fd)
@@ -139,9 +112,9 @@ void TStructuredStorage::release()
 
 bool TStructuredStorage::IsStorageFile(const std::string& filename)
 {
-    Status status;
-    const int fd = openRegularFile(filename, status);
-    if (fd < 0) {
+    int fd = -1;
+    std::uint64_t size = 0;
+    if (!openRegularFile(filename, FileBytes::kNoLimit, fd, size)) {
         return false;
     }
     const bool compound = hasSignature(fd);
@@ -172,7 +145,7 @@ Status TStructuredStorage::openInput(void* input)
 Status TStructuredStorage::OpenStorageFile(const std::string& filename)
 {
     release();
-    if (Status s = FileBytes::open(filename, file_, MappedFile::kNoLimit); !s) {
+    if (Status s = FileBytes::open(filename, file_, kMaxFileSize); !s) {
         return s;
     }
     return OpenStorageData(file_.bytes());

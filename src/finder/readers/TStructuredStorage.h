@@ -3,7 +3,7 @@
 // on libgsf; make one per read, open the file, copy the stream you need, let it go.
 #pragma once
 
-#include "finder/readers/FileBytes.h"
+#include "model/FileBytes.h"
 #include "model/Status.h"
 
 #include <cstddef>
@@ -19,6 +19,9 @@ class TStructuredStorage
 public:
     // Streams larger than this are refused before anything is allocated for them.
     static constexpr std::size_t kMaxStreamSize = 64u * 1024 * 1024;
+    // Files are read whole into memory for the visit; larger ones are refused. Designs with
+    // their artwork embedded stay well below this.
+    static constexpr std::uint64_t kMaxFileSize = 256ull * 1024 * 1024;
 
     TStructuredStorage();
     ~TStructuredStorage();
@@ -28,9 +31,9 @@ public:
     // Whether the file is a regular file that begins with the compound-file signature.
     static bool IsStorageFile(const std::string& filename);
 
-    // Opens the root storage of the file read-only: the file is read into memory (or mapped
-    // when large) and closed again at once. Fails without opening anything when the file is
-    // missing, not a regular file, not a compound file or damaged in its header, allocation
+    // Opens the root storage of the file read-only: the file is read into memory and closed
+    // again at once. Fails without opening anything when the file is missing, not a regular
+    // file, larger than kMaxFileSize, not a compound file or damaged in its header, allocation
     // tables or directory. Replaces a storage opened before.
     Status OpenStorageFile(const std::string& filename);
 

@@ -1,5 +1,7 @@
 #include "settings/core/AppPaths.h"
 
+#include "settings/core/FolderTrust.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -36,8 +38,8 @@ AppPaths AppPaths::fromEnvironment(const std::string& builtDataDir)
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     const std::string programDir = ec ? fs::current_path(ec).string() : exe.parent_path().string();
-    return AppPaths(programDir, env("HOOPSCOPE_HOME"), env("XDG_CONFIG_HOME"), env("HOME"),
-                    builtDataDir);
+    return AppPaths(
+        programDir, env("HOOPSCOPE_HOME"), env("XDG_CONFIG_HOME"), userHomeDir(), builtDataDir);
 }
 
 AppPaths::AppPaths(std::string programDir, std::string homeOverride, std::string xdgConfigHome,
@@ -45,28 +47,55 @@ AppPaths::AppPaths(std::string programDir, std::string homeOverride, std::string
     : programDir_(std::move(programDir))
     , builtDataDir_(std::move(builtDataDir))
 {
+    std::string candidate;
     if (!homeOverride.empty()) {
-        userDir_ = homeOverride;
-    } else if (isDir(programDir_) && ::access(programDir_.c_str(), W_OK) == 0) {
-        userDir_ = programDir_;
+        candidate = homeOverride;
+    } else if (isDir(programDir_) && ::access(programDir_.c_str(), W_OK) == 0
+        && folderTrustProblem(programDir_).empty()) {
+        candidate = programDir_;
+    } else if (!xdgConfigHome.empty() || !home.empty()) {
+        const std::string base
+            = !xdgConfigHome.empty() ? xdgConfigHome : (fs::path(home) / ".config").string();
+        candidate = (fs::path(base) / "hoopscope").string();
     } else {
-        const std::string base = !xdgConfigHome.empty() ? xdgConfigHome
-            : !home.empty()                            ? (fs::path(home) / ".config").string()
-                                                       : std::string("/tmp");
-        userDir_ = (fs::path(base) / "hoopscope").string();
+        problem_ = "There is no home folder to keep the settings in (HOME is not set and the user"
+                   " has no home in the password database).";
+        return;
     }
+    problem_ = folderTrustProblem(candidate);
+    if (problem_.empty()) {
+        userDir_ = candidate;
+    }
+}
+
+std::string AppPaths::privateRuntimeDir(std::string& problem)
+{
+    std::string base = env("XDG_CACHE_HOME");
+    if (base.empty() || base.front() != '/') {
+        const std::string home = userHomeDir();
+        if (home.empty()) {
+            problem = "There is no home folder for the viewer's private runtime folder.";
+            return {};
+        }
+        base = (fs::path(home) / ".cache").string();
+    }
+    const std::string dir = (fs::path(base) / "hoopscope" / "run").string();
+    if (const Status s = makeOwnFolder(dir); !s) {
+        problem = s.message;
+        return {};
+    }
+    problem.clear();
+    return dir;
 }
 
 std::string AppPaths::userFile(std::string_view name) const
 {
-    return (fs::path(userDir_) / name).string();
+    return userDir_.empty() ? std::string() : (fs::path(userDir_) / name).string();
 }
 
 bool AppPaths::ensureUserDir() const
 {
-    std::error_code ec;
-    fs::create_directories(userDir_, ec);
-    return isDir(userDir_);
+    return !userDir_.empty() && makeOwnFolder(userDir_).isOk();
 }
 
 std::vector<std::string> AppPaths::dataDirs() const

@@ -3,8 +3,11 @@
 // the project ships (thread charts, fabrics, sample designs).
 //
 // The user folder is, in this order: $HOOPSCOPE_HOME when set (tests and portable installs);
-// the program's own folder when it is writable (a build tree or an unpacked folder);
-// otherwise $XDG_CONFIG_HOME/hoopscope (default ~/.config/hoopscope).
+// the program's own folder when it is writable and fit (a build tree or an unpacked folder);
+// otherwise $XDG_CONFIG_HOME/hoopscope (default ~/.config/hoopscope, the home folder taken from
+// the password database when HOME is unset; never a shared folder). A user folder that another
+// user owns or may write to is refused (FolderTrust.h): there is then no user folder at all,
+// every user file is "", settings are neither read nor saved, and problem() says why.
 // Shipped data is looked up in the user folder, the program folder, the installed data folder
 // (<program folder>/../share/hoopscope) and the data folder given at build time, in that order.
 #pragma once
@@ -28,14 +31,19 @@ public:
     // The folder that holds the running programs (the viewer, the finder, the tool).
     const std::string& programDir() const { return programDir_; }
 
-    // The folder of the user's own files; see the class comment.
+    // The folder of the user's own files; see the class comment. "" when it was refused.
     const std::string& userDir() const { return userDir_; }
 
-    // A file in the user folder: config.ini, companylogo.bmp, total.txt.
+    // Why there is no user folder, as a sentence for the program to show; "" when there is.
+    const std::string& problem() const { return problem_; }
+
+    // A file in the user folder: config.ini, companylogo.bmp, total.txt; "" without a user
+    // folder.
     std::string userFile(std::string_view name) const;
     std::string configFile() const { return userFile("config.ini"); }
 
-    // Creates the user folder when it does not exist yet; false when it cannot.
+    // Creates the user folder (readable by this user only) when it does not exist yet and
+    // checks it again; false when there is none, it cannot be made or it is not fit.
     bool ensureUserDir() const;
 
     // The folders searched for shipped data, existing ones only, without repeats.
@@ -47,9 +55,16 @@ public:
     // A program beside this one (e.g. "hoopfind"), or "" when it is not there.
     std::string program(std::string_view name) const;
 
+    // A folder of this user's own for the viewer's lock and socket, for sessions without a
+    // usable runtime folder: $XDG_CACHE_HOME/hoopscope/run (default ~/.cache/hoopscope/run),
+    // made readable and writable by this user only and checked as the user folder is. "" with
+    // `problem` set when it cannot be made or is not fit.
+    static std::string privateRuntimeDir(std::string& problem);
+
 private:
     std::string programDir_;
     std::string userDir_;
+    std::string problem_;
     std::string builtDataDir_;
 };
 

@@ -2,6 +2,8 @@
 // themselves may be any UTF-8.
 #pragma once
 
+#include "model/AsciiCase.h"
+
 #include <string_view>
 
 namespace hoop::ascii {
@@ -21,25 +23,6 @@ inline std::string_view trim(std::string_view s)
         s.remove_suffix(1);
     }
     return s;
-}
-
-inline char lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Equal when ASCII letters are compared without regard to case.
-inline bool equalsNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 } // namespace hoop::ascii

@@ -1,19 +1,10 @@
 #include "settings/core/IniFile.h"
 
 #include "model/CodePage.h"
-
+#include "model/FileBytes.h"
+#include "model/SaveFile.h"
 #include "settings/core/AsciiText.h"
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <filesystem>
-#include <fstream>
-#include <cstdlib>
-#include <sys/stat.h>
-#include <sstream>
-#include <unistd.h>
+#include "settings/core/IniValues.h"
 
 namespace hoop {
 
@@ -23,17 +14,16 @@ using ascii::trim;
 
 namespace {
 
-
-
-
 bool validUtf8(std::string_view s)
 {
     std::size_t i = 0;
     while (i < s.size()) {
         const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t len = c < 0x80 ? 1 : (c >= 0xC2 && c <= 0xDF) ? 2 : (c >= 0xE0 && c <= 0xEF) ? 3
-            : (c >= 0xF0 && c <= 0xF4)                           ? 4
-                                                                 : 0;
+        std::size_t len = c < 0x80     ? 1
+            : (c >= 0xC2 && c <= 0xDF) ? 2
+            : (c >= 0xE0 && c <= 0xEF) ? 3
+            : (c >= 0xF0 && c <= 0xF4) ? 4
+                                       : 0;
         if (len == 0 || i + len > s.size()) {
             return false;
         }
@@ -81,7 +71,8 @@ IniFile IniFile::fromText(std::string_view text, const std::string& codePage)
         converted = CodePage(codePage).toUtf8(text);
         text = converted;
     }
-    if (const auto nl = text.find('\n'); nl != std::string_view::npos && nl > 0 && text[nl - 1] == '\r') {
+    if (const auto nl = text.find('\n');
+        nl != std::string_view::npos && nl > 0 && text[nl - 1] == '\r') {
         ini.eol_ = "\r\n";
     }
     std::size_t start = 0;
@@ -91,7 +82,9 @@ IniFile IniFile::fromText(std::string_view text, const std::string& codePage)
             end = text.size();
         }
         std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') {
+        // Every carriage return before the line feed belongs to the line ending, so the text
+        // written reads back the same.
+        while (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
         }
         ini.lines_.push_back({std::string(line)});
@@ -102,18 +95,18 @@ IniFile IniFile::fromText(std::string_view text, const std::string& codePage)
 
 Status IniFile::load(const std::string& path, IniFile& out, const std::string& codePage)
 {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        out = IniFile();
-        return Status::ok();
+    out = IniFile();
+    FileBytes file;
+    if (Status s = FileBytes::open(path, file, kMaxFileSize); !s) {
+        if (s.code == Status::Code::NotFound) {
+            return Status::ok();
+        }
+        s.message = "cannot read " + path + ": " + s.message;
+        return s;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return Status::error(Status::Code::Unreadable, "cannot read " + path);
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    out = fromText(buffer.str(), codePage);
+    const std::span<const std::uint8_t> bytes = file.bytes();
+    out = fromText(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), codePage);
     return Status::ok();
 }
 
@@ -139,7 +132,8 @@ int IniFile::findKey(int sectionLine, std::string_view key) const
             continue;
         }
         const auto eq = line.find('=');
-        if (eq != std::string::npos && equalsNoCase(trim(std::string_view(line).substr(0, eq)), trim(key))) {
+        if (eq != std::string::npos
+            && equalsNoCase(trim(std::string_view(line).substr(0, eq)), trim(key))) {
             return static_cast<int>(i);
         }
     }
@@ -162,7 +156,7 @@ std::optional<std::string> IniFile::value(std::string_view section, std::string_
 
 void IniFile::set(std::string_view section, std::string_view key, std::string_view value)
 {
-    const std::string entry = std::string(trim(key)) + "=" + std::string(value);
+    const std::string entry = std::string(trim(key)) + "=" + oneLineIniValue(value);
     const int s = findSection(section);
     if (s < 0) {
         lines_.push_back({"[" + std::string(trim(section)) + "]"});
@@ -196,50 +190,11 @@ std::string IniFile::text() const
 
 Status IniFile::save(const std::string& path) const
 {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        return Status::error(Status::Code::WriteFailed,
-                             "cannot write " + path + ": " + std::strerror(errno));
-    }
-    const std::string data = text();
-    std::size_t written = 0;
-    bool ok = true;
-    while (written < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            ok = false;
-            break;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    const int writeErrno = errno;
-    ok = ok && ::fsync(fd) == 0;
-    // Keep the permissions of the file being replaced; a new file gets the usual 0644 less umask.
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
-        ::fchmod(fd, st.st_mode & 07777);
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
-    }
-    ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(temp.c_str(), path.c_str()) == 0) {
-        return Status::ok();
-    }
-    const int err = ok ? errno : writeErrno;
-    ::unlink(temp.c_str());
-    return Status::error(Status::Code::WriteFailed, "cannot write " + path + ": " + std::strerror(err));
+    return saveFile(path, text());
 }
 
-std::string IniFile::readValue(const std::string& path, std::string_view section, std::string_view key)
+std::string IniFile::readValue(
+    const std::string& path, std::string_view section, std::string_view key)
 {
     IniFile ini;
     if (!load(path, ini)) {
@@ -248,8 +203,8 @@ std::string IniFile::readValue(const std::string& path, std::string_view section
     return ini.read(section, key);
 }
 
-Status IniFile::writeValue(const std::string& path, std::string_view section,
-                           std::string_view key, std::string_view value)
+Status IniFile::writeValue(
+    const std::string& path, std::string_view section, std::string_view key, std::string_view value)
 {
     IniFile ini;
     if (Status s = load(path, ini); !s) {

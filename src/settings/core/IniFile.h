@@ -7,6 +7,7 @@
 
 #include "model/Status.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,9 +17,15 @@ namespace hoop {
 
 class IniFile {
 public:
+    // Files larger than this are refused as damaged (a settings file holds a few kilobytes),
+    // so a link to a device or a runaway file cannot fill the memory.
+    static constexpr std::uint64_t kMaxFileSize = 1024 * 1024;
+
     // Reads the file at path. A missing file gives an empty document and Ok (the first save
     // creates it). Text is UTF-8; a file that is not valid UTF-8 was written by another tool
-    // in the ANSI code page and is converted from `codePage`.
+    // in the ANSI code page and is converted from `codePage`. Opening never blocks; anything
+    // but a regular file (a FIFO, a device) and a file above kMaxFileSize is an error that
+    // names the file, and `out` is left empty.
     static Status load(const std::string& path, IniFile& out, const std::string& codePage = "GBK");
 
     // Parses text already in memory (UTF-8, or `codePage` when not valid UTF-8).
@@ -33,11 +40,12 @@ public:
         return value(section, key).value_or(std::string());
     }
 
-    // Sets key in section to value (see the class comment for where it goes).
+    // Sets key in section to value (see the class comment for where it goes). A line break in
+    // the value becomes a space (oneLineIniValue), so no value can add keys or sections.
     void set(std::string_view section, std::string_view key, std::string_view value);
 
-    // Writes the document to path through a temporary file in the same folder renamed over
-    // the old file, so a failed write leaves the old file as it was. Written as UTF-8.
+    // Writes the document to path as UTF-8 through SaveFile: a failed write leaves the old
+    // file as it was, and a path that is a symbolic link replaces the file the link names.
     Status save(const std::string& path) const;
 
     std::string text() const;

@@ -12,6 +12,47 @@ using ascii::equalsNoCase;
 using ascii::isBlank;
 using ascii::trim;
 
+std::string quoteIniValue(std::string_view text)
+{
+    std::string out = "\"";
+    std::size_t characters = 0;
+    std::size_t i = 0;
+    while (i < text.size() && characters < kQuotedValueLength) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        // A whole UTF-8 sequence at a time, so the cut never splits a character.
+        std::size_t len = 1;
+        if (c >= 0xC0) {
+            len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+            while (len > 1 && (i + len > text.size())) {
+                --len;
+            }
+        }
+        if (c < 0x20 || c == 0x7F) {
+            out += '?';
+        } else {
+            out.append(text.substr(i, len));
+        }
+        i += len;
+        ++characters;
+    }
+    if (i < text.size()) {
+        out += "...";
+    }
+    out += '"';
+    return out;
+}
+
+std::string oneLineIniValue(std::string_view value)
+{
+    std::string line(value);
+    for (char& c : line) {
+        if (c == '\r' || c == '\n') {
+            c = ' ';
+        }
+    }
+    return line;
+}
+
 std::string formatIniColor(std::uint32_t color)
 {
     char buffer[16];

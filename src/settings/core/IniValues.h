@@ -2,6 +2,7 @@
 // digits (red in the low byte, so pure red is 0000FF) and flags as "-1" / "0".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,6 +16,15 @@ std::string formatIniColor(std::uint32_t color);
 // Hexadecimal digits (either case, one to eight of them) as a colour; nullopt when the text
 // is anything else. Blanks around the text are ignored.
 std::optional<std::uint32_t> parseIniColor(std::string_view text);
+
+// A value as a message quotes it: in double quotes, cut after kQuotedValueLength characters
+// with "..." (a damaged file may hold megabytes on one line), control characters as "?".
+inline constexpr std::size_t kQuotedValueLength = 40;
+std::string quoteIniValue(std::string_view text);
+
+// `value` as one line of the file: a line break would start a new key or section, so each
+// carriage return and line feed becomes a space.
+std::string oneLineIniValue(std::string_view value);
 
 // "-1" for true, "0" for false.
 std::string formatIniFlag(bool flag);

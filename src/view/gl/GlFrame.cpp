@@ -38,24 +38,6 @@ void setSmoothing(bool on)
     }
 }
 
-void resetDrawingState()
-{
-    const GLenum caps[] = {GL_TEXTURE_2D, GL_BLEND, GL_DEPTH_TEST, GL_ALPHA_TEST, GL_LINE_STIPPLE,
-        GL_COLOR_LOGIC_OP, GL_LINE_SMOOTH, GL_POINT_SMOOTH, GL_POLYGON_SMOOTH};
-    for (const GLenum cap : caps) {
-        glDisable(cap);
-    }
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glDisableClientState(GL_VERTEX_ARRAY);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glDisableClientState(GL_COLOR_ARRAY);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-}
-
 void drawBeginEndLines(Vec2 first, Vec2 last, float width, float height)
 {
     const auto cross = [width, height](Vec2 p) {

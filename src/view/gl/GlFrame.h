@@ -24,11 +24,6 @@ void clearFrame();
 // Line, point and polygon smoothing with the nicest hints, or none with the fastest.
 void setSmoothing(bool on);
 
-// Turns off everything the stitch drawing may leave on (texturing, blending, depth and alpha
-// test, stipple, logic op, client arrays) and resets both matrices, so another painter can
-// use the context next.
-void resetDrawingState();
-
 // The first and last point marks: a red vertical line through `first` over the full height
 // and a red horizontal one over the full width, then the same in blue through `last`.
 void drawBeginEndLines(Vec2 first, Vec2 last, float width, float height);

@@ -1,5 +1,6 @@
 #include "view/gl/GlTexture.h"
 
+#include "view/gl/GlStateGuard.h"
 #include "view/thread/ThreadTexels.h"
 
 #include <GL/glu.h>
@@ -18,6 +19,7 @@ void fill(GLuint name, int width, int height, GLenum format, const std::uint8_t*
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filterMin);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    const GlPixelStoreGuard pixelStore;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const GLint components = format == GL_RGBA ? 4 : 3;
     gluBuild2DMipmaps(GL_TEXTURE_2D, components, width, height, format, GL_UNSIGNED_BYTE, texels);

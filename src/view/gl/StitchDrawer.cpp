@@ -72,6 +72,8 @@ void StitchDrawer::setDesign(const TGraphlist* blocks)
 {
     blocks_ = blocks;
     cache_ = Cache::Stale;
+    recordingFailed_ = false;
+    texturesValid_ = false;
 }
 
 void StitchDrawer::designScaled(float factor)
@@ -90,9 +92,6 @@ void StitchDrawer::designScaled(float factor)
 
 void StitchDrawer::setColors(const std::vector<std::uint32_t>& colors, int shown)
 {
-    if (colors.size() != colors_.size()) {
-        cache_ = Cache::Stale; // the texture of blocks without an entry moves
-    }
     if (colors != colors_ || shown != shown_) {
         colors_ = colors;
         shown_ = shown;
@@ -114,10 +113,11 @@ void StitchDrawer::setStyle(const SimulationStyle& style)
     }
 }
 
-void StitchDrawer::setCacheLimits(std::size_t maxCachedStitches, std::size_t batchStitches)
+void StitchDrawer::setLimits(const DrawLimits& limits)
 {
-    maxCached_ = maxCachedStitches;
-    batchStitches_ = std::max<std::size_t>(batchStitches, 1);
+    limits_ = limits;
+    limits_.batchStitches = std::max<std::size_t>(limits_.batchStitches, 1);
+    textures_.setCapacity(limits_.maxTextures);
     cache_ = Cache::Stale;
 }
 
@@ -129,12 +129,12 @@ void StitchDrawer::setSequinColor(std::uint32_t color)
     }
 }
 
-std::uint32_t StitchDrawer::indexColor(std::size_t index) const
+std::uint32_t StitchDrawer::indexColor(long index) const
 {
-    if (index >= colors_.size() || static_cast<long>(index) >= shown_) {
+    if (index < 0 || index >= static_cast<long>(colors_.size()) || index >= shown_) {
         return 0;
     }
-    return colors_[index] & 0xFFFFFF;
+    return colors_[static_cast<std::size_t>(index)] & 0xFFFFFF;
 }
 
 std::uint32_t StitchDrawer::blockColor(int block) const
@@ -142,61 +142,44 @@ std::uint32_t StitchDrawer::blockColor(int block) const
     if (!blocks_ || block < 0 || block >= blocks_->Count()) {
         return 0;
     }
-    const int k = (*blocks_)[block]->Colorindex();
-    return k < 0 ? 0 : indexColor(static_cast<std::size_t>(k));
-}
-
-GLuint StitchDrawer::blockTexture(int block) const
-{
-    const int k = (*blocks_)[block]->Colorindex();
-    const std::size_t last = indexTextures_.size() - 1; // blocks without an entry
-    return indexTextures_[k < 0 ? last : std::min(static_cast<std::size_t>(k), last)];
+    return indexColor((*blocks_)[block]->Colorindex());
 }
 
 void StitchDrawer::releaseGl()
 {
-    deleteList();
+    deleteLists();
     cache_ = Cache::Stale;
-    if (!indexTextures_.empty()) {
-        glDeleteTextures(static_cast<GLsizei>(indexTextures_.size()), indexTextures_.data());
-    }
-    indexTextures_.clear();
-    indexTextureColors_.clear();
+    textures_.release();
     texturesValid_ = false;
 }
 
 void StitchDrawer::prepareTextures()
 {
-    const std::size_t n = colors_.size() + 1;
-    if (texturesValid_ && indexTextures_.size() == n) {
+    if (texturesValid_) {
         return;
     }
-    if (indexTextures_.size() > n) {
-        glDeleteTextures(
-            static_cast<GLsizei>(indexTextures_.size() - n), indexTextures_.data() + n);
-    }
-    const std::size_t had = std::min(indexTextures_.size(), n);
-    indexTextures_.resize(n, 0);
-    indexTextureColors_.resize(n, kNoColor);
-    if (n > had) {
-        glGenTextures(static_cast<GLsizei>(n - had), indexTextures_.data() + had);
-        std::fill(indexTextureColors_.begin() + static_cast<std::ptrdiff_t>(had),
-            indexTextureColors_.end(), kNoColor);
-    }
-    for (std::size_t k = 0; k < n; ++k) {
-        const std::uint32_t color = indexColor(k);
-        if (indexTextureColors_[k] != color) {
-            updatethreadtexture(indexTextures_[k], color);
-            indexTextureColors_[k] = color;
+    // Only the colours some stitch is drawn in keep their textures.
+    std::vector<std::uint32_t> used;
+    long previous = -2; // no colour index
+    for (const TGraphObject* block : *blocks_) {
+        if (block->PointList().size() >= 3 && block->Colorindex() != previous) {
+            previous = block->Colorindex();
+            used.push_back(indexColor(previous));
         }
     }
+    std::sort(used.begin(), used.end());
+    used.erase(std::unique(used.begin(), used.end()), used.end());
+    textures_.retainOnly(used);
     texturesValid_ = true;
 }
 
-void StitchDrawer::drawSimulation(Vec2 origin)
+Status StitchDrawer::drawSimulation(Vec2 origin)
 {
     if (!blocks_ || blocks_->empty()) {
-        return;
+        return Status::ok();
+    }
+    while (glGetError() != GL_NO_ERROR) {
+        // Flags raised before this draw are not this draw's.
     }
     prepareTextures();
 
@@ -212,15 +195,9 @@ void StitchDrawer::drawSimulation(Vec2 origin)
         record();
     }
     if (cache_ == Cache::Recorded) {
-        glScalef(listScale_, listScale_, 1);
-        glCallList(list_);
+        drawRecorded();
     } else {
-        SimulationBuilder builder(*blocks_, style_);
-        SimulationBatch batch;
-        while (builder.fill(batch, batchStitches_)) {
-            replay(batch, 0, batch.steps.size());
-            batch.clear();
-        }
+        drawBatches();
     }
 
     endDesign();
@@ -228,37 +205,112 @@ void StitchDrawer::drawSimulation(Vec2 origin)
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, 0);
+    if (glGetError() == GL_OUT_OF_MEMORY) {
+        return Status::error(Status::Code::TooLarge, "OpenGL ran out of memory drawing the design");
+    }
+    return Status::ok();
+}
+
+bool StitchDrawer::findRuns()
+{
+    runs_.clear();
+    for (int b = 0; b < blocks_->Count(); ++b) {
+        const TGraphObject& block = *(*blocks_)[b];
+        if (block.PointList().size() < 3) {
+            continue; // no stitch: the builder skips it
+        }
+        if (runs_.empty() || runs_.back().colorIndex != block.Colorindex()) {
+            if (runs_.size() == limits_.maxRecordedRuns) {
+                runs_.clear();
+                return false;
+            }
+            runs_.push_back({b, block.Colorindex()});
+        }
+    }
+    return !runs_.empty();
 }
 
 void StitchDrawer::record()
 {
-    deleteList();
+    deleteLists();
     listScale_ = 1;
     cache_ = Cache::Streaming;
-    if (SimulationBuilder::countStitches(*blocks_) > maxCached_) {
+    if (recordingFailed_ || SimulationBuilder::countStitches(*blocks_) > limits_.maxRecordedStitches
+        || !findRuns()) {
         return;
     }
-    list_ = glGenLists(1);
-    if (list_ == 0) {
-        return; // no display list to be had: build on every draw instead
+    listBase_ = glGenLists(static_cast<GLsizei>(runs_.size()));
+    if (listBase_ == 0) {
+        runs_.clear();
+        return; // no display lists to be had: build on every draw instead
     }
+    // Built a batch at a time; a run's list stays open across batches.
+    SimulationBuilder builder(*blocks_, style_);
     SimulationBatch batch;
-    SimulationBuilder(*blocks_, style_).fill(batch, maxCached_);
-    glNewList(list_, GL_COMPILE);
-    replay(batch, 0, batch.steps.size());
-    glEndList();
+    std::size_t run = 0;
+    bool open = false;
+    const auto switchList = [&](std::uint32_t block) {
+        while (run + 1 < runs_.size() && static_cast<long>(block) >= runs_[run + 1].firstBlock) {
+            ++run;
+            if (open) {
+                glEndList();
+                open = false;
+            }
+        }
+        if (!open) {
+            glNewList(listBase_ + static_cast<GLuint>(run), GL_COMPILE);
+            open = true;
+        }
+    };
+    while (builder.fill(batch, limits_.batchStitches)) {
+        replay(batch, switchList);
+        batch.clear();
+    }
+    if (open) {
+        glEndList();
+    }
+    if (glGetError() == GL_OUT_OF_MEMORY) {
+        deleteLists();
+        recordingFailed_ = true;
+        return;
+    }
     cache_ = Cache::Recorded;
 }
 
-void StitchDrawer::deleteList()
+void StitchDrawer::deleteLists()
 {
-    if (list_ != 0) {
-        glDeleteLists(list_, 1);
-        list_ = 0;
+    if (listBase_ != 0) {
+        glDeleteLists(listBase_, static_cast<GLsizei>(runs_.size()));
+        listBase_ = 0;
+    }
+    runs_.clear();
+    runs_.shrink_to_fit();
+}
+
+void StitchDrawer::drawRecorded()
+{
+    glScalef(listScale_, listScale_, 1);
+    glEnable(GL_TEXTURE_2D);
+    for (std::size_t r = 0; r < runs_.size(); ++r) {
+        glBindTexture(GL_TEXTURE_2D, textures_.texture(indexColor(runs_[r].colorIndex)));
+        glCallList(listBase_ + static_cast<GLuint>(r));
     }
 }
 
-void StitchDrawer::replay(const SimulationBatch& batch, std::size_t first, std::size_t last)
+void StitchDrawer::drawBatches()
+{
+    SimulationBuilder builder(*blocks_, style_);
+    SimulationBatch batch;
+    const auto bindTexture = [this](std::uint32_t block) {
+        glBindTexture(GL_TEXTURE_2D, textures_.texture(blockColor(static_cast<int>(block))));
+    };
+    while (builder.fill(batch, limits_.batchStitches)) {
+        replay(batch, bindTexture);
+        batch.clear();
+    }
+}
+
+template <typename OnBlock> void StitchDrawer::replay(const SimulationBatch& batch, OnBlock onBlock)
 {
     if (batch.vertices.empty()) {
         return;
@@ -270,14 +322,13 @@ void StitchDrawer::replay(const SimulationBatch& batch, std::size_t first, std::
         glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(ThreadVertex), &v->r);
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
         glEnableClientState(GL_COLOR_ARRAY);
-        glEnable(GL_TEXTURE_2D);
     };
     bindStitchArrays();
-    for (std::size_t i = first; i < last; ++i) {
-        const SimulationStep& step = batch.steps[i];
+    for (const SimulationStep& step : batch.steps) {
         switch (step.kind) {
         case SimulationStep::Block:
-            glBindTexture(GL_TEXTURE_2D, blockTexture(static_cast<int>(step.index)));
+            onBlock(step.index);
+            glEnable(GL_TEXTURE_2D);
             break;
         case SimulationStep::Stitches:
             glDrawArrays(
@@ -286,6 +337,7 @@ void StitchDrawer::replay(const SimulationBatch& batch, std::size_t first, std::
         case SimulationStep::Sequin:
             drawSequin(batch, step.first);
             bindStitchArrays();
+            glEnable(GL_TEXTURE_2D);
             break;
         }
     }

@@ -4,15 +4,23 @@
 // renderer: the caller makes its context current, sets up the frame (GlFrame.h) and calls a
 // draw function; nothing here knows about windows.
 //
-// What is built is kept between draws. The simulation is recorded once, from its vertex arrays
-// with one glDrawArrays per block, into a display list, kept until the design, the style or
-// the sequin colour change (a zoom keeps it, see designScaled); a redraw then sends no vertex
-// data. Each colour index has its own thread texture, whose image is replaced only when that
-// index's colour changes (a new thread colour, or colour stepping showing it as not yet sewn).
+// What is built is kept between draws. The simulation is recorded once into display lists,
+// one per run of consecutive blocks of one colour index, from its vertex arrays with one
+// glDrawArrays per block, and kept until the design, the style or the sequin colour change (a
+// zoom keeps it, see designScaled); a redraw then binds each run's thread texture and calls its
+// list, sending no vertex data. Thread textures are kept per distinct colour and chosen at draw
+// time, so a new thread colour or colour stepping records nothing again.
+//
+// Memory follows the design's stitches and distinct colours, never its number of colour
+// sections: a design of more stitches or more runs than DrawLimits allows is not recorded but
+// built in batches on every draw, and at most DrawLimits::maxTextures textures are kept
+// (docs/ARCHITECTURE.md states the bounds).
 #pragma once
 
+#include "model/Status.h"
 #include "model/TGraphlist.h"
 #include "view/gl/SimulationBuilder.h"
+#include "view/gl/ThreadTextureCache.h"
 #include "view/thread/StitchGeometry.h"
 
 #include <GL/gl.h>
@@ -29,13 +37,20 @@ struct LineOptions
     bool showjiqima = false; // machine-code marks: block starts, last stitches, jump connectors
 };
 
+// What the drawer may keep. A design of more stitches or more runs (consecutive blocks of one
+// colour index) than allowed here is built in batches on every draw instead of recorded.
+struct DrawLimits
+{
+    std::size_t maxRecordedStitches = 300'000;
+    std::size_t maxRecordedRuns = 4'096; // display lists
+    std::size_t batchStitches = 16'384; // stitches built at a time, recorded or not
+    std::size_t maxTextures = ThreadTextureCache::kDefaultCapacity;
+};
+
 class StitchDrawer
 {
 public:
-    // Designs of more stitches than this are drawn in batches built afresh on every draw,
-    // so memory stays bounded (a recorded design takes about 40 MB per 100,000 stitches).
-    static constexpr std::size_t kMaxCachedStitches = 300'000;
-    static constexpr std::size_t kBatchStitches = 16'384;
+    static constexpr std::size_t kBatchStitches = DrawLimits{}.batchStitches;
 
     StitchDrawer() = default;
     StitchDrawer(const StitchDrawer&) = delete;
@@ -65,17 +80,19 @@ public:
     void setStyle(const SimulationStyle& style);
     const SimulationStyle& style() const { return style_; }
 
-    // Stitch counts above which the simulation is no longer recorded but built in batches of
-    // `batchStitches` on every draw (kMaxCachedStitches and kBatchStitches by default).
-    void setCacheLimits(std::size_t maxCachedStitches, std::size_t batchStitches);
+    // What may be recorded and kept (the renderer, which draws once, records nothing).
+    void setLimits(const DrawLimits& limits);
 
     // Fill colour of simulated sequins (their outlines are black). Grey 0xB4B4B4 by default.
     void setSequinColor(std::uint32_t color);
 
     // Draws the thread simulation with design point (0, 0) at `origin` (pixels). Turns on
     // smooth shading, the depth test (less or equal, everything at depth 0), the alpha test
-    // (alpha above 0.01) and blending, and turns them off again afterwards.
-    void drawSimulation(Vec2 origin);
+    // (alpha above 0.01) and blending, and turns them off again afterwards. When OpenGL runs
+    // out of memory while recording, the design is drawn in batches instead; when it runs out
+    // while drawing, the picture is incomplete and the Status says so. Reads (and so clears)
+    // the context's error flags.
+    Status drawSimulation(Vec2 origin);
 
     // Draws the line mode with design point (0, 0) at `origin`, blending on.
     void drawLines(Vec2 origin, const LineOptions& options);
@@ -83,18 +100,28 @@ public:
     // The colour a block is drawn in under the current colours (0 for not yet sewn).
     std::uint32_t blockColor(int block) const;
 
-    // Deletes the textures and the display list; the next draw builds them again. Needs the
+    // Deletes the textures and the display lists; the next draw builds them again. Needs the
     // context current.
     void releaseGl();
 
 private:
-    std::uint32_t indexColor(std::size_t index) const;
-    GLuint blockTexture(int block) const;
+    // Consecutive blocks of one colour index that hold stitches: one display list.
+    struct Run
+    {
+        int firstBlock;
+        int colorIndex;
+    };
+
+    std::uint32_t indexColor(long index) const;
     void prepareTextures();
+    bool findRuns();
     void record();
-    void deleteList();
-    // Draws steps [first, last) of `batch`, binding each block's texture.
-    void replay(const SimulationBatch& batch, std::size_t first, std::size_t last);
+    void deleteLists();
+    void drawRecorded();
+    void drawBatches();
+    // Draws the steps of `batch`; at each block step calls onBlock(block), which binds the
+    // block's texture or switches the list being recorded.
+    template <typename OnBlock> void replay(const SimulationBatch& batch, OnBlock onBlock);
     void drawSequin(const SimulationBatch& batch, std::uint32_t first);
     void drawLineBlock(int block, const LineOptions& options, std::optional<Vec2>& lastNeedle);
     void drawMarks();
@@ -104,20 +131,17 @@ private:
     int shown_ = 0;
     SimulationStyle style_;
     std::uint32_t sequinColor_ = 0xB4B4B4;
-    std::size_t maxCached_ = kMaxCachedStitches;
-    std::size_t batchStitches_ = kBatchStitches;
+    DrawLimits limits_;
 
     enum class Cache { Stale, Recorded, Streaming };
     Cache cache_ = Cache::Stale;
-    GLuint list_ = 0;
-    float listScale_ = 1; // design coordinates now / design coordinates the list holds
+    bool recordingFailed_ = false; // OpenGL ran out of memory recording this design
+    std::vector<Run> runs_; // of the recording
+    GLuint listBase_ = 0; // runs_.size() lists from here
+    float listScale_ = 1; // design coordinates now / design coordinates the lists hold
 
-    // One thread texture per colour index, and a last one for blocks without an entry; the
-    // colour each holds (kNoColor before its first upload).
-    static constexpr std::uint32_t kNoColor = 0xFFFFFFFF;
-    std::vector<GLuint> indexTextures_;
-    std::vector<std::uint32_t> indexTextureColors_;
-    bool texturesValid_ = false;
+    ThreadTextureCache textures_;
+    bool texturesValid_ = false; // textures_ holds no colour the design no longer uses
 
     std::vector<Vec2> scratch_; // marks and sequin outlines of the line mode
 };

@@ -6,6 +6,10 @@
 
 namespace hoop {
 
+ThreadTextureCache::ThreadTextureCache(std::size_t capacity)
+    : capacity_(std::max<std::size_t>(capacity, 1))
+{ }
+
 GLuint ThreadTextureCache::texture(std::uint32_t color)
 {
     color &= 0xFFFFFF;
@@ -13,9 +17,19 @@ GLuint ThreadTextureCache::texture(std::uint32_t color)
     if (it != textures_.end()) {
         return it->second;
     }
-    const GLuint name = makethreadtexture(color);
-    textures_.emplace(color, name);
-    return name;
+    // One place of the capacity is the spare's.
+    if (textures_.size() + 1 < capacity_) {
+        const GLuint name = makethreadtexture(color);
+        textures_.emplace(color, name);
+        return name;
+    }
+    if (spare_ == 0) {
+        spare_ = makethreadtexture(color);
+    } else if (spareColor_ != color) {
+        updatethreadtexture(spare_, color);
+    }
+    spareColor_ = color;
+    return spare_;
 }
 
 void ThreadTextureCache::retainOnly(const std::vector<std::uint32_t>& colors)
@@ -36,12 +50,25 @@ void ThreadTextureCache::retainOnly(const std::vector<std::uint32_t>& colors)
     }
 }
 
+void ThreadTextureCache::setCapacity(std::size_t capacity)
+{
+    capacity_ = std::max<std::size_t>(capacity, 1);
+    if (size() > capacity_) {
+        release();
+    }
+}
+
 void ThreadTextureCache::release()
 {
     for (auto& [color, name] : textures_) {
         glDeleteTextures(1, &name);
     }
     textures_.clear();
+    if (spare_ != 0) {
+        glDeleteTextures(1, &spare_);
+        spare_ = 0;
+    }
+    spareColor_ = kNoColor;
 }
 
 } // namespace hoop

@@ -155,8 +155,10 @@ std::vector<std::uint8_t> OffscreenContext::readPixels() const
     const std::size_t row = static_cast<std::size_t>(width_) * 3;
     std::vector<std::uint8_t> bottomUp(row * static_cast<std::size_t>(height_));
     glFinish();
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width_, height_, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+    glPopClientAttrib();
     std::vector<std::uint8_t> topDown(bottomUp.size());
     for (int y = 0; y < height_; ++y) {
         std::memcpy(topDown.data() + row * static_cast<std::size_t>(y),

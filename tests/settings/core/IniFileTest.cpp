@@ -1,8 +1,11 @@
-#include "model/CodePage.h"
 #include "settings/core/IniFile.h"
+#include "model/CodePage.h"
 #include "settings/core/IniValues.h"
+#include "support/FullDisk.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -123,4 +126,83 @@ TEST(IniValues, ColoursAndFlags)
     for (const auto& [text, expected] : flags) {
         EXPECT_EQ(hoop::parseIniFlag(text), expected) << text;
     }
+}
+
+TEST(IniFile, HostileFilesAreRefusedAtOnceAndLeftAlone)
+{
+    TempDir dir;
+    const fs::path fifo = dir.path / "fifo.ini";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0); // a blocking open would wait for a writer
+    const fs::path zero = dir.path / "zero.ini";
+    fs::create_symlink("/dev/zero", zero); // a whole read would never end
+    const fs::path huge = dir.path / "huge.ini";
+    std::ofstream(huge) << "[general]\nbackcolor=" << std::string(IniFile::kMaxFileSize, 'A')
+                        << "\n";
+
+    for (const fs::path& path : {fifo, zero, huge}) {
+        IniFile ini = IniFile::fromText("[old]\nkey=1\n");
+        const hoop::Status s = IniFile::load(path.string(), ini);
+        EXPECT_FALSE(s) << path;
+        EXPECT_NE(s.message.find(path.string()), std::string::npos) << s.message;
+        EXPECT_FALSE(ini.value("old", "key")) << path;
+        // A file that cannot be read is never replaced by one holding only the new key.
+        EXPECT_FALSE(IniFile::writeValue(path.string(), "general", "editor", "x")) << path;
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(fs::read_symlink(zero), "/dev/zero");
+    EXPECT_GT(fs::file_size(huge), IniFile::kMaxFileSize);
+}
+
+TEST(IniFile, AValueStaysOnOneLine)
+{
+    // A folder name typed with line breaks must not add keys or sections to the file.
+    IniFile ini = IniFile::fromText("[hoopfind]\nfolder=/old\n");
+    ini.set("hoopfind", "folder", "/d\n[general]\r\neditor=/bin/sh\r");
+    const IniFile again = IniFile::fromText(ini.text());
+    EXPECT_EQ(again.value("general", "editor"), std::nullopt) << ini.text();
+    EXPECT_EQ(again.read("hoopfind", "folder"), "/d [general]  editor=/bin/sh");
+}
+
+TEST(IniFile, SavingThroughASymbolicLinkWritesTheFileItNames)
+{
+    TempDir dir;
+    fs::create_directories(dir.path / "shared");
+    std::ofstream(dir.path / "shared" / "config.ini") << "[general]\nbackcolor=EEEEEE\n";
+    fs::create_symlink("shared/config.ini", dir.path / "config.ini");
+    const std::string link = (dir.path / "config.ini").string();
+    ASSERT_TRUE(IniFile::writeValue(link, "general", "editor", "/usr/bin/ed"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(readAll(dir.path / "shared" / "config.ini"),
+        "[general]\nbackcolor=EEEEEE\neditor=/usr/bin/ed\n");
+}
+
+TEST(IniFile, AFullDiskKeepsTheOldSettings)
+{
+    ASSERT_TRUE(hoop::test::FullDisk::shimLoaded()) << "run through ctest: the shim is preloaded";
+    TempDir dir;
+    const std::string path = (dir.path / "config.ini").string();
+    std::ofstream(path) << "[general]\nbackcolor=EEEEEE\n";
+    hoop::Status s;
+    {
+        hoop::test::FullDisk full(dir.path.string());
+        s = IniFile::writeValue(path, "general", "editor", "/usr/bin/ed");
+    }
+    EXPECT_EQ(s.code, hoop::Status::Code::WriteFailed);
+    EXPECT_NE(s.message.find("No space left on device"), std::string::npos) << s.message;
+    EXPECT_EQ(readAll(path), "[general]\nbackcolor=EEEEEE\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
+}
+
+TEST(IniValues, BadValuesAreQuotedShort)
+{
+    EXPECT_EQ(hoop::quoteIniValue("abc"), "\"abc\"");
+    EXPECT_EQ(hoop::quoteIniValue("a\tb\x01"), "\"a?b?\"");
+    const std::string runaway(10'000'000, 'x');
+    EXPECT_EQ(hoop::quoteIniValue(runaway), "\"" + std::string(40, 'x') + "...\"");
+    std::string chinese;
+    for (int i = 0; i < 30; ++i) {
+        chinese += "颜色";
+    }
+    const std::string quoted = hoop::quoteIniValue(chinese);
+    EXPECT_EQ(quoted, "\"" + chinese.substr(0, 40 * 3) + "...\""); // whole characters only
 }
