@@ -4,12 +4,12 @@
 #include "finder/preview/EmbIconImage.h"
 #include "finder/readers/EmbDesignInfo.h"
 #include "finder/search/FolderScan.h"
+#include "model/SizeText.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPainter>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -17,11 +17,6 @@
 namespace hoop {
 
 namespace {
-
-QString shortest(double v)
-{
-    return QString::number(v, 'g', QLocale::FloatingPointShortest);
-}
 
 QImage whiteCanvas()
 {
@@ -40,7 +35,7 @@ QString cannotRead(const QString& path, const Status& status)
 
 QString formatDesignSize(double width, double height)
 {
-    return shortest(width) + QLatin1Char('x') + shortest(height) + QStringLiteral("mm");
+    return QString::fromStdString(decimalText(width) + "x" + decimalText(height) + "mm");
 }
 
 DetailsPanel::DetailsPanel(QWidget* parent)
