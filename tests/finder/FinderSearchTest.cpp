@@ -277,6 +277,32 @@ TEST_F(Search, UnreadableFilesAreJudgedOnZeroValues)
     EXPECT_EQ(search(c), (std::vector<std::string>{"plain.emb", "short.dst"}));
 }
 
+// A search that judges DST files by their stitch count alone takes the count from the size
+// without reading the records: it must keep exactly the files a full read keeps.
+TEST_F(Search, StitchCountsFromTheSizeMatchAFullRead)
+{
+    test::writeFile(dir_.file("empty.dst"), {});
+    test::writeFile(dir_.file("s522.dst"), test::Bytes(522, 0));
+    test::writeFile(dir_.file("s523.dst"), test::Bytes(523, 0));
+    test::writeFile(dir_.file("s524.dst"), test::Bytes(524, 0xFF)); // any bytes count
+    test::writeDstWithStitches(dir_.file("real.dst"), 40);
+    ASSERT_EQ(::symlink(dir_.file("real.dst").c_str(), dir_.file("link.dst").c_str()), 0);
+    SearchHooks fullRead;
+    fullRead.readers.dstStitches = ReadDstSummary;
+    for (const auto& [min, max] : {std::pair{0, 0}, {1, 1}, {2, 2}, {3, 40}, {41, 41}, {0, 1000}}) {
+        FinderCriteria c;
+        c.emb = false;
+        c.stitches = {true, min, max};
+        const std::vector<std::string> fromSize = search(c);
+        EXPECT_EQ(fromSize, search(c, fullRead)) << min << " .. " << max;
+        c.colors = {true, 0, 1000}; // now every DST file is read whole
+        EXPECT_EQ(fromSize, search(c)) << min << " .. " << max;
+    }
+    FinderCriteria c;
+    c.stitches = {true, 2, 2};
+    EXPECT_EQ(search(c), (std::vector<std::string>{"s523.dst", "s524.dst"}));
+}
+
 int g_reads = 0;
 Status countDst(const std::string&, TDstSummary& out)
 {

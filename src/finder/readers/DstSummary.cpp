@@ -2,6 +2,8 @@
 
 #include "model/FileBytes.h"
 
+#include <unistd.h>
+
 namespace hoop {
 
 Status readDstSummary(std::span<const std::uint8_t> bytes, TDstSummary& out, DstExtent* extent)
@@ -38,6 +40,22 @@ Status ReadDstSummary(const std::string& filename, TDstSummary& out)
         return s;
     }
     return readDstSummary(file.bytes(), out);
+}
+
+Status ReadDstStitchCount(const std::string& filename, TDstSummary& out)
+{
+    out = {};
+    int fd = -1;
+    std::uint64_t size = 0;
+    if (Status s = openRegularFile(filename, kMaxDstFileSize, fd, size); !s) {
+        return s;
+    }
+    ::close(fd);
+    if (Status s = checkDstSize(static_cast<std::size_t>(size)); !s) {
+        return s;
+    }
+    out.stitches = static_cast<std::int32_t>(dstRecordCount(static_cast<std::size_t>(size)) + 1);
+    return Status::ok();
 }
 
 } // namespace hoop
