@@ -3,6 +3,7 @@
 #include "app/DesignFolder.h"
 #include "app/ExternalPrograms.h"
 #include "app/MainWindow.h"
+#include "print/window/PrintWindow.h"
 #include "settings/ConfigReader.h"
 #include "view/Thoopscope.h"
 
@@ -66,10 +67,11 @@ void MainWindow::run(Command command)
         return editDesign();
     case Command::HomePage:
         return openHomePage();
+    case Command::Print:
+        return showPrintWindow();
     case Command::SlowDisplay:
     case Command::Fabric:
     case Command::ColourPanel:
-    case Command::Print:
     case Command::Settings:
     case Command::About:
         // Their windows come later; the buttons are disabled, and a key does what a click
@@ -116,6 +118,19 @@ bool MainWindow::saveSimulation(const QString& file)
     }
     statusBar()->showMessage(tr("Saved %1").arg(file));
     return true;
+}
+
+void MainWindow::showPrintWindow()
+{
+    if (!current_.open()) {
+        return;
+    }
+    if (print_ == nullptr) {
+        print_ = new PrintWindow(paths_, settings_.codePage, this);
+    }
+    // The sheet's swatches and stitches take the thread colours the view shows.
+    print_->load(current_.file(), view_->colorlist());
+    print_->exec();
 }
 
 void MainWindow::copyToClipboard()

@@ -32,6 +32,8 @@ class DesignListing;
 class Thoopscope;
 class ViewHost;
 
+class PrintWindow;
+
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -70,6 +72,8 @@ public:
     Thoopscope* view() const { return view_; }
     DesignBrowser* browser() const { return browser_; }
     CommandBar* commandBar() const { return commands_; }
+    // The print window once the print command has made it; null before.
+    PrintWindow* printWindow() const { return print_; }
     DesignListing* listing() const { return listing_; }
     // The view's design rectangle on the screen, client pixels.
     QRectF designRect() const;
@@ -115,6 +119,7 @@ private:
     // Commands that do more than one call on the view (MainCommands.cpp).
     void openWithDialog();
     void savePicture();
+    void showPrintWindow();
     void copyToClipboard();
     void editDesign();
     void startFinder();
@@ -144,6 +149,7 @@ private:
     QLabel* progress_;
     QLabel* problem_; // over the empty view: why nothing is shown
     QAction* leaveFullScreen_;
+    PrintWindow* print_ = nullptr; // made at the first print command, kept for the next
     Qt::WindowStates stateBeforeFullScreen_;
 
     // pos1 and boo: where a drag of the design started, and whether one is under way.

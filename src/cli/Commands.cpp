@@ -16,6 +16,7 @@ const std::vector<Command>& commands()
 #endif
 #ifdef HOOP_HAVE_RENDER
         {"render", "save the high-resolution simulation picture of designs as JPEG", runRender},
+        {"print", "draw the design sheet of the print window into a PDF file", runPrint},
 #endif
     };
     return list;

@@ -29,6 +29,7 @@ int runInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 int runSummary(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 #ifdef HOOP_HAVE_RENDER
 int runRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runPrint(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 #endif
 
 } // namespace hoop::cli
