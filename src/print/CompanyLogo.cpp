@@ -21,6 +21,8 @@ Status readPicture(const std::string& path, QImage& out)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
+    // Formats that do not tell their size before decoding are held by the decoder's limit.
+    reader.setAllocationLimit(static_cast<int>(kMaxPicturePixels * 4 / (1024 * 1024)));
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() > kMaxPicturePixels) {
         return Status::error(Status::Code::TooLarge,

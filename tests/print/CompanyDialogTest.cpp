@@ -107,14 +107,14 @@ TEST_F(CompanyDialogTest, APictureThatCannotBeUsedLeavesTheOldLogo)
     const QByteArray before = test::readBytes(logoPath());
     show();
 
-    // A bitmap header that claims 60000 x 60000 pixels and holds none.
+    // A bitmap header that claims 10000 x 10000 pixels and holds none.
     QByteArray huge(54, '\0');
     huge[0] = 'B';
     huge[1] = 'M';
     qToLittleEndian<quint32>(54, huge.data() + 10);
     qToLittleEndian<quint32>(40, huge.data() + 14);
-    qToLittleEndian<qint32>(60000, huge.data() + 18);
-    qToLittleEndian<qint32>(60000, huge.data() + 22);
+    qToLittleEndian<qint32>(10000, huge.data() + 18);
+    qToLittleEndian<qint32>(10000, huge.data() + 22);
     qToLittleEndian<quint16>(1, huge.data() + 26);
     qToLittleEndian<quint16>(24, huge.data() + 28);
     struct Case

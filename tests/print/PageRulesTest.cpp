@@ -68,7 +68,7 @@ TEST(PageLayout, SwatchesRunInGroupsOfFiveAndRowsOfThirtyFive)
         {0, {54, 730, 65, 741}},
         {4, {110, 730, 121, 741}},
         {5, {130, 730, 141, 741}}, // 6 more after the fifth
-        {34, {556, 730, 567, 741}}, // the 35th: 7 groups of 5
+        {34, {566, 730, 577, 741}}, // the 35th: 7 groups of 5
         {35, {54, 750, 65, 761}}, // the 36th starts a row 20 units lower
         {70, {54, 770, 65, 781}},
     };

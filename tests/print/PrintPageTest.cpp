@@ -209,9 +209,12 @@ INSTANTIATE_TEST_SUITE_P(Factors, PrintPageAt, ::testing::Values(1.0, 2.5));
 
 TEST(PrintPage, StitchesTakeTheShownColoursAndWhiteShowsAsLightGrey)
 {
-    // Two colour sections: the first in the colour the view shows (not the file's palette
-    // colour), the second white.
-    const auto design = test::designOf(test::spanning(300, 200, 2));
+    // Two colour sections side by side: the first in the colour the view shows (not the
+    // file's palette colour), the second white.
+    test::DstBuilder dst;
+    dst.stitch(0, 0).stitch(100, 0).stitch(100, 0).stitch(0, -100).stitch(0, 0);
+    dst.colorChange().jump(50, 0).stitch(0, 0).stitch(100, 0).stitch(0, 100).stitch(0, 0);
+    const auto design = test::designOf(dst);
     ASSERT_TRUE(design);
     PageContent content = bare();
     content.colors = {rgb(200, 30, 160), rgb(255, 255, 255)};

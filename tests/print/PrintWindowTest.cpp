@@ -89,7 +89,10 @@ TEST_F(PrintWindowTest, LoadsTheDesignWithTheSavedOptionsAndTheLogo)
     const QImage page = window->pageImage();
     ASSERT_EQ(page.size(), QSize(595, 840));
     EXPECT_EQ(page.pixelColor(45, 45), QColor(10, 200, 30)); // the logo
-    EXPECT_FALSE(designBounds(page, QColor(200, 40, 40)).isNull()); // the view's colour
+    // The marks lie over this design's two straight runs; without them its stitches show in
+    // the view's colour.
+    test::clickButton(control<QCheckBox>(QStringLiteral("起针结束点")));
+    EXPECT_FALSE(designBounds(window->pageImage(), QColor(200, 40, 40)).isNull());
     // What is on screen is the page.
     const QImage shown = window->preview()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown.pixelColor(45, 45), QColor(10, 200, 30));
@@ -133,7 +136,7 @@ TEST_F(PrintWindowTest, ARegionDrawnEitherWayHoldsTheDesign)
     QRadioButton* region = control<QRadioButton>(QStringLiteral("指定区域"));
     QPushButton* select = control<QPushButton>(QStringLiteral("选择区域"));
     EXPECT_FALSE(select->isEnabled());
-    QTest::mouseClick(region, Qt::LeftButton);
+    test::clickButton(region);
     ASSERT_TRUE(select->isEnabled());
 
     // Dragged from bottom right to top left.
@@ -231,8 +234,8 @@ TEST_F(PrintWindowTest, SaveSettingsWritesTheEightFlagsInOrder)
     ASSERT_TRUE(test::writeBytes(configPath(), "[general]\nbackcolor=EEEEEE\n"));
     ASSERT_TRUE(window->load(designFile(test::spanning(300, 200)), {}));
     show();
-    QTest::mouseClick(control<QCheckBox>(QStringLiteral("显示颜色")), Qt::LeftButton);
-    QTest::mouseClick(control<QCheckBox>(QStringLiteral("起针结束点")), Qt::LeftButton);
+    test::clickButton(control<QCheckBox>(QStringLiteral("显示颜色")));
+    test::clickButton(control<QCheckBox>(QStringLiteral("起针结束点")));
     EXPECT_EQ(test::closeNextMessageBox([&] {
         QTest::mouseClick(control<QPushButton>(QStringLiteral("保存设置")), Qt::LeftButton);
     }),

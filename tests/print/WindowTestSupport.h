@@ -1,6 +1,7 @@
 // Helpers for the print window's tests: answering the modal boxes a button opens.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
@@ -36,6 +37,12 @@ bool answerNextDialog(const std::function<void()>& action, const std::function<v
         QTest::qWait(10);
     }
     return *shown;
+}
+
+// Clicks a check box or radio button on its indicator (its middle may be empty space).
+inline void clickButton(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
 }
 
 // Runs `action` and returns the text of the message box it shows, which is then closed;
