@@ -1,7 +1,7 @@
 // hoop print: the design sheet of the print window as a one-page PDF, on a machine with or
 // without a display, so job sheets for a whole folder can come from a script.
 #include "cli/Args.h"
-#include "cli/Commands.h"
+#include "cli/DrawCommands.h"
 #include "cli/GuiApplication.h"
 #include "model/DesignFile.h"
 #include "print/CompanyLogo.h"
