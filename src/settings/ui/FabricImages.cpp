@@ -80,13 +80,19 @@ QImage loadFabricTile(const std::string& path, QString& problem)
         problem = QString::fromStdString(s.message);
         return {};
     }
-    QByteArray bytes = QByteArray::fromRawData(
-        reinterpret_cast<const char*>(file.bytes().data()), static_cast<qsizetype>(file.size()));
-    QBuffer buffer(&bytes);
+    return decodeFabricTile(file.bytes(), problem);
+}
+
+QImage decodeFabricTile(std::span<const std::uint8_t> bytes, QString& problem)
+{
+    QByteArray data = QByteArray::fromRawData(
+        reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
+    reader.setDecideFormatFromContent(false);
     const QSize size = reader.size();
-    if (!size.isValid()) {
+    if (!size.isValid() || size.isEmpty()) {
         problem = Text::tr("not a bitmap picture");
         return {};
     }
@@ -96,7 +102,7 @@ QImage loadFabricTile(const std::string& path, QString& problem)
                       .arg(size.height());
         return {};
     }
-    if (!holdsAllRows(file.bytes())) {
+    if (!holdsAllRows(bytes)) {
         problem = Text::tr("the file ends before the last row of the picture");
         return {};
     }

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace hoop {
@@ -38,6 +39,8 @@ inline constexpr std::uint64_t kMaxFabricFileBytes = 64u * 1024 * 1024;
 // Decodes the bitmap at `path` (a Windows bitmap of any depth) into a tile; `problem` says why
 // not when the result is null.
 QImage loadFabricTile(const std::string& path, QString& problem);
+// The same for a bitmap file held in memory.
+QImage decodeFabricTile(std::span<const std::uint8_t> bytes, QString& problem);
 
 // The 128 x 128 RGB tile of `image`: its top-left corner, repeated when the image is smaller
 // on a side. A null image gives a null tile.
