@@ -3,6 +3,8 @@
 #include "settings/FabricColours.h"
 #include "settings/core/IniValues.h"
 
+#include "ConfigFile.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,26 +12,9 @@
 #include <QTemporaryDir>
 
 using namespace hoop;
+using hooptest::ConfigFile;
 
 namespace {
-
-struct ConfigFile
-{
-    QTemporaryDir dir;
-    std::string path = dir.filePath(QStringLiteral("config.ini")).toStdString();
-
-    void write(const QByteArray& text) const
-    {
-        QFile f(QString::fromStdString(path));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
-    QByteArray read() const
-    {
-        QFile f(QString::fromStdString(path));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-};
 
 const std::vector<FabricFile> kFabrics{{"linen", "/x/Fabrics/linen.bmp"}, {"denim", "/x/d.bmp"}};
 

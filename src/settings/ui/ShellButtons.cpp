@@ -20,39 +20,28 @@ ShellButtons::ShellButtons(DesktopPlaces places, QWidget* parent)
     const QString dstThumbMissing = tr("没找到dst缩图插件");
     const QString pageMissing = tr("没找到dst属性页插件");
     const QString embThumbMissing = tr("没找到emb缩图插件");
+    const auto thumbnailer = [](DesignKind kind, bool add) -> Action {
+        return [kind, add](const DesktopPlaces& p) {
+            return add ? desktop::registerThumbnailer(p, kind)
+                       : desktop::unregisterThumbnailer(p, kind);
+        };
+    };
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
+    // Registering along the top row, removing under it.
     grid->addWidget(addButton(tr("关联dst格式"), desktop::associateDesignFiles, {}), 0, 0);
     grid->addWidget(
-        addButton(
-            tr("注册dst缩略图"),
-            [](const DesktopPlaces& p) { return desktop::registerThumbnailer(p, DesignKind::Dst); },
-            dstThumbMissing),
-        0, 1);
+        addButton(tr("注册dst缩略图"), thumbnailer(DesignKind::Dst, true), dstThumbMissing), 0, 1);
     grid->addWidget(
         addButton(tr("注册dst属性页"), desktop::registerPropertiesEntry, pageMissing), 0, 2);
     grid->addWidget(
-        addButton(
-            tr("注册emb缩略图"),
-            [](const DesktopPlaces& p) { return desktop::registerThumbnailer(p, DesignKind::Emb); },
-            embThumbMissing),
-        0, 3);
-    grid->addWidget(addButton(
-                        tr("卸载dst缩略图"),
-                        [](const DesktopPlaces& p) {
-                            return desktop::unregisterThumbnailer(p, DesignKind::Dst);
-                        },
-                        dstThumbMissing),
-        1, 1);
+        addButton(tr("注册emb缩略图"), thumbnailer(DesignKind::Emb, true), embThumbMissing), 0, 3);
+    grid->addWidget(
+        addButton(tr("卸载dst缩略图"), thumbnailer(DesignKind::Dst, false), dstThumbMissing), 1, 1);
     grid->addWidget(
         addButton(tr("卸载dst属性页"), desktop::unregisterPropertiesEntry, pageMissing), 1, 2);
-    grid->addWidget(addButton(
-                        tr("卸载emb缩略图"),
-                        [](const DesktopPlaces& p) {
-                            return desktop::unregisterThumbnailer(p, DesignKind::Emb);
-                        },
-                        embThumbMissing),
-        1, 3);
+    grid->addWidget(
+        addButton(tr("卸载emb缩略图"), thumbnailer(DesignKind::Emb, false), embThumbMissing), 1, 3);
     result_->setObjectName(QStringLiteral("shellResult"));
     result_->setWordWrap(true);
     grid->addWidget(result_, 2, 0, 1, 4);
