@@ -1,16 +1,13 @@
 #include "settings/ui/FabricImages.h"
 
+#include "image/BmpFile.h"
 #include "model/FileBytes.h"
 #include "view/thread/FabricTexels.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
 
-#include <cstdlib>
 #include <cstring>
 #include <span>
 
@@ -22,54 +19,6 @@ struct Text
 {
     Q_DECLARE_TR_FUNCTIONS(hoop::FabricImages)
 };
-
-std::uint32_t readLe(std::span<const std::uint8_t> b, std::size_t at, int bytes)
-{
-    std::uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) {
-        v = (v << 8) | b[at + static_cast<std::size_t>(i)];
-    }
-    return v;
-}
-
-// Whether an uncompressed Windows bitmap holds every row its header promises. Qt decodes a
-// short file without an error and leaves the missing rows as whatever the memory held, so
-// this is checked first. Compressed (RLE) bitmaps are cleared before they are decoded.
-bool holdsAllRows(std::span<const std::uint8_t> b)
-{
-    constexpr std::size_t kFileHeader = 14;
-    if (b.size() < kFileHeader + 16) {
-        return false;
-    }
-    const std::uint64_t offset = readLe(b, 10, 4);
-    const std::uint32_t infoSize = readLe(b, 14, 4);
-    std::int64_t width = 0;
-    std::int64_t height = 0;
-    std::uint32_t bits = 0;
-    std::uint32_t compression = 0;
-    if (infoSize == 12) {
-        width = readLe(b, 18, 2);
-        height = readLe(b, 20, 2);
-        bits = readLe(b, 24, 2);
-    } else if (infoSize >= 40 && b.size() >= kFileHeader + 40) {
-        width = static_cast<std::int32_t>(readLe(b, 18, 4));
-        height = static_cast<std::int32_t>(readLe(b, 22, 4));
-        bits = readLe(b, 28, 2);
-        compression = readLe(b, 30, 4);
-    } else {
-        return false;
-    }
-    constexpr std::uint32_t kRgb = 0, kBitFields = 3, kAlphaBitFields = 6;
-    if (compression != kRgb && compression != kBitFields && compression != kAlphaBitFields) {
-        return true;
-    }
-    if (width <= 0 || width > kMaxFabricSide || height == 0 || std::abs(height) > kMaxFabricSide
-        || bits == 0 || bits > 32) {
-        return false;
-    }
-    const std::uint64_t rowBytes = (static_cast<std::uint64_t>(width) * bits + 31) / 32 * 4;
-    return offset + rowBytes * static_cast<std::uint64_t>(std::abs(height)) <= b.size();
-}
 
 } // namespace
 
@@ -85,40 +34,23 @@ QImage loadFabricTile(const std::string& path, QString& problem)
 
 QImage decodeFabricTile(std::span<const std::uint8_t> bytes, QString& problem)
 {
-    QByteArray data = QByteArray::fromRawData(
-        reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
-    reader.setDecideFormatFromContent(false);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty()) {
-        problem = Text::tr("not a bitmap picture");
+    RgbImage picture;
+    if (const Status s = decodeBmp(bytes, picture, {kMaxFabricSide, kMaxFabricPixels}); !s) {
+        problem = QString::fromStdString(s.message);
         return {};
     }
-    if (size.width() > kMaxFabricSide || size.height() > kMaxFabricSide) {
-        problem = Text::tr("the picture is too large (%1 x %2 pixels)")
-                      .arg(size.width())
-                      .arg(size.height());
-        return {};
+    // The top-left 128 x 128 pixels, the picture repeated where it is smaller.
+    QImage tile(kFabricTileSize, kFabricTileSize, QImage::Format_RGB888);
+    for (int y = 0; y < kFabricTileSize; ++y) {
+        uchar* to = tile.scanLine(y);
+        for (int x = 0; x < kFabricTileSize; ++x) {
+            const std::uint32_t argb = picture.pixel(x % picture.width, y % picture.height);
+            *to++ = static_cast<uchar>(argb >> 16);
+            *to++ = static_cast<uchar>(argb >> 8);
+            *to++ = static_cast<uchar>(argb);
+        }
     }
-    if (!holdsAllRows(bytes)) {
-        problem = Text::tr("the file ends before the last row of the picture");
-        return {};
-    }
-    // Read into a cleared image of the reader's size and format, which Qt fills in place: a
-    // part the file does not describe (a run-length bitmap that ends early) stays cleared.
-    QImage image(size, reader.imageFormat());
-    if (image.isNull() && reader.imageFormat() != QImage::Format_Invalid) {
-        problem = Text::tr("not enough memory for the picture");
-        return {};
-    }
-    image.fill(0);
-    if (!reader.read(&image) || image.isNull()) {
-        problem = reader.errorString();
-        return {};
-    }
-    return fabricTile(image);
+    return tile;
 }
 
 QImage fabricTile(const QImage& image)

@@ -31,13 +31,15 @@ struct FabricLoad
     QStringList problems;
 };
 
-// Bitmaps larger than this on either side are refused before they are decoded.
+// Bitmaps larger than this on either side, or with more pixels, are refused before their pixels
+// are decoded.
 inline constexpr int kMaxFabricSide = 8192;
+inline constexpr std::int64_t kMaxFabricPixels = 4096ll * 4096;
 // Files larger than this are refused before they are read.
 inline constexpr std::uint64_t kMaxFabricFileBytes = 64u * 1024 * 1024;
 
-// Decodes the bitmap at `path` (a Windows bitmap of any depth) into a tile; `problem` says why
-// not when the result is null.
+// Decodes the bitmap at `path` (a Windows bitmap of any kind image/BmpFile.h reads) into a
+// tile; `problem` says why not when the result is null.
 QImage loadFabricTile(const std::string& path, QString& problem);
 // The same for a bitmap file held in memory.
 QImage decodeFabricTile(std::span<const std::uint8_t> bytes, QString& problem);
