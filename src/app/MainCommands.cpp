@@ -4,7 +4,12 @@
 #include "app/ExternalPrograms.h"
 #include "app/MainWindow.h"
 #include "app/SaveViewPicture.h"
+#include "print/window/PrintWindow.h"
 #include "settings/ConfigReader.h"
+#include "settings/EditorProgram.h"
+#include "settings/ui/AboutWindow.h"
+#include "settings/ui/FabricChooser.h"
+#include "settings/ui/SettingsDialog.h"
 #include "view/Thoopscope.h"
 
 #include <QApplication>
@@ -67,12 +72,16 @@ void MainWindow::run(Command command)
         return editDesign();
     case Command::HomePage:
         return openHomePage();
-    case Command::SlowDisplay:
-    case Command::Fabric:
-    case Command::ColourPanel:
     case Command::Print:
+        return showPrintWindow();
     case Command::Settings:
+        return settingsDialog_->open();
     case Command::About:
+        return about_->open();
+    case Command::Fabric:
+        return fabricChooser_->open();
+    case Command::SlowDisplay:
+    case Command::ColourPanel:
         // Their windows come later; the buttons are disabled, and a key does what a click
         // on a disabled button does.
         return;
@@ -119,6 +128,19 @@ bool MainWindow::saveSimulation(const QString& file)
     return true;
 }
 
+void MainWindow::showPrintWindow()
+{
+    if (!current_.open()) {
+        return;
+    }
+    if (print_ == nullptr) {
+        print_ = new PrintWindow(paths_, settings_.codePage, this);
+    }
+    // The sheet's swatches and stitches take the thread colours the view shows.
+    print_->load(current_.file(), view_->colorlist());
+    print_->exec();
+}
+
 void MainWindow::copyToClipboard()
 {
     QApplication::clipboard()->setImage(view_->grabFramebuffer());
@@ -128,8 +150,14 @@ void MainWindow::copyToClipboard()
 
 void MainWindow::editDesign()
 {
-    if (!QFileInfo(editorPath_).isFile()) {
-        QMessageBox::information(this, windowTitle(), tr("未找到编辑软件，请先设置"));
+    const EditorProgram editor = findEditor(editorPath());
+    if (!editor.found()) {
+        // Then the settings dialog, where the editor is set.
+        auto* box = new QMessageBox(QMessageBox::Information, windowTitle(),
+            tr("未找到编辑软件，请先设置"), QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        connect(box, &QMessageBox::finished, settingsDialog_, &QDialog::open);
+        box->open();
         return;
     }
     if (!current_.open()) {
@@ -140,8 +168,8 @@ void MainWindow::editDesign()
     if (file.isEmpty()) {
         file = current_.file();
     }
-    if (!file.isEmpty() && !startProgram(editorPath_, {file})) {
-        warn(tr("The editor %1 could not be started.").arg(editorPath_));
+    if (!file.isEmpty() && !startProgram(editor.path, {file})) {
+        warn(tr("The editor %1 could not be started.").arg(editor.path));
     }
 }
 
