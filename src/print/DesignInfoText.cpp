@@ -6,12 +6,12 @@ namespace hoop {
 
 QString millimetreSizeText(double widthMm, double heightMm)
 {
-    return QString::fromStdString(sizeText(widthMm, heightMm));
+    return QString::fromStdString(sizeText(widthMm, heightMm, "."));
 }
 
 QString inchSizeText(double widthMm, double heightMm)
 {
-    return QString::fromStdString(hoop::inchSizeText(widthMm, heightMm));
+    return QString::fromStdString(hoop::inchSizeText(widthMm, heightMm, "."));
 }
 
 QString scaleText(double scale)
