@@ -290,7 +290,7 @@ std::uint32_t Thoopscope::readcolorlist(int coindex) const
 void Thoopscope::setbackground(bool istrue, std::uint32_t col, const QImage& bit)
 {
     if (istrue) {
-        const QImage tile = fabricTile(bit);
+        const QImage tile = viewFabricTile(bit);
         fabric_.setTexels(
             tintfabric(tile.constBits(), static_cast<std::size_t>(tile.bytesPerLine()), col));
         fbitmap = bit.copy();

@@ -35,7 +35,7 @@ Status drawViewScene(StitchDrawer& drawer, FabricTexture& fabric, const ViewScen
     return drawn;
 }
 
-QImage fabricTile(const QImage& image)
+QImage viewFabricTile(const QImage& image)
 {
     QImage tile(kFabricTileSize, kFabricTileSize, QImage::Format_RGB888);
     if (image.isNull()) {

@@ -39,6 +39,6 @@ Status drawViewScene(StitchDrawer& drawer, FabricTexture& fabric, const ViewScen
 
 // The first 128 x 128 pixels of `image` as RGB rows, the fabric's texels before the tint; a
 // smaller image is tiled, an empty one is mid-grey (which the tint turns into its colour).
-QImage fabricTile(const QImage& image);
+QImage viewFabricTile(const QImage& image);
 
 } // namespace hoop
