@@ -22,6 +22,7 @@
 #include <random>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -189,11 +190,21 @@ void BM_HoopFindProcessStitchCriterion(benchmark::State& state)
     const std::vector<std::string> args = {HOOP_PROGRAM, "find", tree(), "--stitches", "1000:5000"};
     std::size_t results = 0;
     runAndRead(args); // warm the page cache
+    // The process's own CPU time (user + system), to read next to the in-process search's.
+    const auto childCpuSeconds = [] {
+        rusage usage = {};
+        ::getrusage(RUSAGE_CHILDREN, &usage);
+        const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+        return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    };
+    const double cpuBefore = childCpuSeconds();
     for (auto _ : state) {
         const std::string output = runAndRead(args);
         results = static_cast<std::size_t>(std::count(output.begin(), output.end(), '\n'));
     }
     state.counters["results"] = static_cast<double>(results);
+    state.counters["process_cpu_ms"] = benchmark::Counter(
+        (childCpuSeconds() - cpuBefore) * 1000, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_HoopFindProcessStitchCriterion)->Unit(benchmark::kMillisecond)->UseRealTime();
 
