@@ -34,5 +34,6 @@ int runHoop(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
 int runInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int runSummary(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runFind(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace hoop::cli

@@ -3,6 +3,7 @@
 #include "cli/Args.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
+#include "cli/SummaryRecord.h"
 #include "finder/readers/DstPreviewImage.h"
 #include "finder/readers/DstSummary.h"
 #include "finder/readers/EmbDesignInfo.h"
@@ -54,15 +55,8 @@ std::string upperExtension(const std::string& path)
     return ext;
 }
 
-// What one file gave: its JSON line, and each problem met, for stderr.
-struct Described
-{
-    std::string json;
-    std::vector<std::string> problems;
-};
-
 // Records a problem both in the JSON (under `key`) and for stderr.
-void report(JsonWriter& json, Described& d, const char* key, const std::string& message)
+void report(JsonWriter& json, SummaryRecord& d, const char* key, const std::string& message)
 {
     json.field(key, message);
     d.problems.push_back(message);
@@ -78,9 +72,9 @@ std::string writePreview(const RgbImage& image, const std::string& dir, const st
     return status ? std::string() : status.message;
 }
 
-Described describeDst(const std::string& path, const std::string& previewDir)
+SummaryRecord describeDst(const std::string& path, const std::string& previewDir)
 {
-    Described d;
+    SummaryRecord d;
     JsonWriter json;
     json.beginObject().field("file", path).field("type", "DST");
     TDstSummary s;
@@ -114,10 +108,10 @@ Described describeDst(const std::string& path, const std::string& previewDir)
     return d;
 }
 
-Described describeEmb(
+SummaryRecord describeEmb(
     const std::string& path, const std::string& previewDir, const CodePage& codepage)
 {
-    Described d;
+    SummaryRecord d;
     JsonWriter json;
     json.beginObject().field("file", path).field("type", "EMB");
     TEmbDesignInfo info;
@@ -166,7 +160,10 @@ Described describeEmb(
     return d;
 }
 
-Described describe(const std::string& path, const std::string& previewDir, const CodePage& codepage)
+} // namespace
+
+SummaryRecord describeDesignFile(
+    const std::string& path, const std::string& previewDir, const CodePage& codepage)
 {
     const std::string ext = upperExtension(path);
     if (ext == ".DST") {
@@ -175,7 +172,7 @@ Described describe(const std::string& path, const std::string& previewDir, const
     if (ext == ".EMB") {
         return describeEmb(path, previewDir, codepage);
     }
-    Described d;
+    SummaryRecord d;
     JsonWriter json;
     json.beginObject()
         .field("file", path)
@@ -190,8 +187,6 @@ Described describe(const std::string& path, const std::string& previewDir, const
     d.json = json.text();
     return d;
 }
-
-} // namespace
 
 int runSummary(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
@@ -225,7 +220,7 @@ int runSummary(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     int status = kExitOk;
     for (const std::string& path : parsed.operands) {
-        const Described d = describe(path, previewDir, codepage);
+        const SummaryRecord d = describeDesignFile(path, previewDir, codepage);
         out << d.json << "\n";
         for (const std::string& problem : d.problems) {
             err << "hoop summary: " << path << ": " << problem << "\n";
