@@ -78,6 +78,9 @@ StatisticsOptions::StatisticsOptions(QWidget* parent)
                                "就设其它条件；统计结果出来后要记得另存哦，亲。"),
         this);
     note->setStyleSheet(QStringLiteral("color: red"));
+    // In a narrow window the note gives way (its whole text stays in its tip), never the boxes.
+    note->setToolTip(note->text());
+    note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(6, 2, 6, 2);
@@ -85,8 +88,7 @@ StatisticsOptions::StatisticsOptions(QWidget* parent)
     row->addSpacing(8);
     row->addLayout(buttons);
     row->addSpacing(8);
-    row->addWidget(note, 0, Qt::AlignTop);
-    row->addStretch(1);
+    row->addWidget(note, 1, Qt::AlignTop);
 
     connect(start_, &QLineEdit::editingFinished, this, &StatisticsOptions::leftStart);
     for (int i = 0; i < 3; ++i) {
