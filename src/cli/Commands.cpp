@@ -10,7 +10,9 @@ const std::vector<Command>& commands()
 {
     static const std::vector<Command> list = {
         {"info", "describe DST designs as the viewer holds them (one JSON object per file)",
-         runInfo},
+            runInfo},
+        {"price", "price the designs of a folder by their stitch counts (the total.txt report)",
+            runPrice},
 #ifdef HOOP_CLI_SUMMARY
         {"summary", "what the finder reads from DST and EMB files, and their previews", runSummary},
 #endif

@@ -9,10 +9,11 @@
 
 namespace hoop::cli {
 
-using CommandFunction = int (*)(const std::vector<std::string>& args, std::ostream& out,
-                                std::ostream& err);
+using CommandFunction
+    = int (*)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-struct Command {
+struct Command
+{
     std::string_view name;
     std::string_view summary;
     CommandFunction run;
@@ -25,6 +26,7 @@ const std::vector<Command>& commands();
 int runHoop(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 int runInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runPrice(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 // Built with the Qt parts only (HOOP_GUI): it draws and writes preview pictures.
 int runSummary(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 #ifdef HOOP_HAVE_RENDER
