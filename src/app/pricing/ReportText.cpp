@@ -147,6 +147,17 @@ std::string ReportEncoder::textOf(std::string_view bytes) const
     return codePage_.toUtf8(bytes);
 }
 
+std::string ReportEncoder::printableTextOf(std::string_view bytes) const
+{
+    std::string text = textOf(bytes);
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            c = '?';
+        }
+    }
+    return text;
+}
+
 ReportCell padChars(ReportCell cell, std::size_t chars)
 {
     if (cell.chars < chars) {

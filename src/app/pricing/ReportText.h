@@ -36,6 +36,10 @@ public:
     // otherwise bytes in the code page (names written by Windows programs), as UTF-8.
     std::string textOf(std::string_view bytes) const;
 
+    // textOf with control characters (line breaks, tabs, escapes) as '?', so a name cannot
+    // break the report's lines and columns.
+    std::string printableTextOf(std::string_view bytes) const;
+
 private:
     const CodePage& codePage_;
     bool utf8_;

@@ -32,7 +32,7 @@ private:
 
 std::string title(const std::string& folder, const ReportEncoder& encoder)
 {
-    const ReportCell path = encoder.encode(encoder.textOf(folder));
+    const ReportCell path = encoder.encode(encoder.printableTextOf(folder));
     std::string line;
     if (path.chars < kRuleWidth && path.chars < 90) {
         line.assign((90 - path.chars) / 2, ' ');
@@ -69,7 +69,7 @@ TotalReport makeTotalReport(const ReportRequest& request, const CodePage& codePa
     for (const ReportDesign& design : request.designs) {
         ++number;
         out.add(padChars(text(std::to_string(number)), 6));
-        out.add(padtext(encoder.encode(encoder.textOf(design.name), kCutBytes), -15));
+        out.add(padtext(encoder.encode(encoder.printableTextOf(design.name), kCutBytes), -15));
         if (!design.readable) {
             ++report.unreadable;
             out.add(padtext(encoder.encode(kUnreadableText, kCutBytes), -10));

@@ -165,6 +165,8 @@ TEST(ReportText, NamesFromTheFileSystemInTheCodePageAreTakenAsSuch)
     const std::string gbkBytes = gbk.fromUtf8("花样");
     EXPECT_EQ(encoder.textOf(gbkBytes), "花样");
     EXPECT_EQ(encoder.textOf("花样"), "花样");
+    // Line breaks and other controls in a name cannot break the report's lines.
+    EXPECT_EQ(encoder.printableTextOf("a\nb\r\t\x7f花"), "a?b???花");
 }
 
 TEST(ReportText, Numbers)
