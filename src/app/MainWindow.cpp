@@ -180,6 +180,8 @@ void MainWindow::showSummary()
 
 void MainWindow::loadfolder(const QString& folder, bool withThumbnails)
 {
+    // A report waiting for the browser's listing is dropped with the browser's rows.
+    reportPending_ = reportPending_ && withThumbnails;
     listing_->loadfolder(folder, withThumbnails);
 }
 
