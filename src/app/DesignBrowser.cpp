@@ -1,6 +1,7 @@
 #include "app/DesignBrowser.h"
 
 #include "app/DesignListModel.h"
+#include "app/StatisticsOptions.h"
 #include "app/Thumbnail.h"
 
 #include <QFileSystemModel>
@@ -59,6 +60,7 @@ DesignBrowser::DesignBrowser(DesignListModel* model, QWidget* parent)
     , icons_(new QListView(lists_))
     , report_(new QTreeView(lists_))
     , menu_(new QMenu(this))
+    , statistics_(new StatisticsOptions(this))
 {
     folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     folders_->setReadOnly(true);
@@ -98,7 +100,7 @@ DesignBrowser::DesignBrowser(DesignListModel* model, QWidget* parent)
     makeLists(model);
     menu_->addAction(tr("定位文件"), this, &DesignBrowser::locateRequested);
     menu_->addSeparator();
-    menu_->addAction(tr("针数统计"))->setEnabled(false);
+    menu_->addAction(tr("针数统计"), statistics_, &QWidget::show);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(2, 2, 2, 2);
@@ -110,7 +112,11 @@ DesignBrowser::DesignBrowser(DesignListModel* model, QWidget* parent)
     grid->addWidget(folderLabel_, 0, 0);
     grid->addWidget(makeBar(), 0, 1);
     grid->addLayout(left, 1, 0);
-    grid->addWidget(lists_, 1, 1);
+    auto* right = new QVBoxLayout;
+    right->setSpacing(2);
+    right->addWidget(statistics_);
+    right->addWidget(lists_, 1);
+    grid->addLayout(right, 1, 1);
     tree_->setFixedWidth(kLeftWidth);
     preview_->setFixedWidth(kLeftWidth);
 }
@@ -126,7 +132,8 @@ QWidget* DesignBrowser::makeBar()
     connect(iconStyle, &QToolButton::clicked, this, &DesignBrowser::showIconView);
     connect(reportStyle, &QToolButton::clicked, this, &DesignBrowser::showReportView);
     auto* statistics = new QPushButton(tr("针数统计"), bar);
-    statistics->setEnabled(false);
+    statistics->setObjectName(QStringLiteral("showStatistics"));
+    connect(statistics, &QPushButton::clicked, statistics_, &QWidget::show);
     auto* finder = new QPushButton(tr("版带查找"), bar);
     connect(finder, &QPushButton::clicked, this, &DesignBrowser::finderRequested);
     auto* close = new QPushButton(tr("关闭"), bar);

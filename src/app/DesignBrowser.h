@@ -21,6 +21,7 @@ class QVBoxLayout;
 namespace hoop {
 
 class DesignListModel;
+class StatisticsOptions;
 
 class DesignBrowser : public QWidget
 {
@@ -50,6 +51,8 @@ public:
     bool reportView() const;
     QAbstractItemView* listView() const;
     QTreeView* folderTree() const { return tree_; }
+    // The pricing options above the design list (hidden until "针数统计" is chosen).
+    StatisticsOptions* statistics() const { return statistics_; }
 
 signals:
     // The folder tree's selection moved to this folder.
@@ -80,6 +83,7 @@ private:
     QListView* icons_;
     QTreeView* report_;
     QMenu* menu_;
+    StatisticsOptions* statistics_;
 };
 
 } // namespace hoop

@@ -6,6 +6,7 @@
 #include "app/DesignListing.h"
 #include "app/ShortcutFilter.h"
 #include "app/SizeText.h"
+#include "app/StatisticsOptions.h"
 #include "settings/ConfigReader.h"
 #include "settings/ConfigWriter.h"
 #include "settings/StartupConfig.h"
@@ -121,6 +122,8 @@ void MainWindow::connectBrowser()
     connect(browser_, &DesignBrowser::closeRequested, this, [this] { leaveBrowser(false); });
     connect(browser_, &DesignBrowser::finderRequested, this, &MainWindow::startFinder);
     connect(browser_, &DesignBrowser::locateRequested, this, &MainWindow::locateDesign);
+    connect(
+        browser_->statistics(), &StatisticsOptions::reportRequested, this, &MainWindow::saveReport);
     connect(listing_, &DesignListing::countChanged, browser_, &DesignBrowser::setCount);
     connect(listing_, &DesignListing::progress, this, [this](int done, int count) {
         progress_->setText(
@@ -132,6 +135,9 @@ void MainWindow::connectBrowser()
         if (listing_->unreadable() > 0) {
             statusBar()->showMessage(tr(
                 "%n design(s) of this folder could not be read", nullptr, listing_->unreadable()));
+        }
+        if (reportPending_) {
+            writeReport();
         }
     });
 }
@@ -180,6 +186,8 @@ void MainWindow::showSummary()
 
 void MainWindow::loadfolder(const QString& folder, bool withThumbnails)
 {
+    // A report waiting for the browser's listing is dropped with the browser's rows.
+    reportPending_ = reportPending_ && withThumbnails;
     listing_->loadfolder(folder, withThumbnails);
 }
 

@@ -138,6 +138,11 @@ private:
     // A command that could not start another program says so in a message box.
     void warn(const QString& text);
 
+    // "保存统计结果" (MainStatistics.cpp): waits for the folder listing, then writes total.txt
+    // into the user folder and opens it in the desktop's text viewer.
+    void saveReport();
+    void writeReport();
+
     // Mouse on the view, after the view's own measuring handling (MainMouse.cpp).
     void connectViewMouse();
     void viewPressed(QPoint pos);
@@ -171,6 +176,8 @@ private:
     // gunrect: the view's design rectangle as of the last open or handled wheel turn.
     QRectF gunrect_;
     int wheelDelta_ = 0;
+    // The report was asked for while the folder was still being listed.
+    bool reportPending_ = false;
 };
 
 } // namespace hoop

@@ -13,6 +13,8 @@ const std::vector<Command>& commands()
     static const std::vector<Command> list = {
         {"info", "describe DST designs as the viewer holds them (one JSON object per file)",
             runInfo},
+        {"price", "price the designs of a folder by their stitch counts (the total.txt report)",
+            runPrice},
         {"summary", "what the finder reads from DST and EMB files, and their previews", runSummary},
         {"find", "search a folder tree for DST and EMB designs, as the finder does", runFind},
 #ifdef HOOP_HAVE_DRAWING_PROGRAM

@@ -60,9 +60,15 @@ void appendJsonString(std::string& out, std::string_view text)
             ++i;
         } else if (c < 0x20) {
             switch (c) {
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 out += "\\u00";
                 out.push_back(hex[c >> 4]);
@@ -162,8 +168,7 @@ JsonWriter& JsonWriter::value(std::int64_t n)
     return *this;
 }
 
-template <typename F>
-static void appendNumber(std::string& out, F f)
+template <typename F> static void appendNumber(std::string& out, F f)
 {
     if (!std::isfinite(f)) {
         out += "null";

@@ -16,7 +16,8 @@ namespace hoop::cli {
 // Made with a sink, the writer hands its text to the stream in pieces of about kChunk bytes as
 // it goes (so a design of millions of blocks needs no text of that size in memory); flush()
 // writes the rest. Made without one, the whole text stays in text().
-class JsonWriter {
+class JsonWriter
+{
 public:
     static constexpr std::size_t kChunk = 64 * 1024;
 
@@ -40,8 +41,7 @@ public:
     JsonWriter& value(double d);
     JsonWriter& value(std::nullptr_t);
 
-    template <typename T>
-    JsonWriter& field(std::string_view name, const T& v)
+    template <typename T> JsonWriter& field(std::string_view name, const T& v)
     {
         return key(name).value(v);
     }

@@ -1,3 +1,4 @@
+#include "UrlSink.h"
 #include "WindowFixture.h"
 
 #include "app/CommandBar.h"
@@ -68,16 +69,6 @@ public:
         }
         return false;
     }
-};
-
-// Receives the addresses QDesktopServices would open.
-class UrlSink : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
 };
 
 } // namespace
@@ -698,5 +689,3 @@ TEST_F(WindowTest, OpeningInAnotherProgramSaysWhenItFails)
     EXPECT_TRUE(homePage.contains(QStringLiteral("https://hoopscope.org/")))
         << homePage.toStdString();
 }
-
-#include "MainWindowTest.moc"
