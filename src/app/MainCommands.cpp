@@ -3,11 +3,13 @@
 #include "app/DesignFolder.h"
 #include "app/ExternalPrograms.h"
 #include "app/MainWindow.h"
+#include "playback/window/PlaybackWindow.h"
 #include "settings/ConfigReader.h"
 #include "view/Thoopscope.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -67,6 +69,7 @@ void MainWindow::run(Command command)
     case Command::HomePage:
         return openHomePage();
     case Command::SlowDisplay:
+        return slowDisplay();
     case Command::Fabric:
     case Command::ColourPanel:
     case Command::Print:
@@ -85,6 +88,18 @@ void MainWindow::openWithDialog()
     if (!file.isEmpty()) {
         openDesign(file);
     }
+}
+
+// Sews the current design out in the playback window, when its file is still there.
+void MainWindow::slowDisplay()
+{
+    const QString file = current_.file();
+    if (file.isEmpty()) {
+        return;
+    }
+    PlaybackWindow playback(this);
+    playback.play(QFile::encodeName(file).toStdString(), view_->colorlist());
+    playback.exec();
 }
 
 void MainWindow::savePicture()

@@ -102,6 +102,7 @@ void MainWindow::showDesign(DesignFile file, const QString& path, bool fit, cons
     setWindowTitle(kViewerTitle + QStringLiteral(" - ") + path);
     gunrect_ = designRect();
     commands_->setEnabled(Command::SavePicture, true);
+    commands_->setEnabled(Command::SlowDisplay, true);
     showSummary();
 }
 
@@ -111,6 +112,7 @@ void MainWindow::showFailure(const QString& path, const Status& status)
     setWindowTitle(kViewerTitle);
     gunrect_ = QRectF();
     commands_->setEnabled(Command::SavePicture, false);
+    commands_->setEnabled(Command::SlowDisplay, false);
     browser_->setSummary({current_.dstname});
     tell(tr("%1 could not be opened: %2")
              .arg(QFileInfo(path).fileName(), QString::fromStdString(status.message)));

@@ -54,8 +54,8 @@ MainWindow::MainWindow(AppPaths paths, ProgramSettings settings, QWidget* parent
     buildLayout();
     connectBrowser();
 
-    // Saving waits for a design; the commands of windows this program does not have yet stay
-    // disabled.
+    // Saving and playback wait for a design; the commands of windows this program does not
+    // have yet stay disabled.
     for (Command c : {Command::SavePicture, Command::Print, Command::SlowDisplay, Command::Fabric,
              Command::ColourPanel, Command::Settings, Command::About}) {
         commands_->setEnabled(c, false);

@@ -115,6 +115,7 @@ private:
     // Commands that do more than one call on the view (MainCommands.cpp).
     void openWithDialog();
     void savePicture();
+    void slowDisplay();
     void copyToClipboard();
     void editDesign();
     void startFinder();

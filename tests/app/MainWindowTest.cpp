@@ -399,7 +399,6 @@ TEST_F(WindowTest, ShortcutKeys)
     EXPECT_EQ(view->colorindex(), 1);
 
     QTest::keyClick(view, Qt::Key_R); // R alone: nothing, and it reaches the control
-    QTest::keyClick(view, Qt::Key_R, Qt::ShiftModifier); // the playback window is not there yet
     QTest::keyClick(view, Qt::Key_P); // nor the print window
     // Every key of the table was consumed; the others went on to the control.
     const QList<int> passed{Qt::Key_Z, Qt::Key_1, Qt::Key_0, Qt::Key_2, Qt::Key_R};

@@ -1,0 +1,132 @@
+// The main window's playback command: the current design sewn out in its thread colours,
+// read again when the command runs.
+#include "WindowFixture.h"
+
+#include "app/CommandBar.h"
+#include "playback/window/PlaybackCanvas.h"
+#include "playback/window/PlaybackWindow.h"
+#include "view/Thoopscope.h"
+
+#include <QAction>
+#include <QLabel>
+
+#include <map>
+
+using namespace hoop;
+using namespace hooptest;
+
+namespace {
+
+// What a playback window showed: its caption, the counters after `ticks` ticks, and the
+// colour of the most common non-black pixel of its picture; empty when none opened.
+struct Shown
+{
+    QString caption;
+    QString stitches;
+    QString colours;
+    bool playing = false;
+    QRgb thread = 0;
+};
+
+QString labelStarting(QWidget* w, const QString& start)
+{
+    for (QLabel* label : w->findChildren<QLabel*>()) {
+        if (label->text().startsWith(start)) {
+            return label->text();
+        }
+    }
+    return {};
+}
+
+QRgb mostCommonColour(const QImage& image)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y) & 0xFFFFFF;
+            if (p != 0) {
+                ++counts[p];
+            }
+        }
+    }
+    QRgb best = 0;
+    int most = 0;
+    for (const auto& [colour, n] : counts) {
+        if (n > most) {
+            best = colour;
+            most = n;
+        }
+    }
+    return best;
+}
+
+// Runs `action`; a playback window it opens is held, ticked `ticks` times, read and closed
+// with Esc.
+Shown runPlayback(const std::function<void()>& action, int ticks)
+{
+    auto shown = std::make_shared<Shown>();
+    auto done = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [shown, done, ticks] {
+        for (int i = 0; i < 50; ++i) {
+            if (auto* w = qobject_cast<PlaybackWindow*>(QApplication::activeModalWidget())) {
+                w->holdTimer(true);
+                QTest::qWaitFor([w] { return w->canvas()->fitted(); });
+                for (int t = 0; t < ticks; ++t) {
+                    w->tick();
+                }
+                shown->caption = w->windowTitle();
+                shown->stitches = labelStarting(w, QStringLiteral("针数："));
+                shown->colours = labelStarting(w, QStringLiteral("色序："));
+                shown->playing = w->state() == PlaybackState::Playing;
+                shown->thread = mostCommonColour(w->canvas()->image());
+                QTest::keyClick(w, Qt::Key_Escape);
+                break;
+            }
+            QTest::qWait(20);
+        }
+        *done = true;
+    });
+    action();
+    while (!*done) {
+        QTest::qWait(10);
+    }
+    return *shown;
+}
+
+} // namespace
+
+TEST_F(WindowTest, PlaybackSewsTheCurrentDesignAsTheFileIsNow)
+{
+    const QString star = design(QStringLiteral("star.dst"));
+    makeWindow();
+    QAction* command = window->commandBar()->action(Command::SlowDisplay);
+    EXPECT_FALSE(command->isEnabled());
+    window->openArgument(star);
+    ASSERT_TRUE(command->isEnabled());
+
+    // In the view's colours: colour index 0 of the default palette is green.
+    ASSERT_EQ(window->view()->colorlist().at(0), 0x00FF00u);
+    Shown shown = runPlayback([&] { command->trigger(); }, 20);
+    EXPECT_EQ(shown.caption, QStringLiteral("走针"));
+    EXPECT_EQ(shown.stitches, QStringLiteral("针数：21 / %1").arg(kStarStitches));
+    EXPECT_EQ(shown.colours, QStringLiteral("色序：1 / 2"));
+    EXPECT_TRUE(shown.playing);
+    EXPECT_EQ(shown.thread, qRgb(0, 255, 0) & 0xFFFFFF);
+
+    // Shift+R does the same.
+    window->view()->setFocus();
+    shown = runPlayback([&] { QTest::keyClick(window->view(), Qt::Key_R, Qt::ShiftModifier); }, 0);
+    EXPECT_EQ(shown.stitches, QStringLiteral("针数：1 / %1").arg(kStarStitches));
+
+    // Cut short on disk since it was opened: the playback reads what is there now and has
+    // nothing to play.
+    QFile::resize(star, 520);
+    shown = runPlayback([&] { command->trigger(); }, 3);
+    EXPECT_EQ(shown.stitches, QStringLiteral("针数：0 / 0"));
+    EXPECT_FALSE(shown.playing);
+
+    // Gone: no window.
+    QFile::remove(star);
+    shown = runPlayback([&] { command->trigger(); }, 0);
+    EXPECT_TRUE(shown.caption.isEmpty());
+}
