@@ -18,6 +18,12 @@
 #include <cstdlib>
 #include <memory>
 
+// GoogleTest prints QStrings as text.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace hoop {
 namespace {
 
@@ -26,7 +32,7 @@ using test::DstBuilder;
 constexpr std::uint32_t kRed = 0x0000FF;
 constexpr std::uint32_t kBlue = 0xFF0000;
 
-// 40 stitches of 10 units to the right, a colour change, 40 more: 82 records.
+// 40 stitches of 10 units to the right, a colour change, 40 more: 81 records.
 DstBuilder lineDesign()
 {
     DstBuilder d;
@@ -56,13 +62,15 @@ protected:
     }
 
     // Opens the window on `file`, its timer held, shown at `size`.
-    void open(const std::filesystem::path& file, QSize size = QSize(640, 480))
+    void open(const std::filesystem::path& file, QSize size = QSize(1100, 480))
     {
         window = std::make_unique<PlaybackWindow>();
         window->holdTimer(true);
         window->play(file, {kRed, kBlue});
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // It opens maximised; the tests choose their size.
+        window->setWindowState(Qt::WindowNoState);
         window->resize(size);
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return window->canvas()->size() == size - QSize(0, 40); }));
@@ -128,21 +136,21 @@ TEST_F(PlaybackWindowTest, TicksSewRecordsAtTheBarsSpeed)
 {
     open(write("line.dst", lineDesign().file()));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("走针"));
-    EXPECT_EQ(text(QStringLiteral("针数：")), QStringLiteral("针数：1 / 82"));
+    EXPECT_EQ(text(QStringLiteral("针数：")), QStringLiteral("针数：1 / 81"));
     EXPECT_EQ(text(QStringLiteral("色序：")), QStringLiteral("色序：1 / 2"));
     EXPECT_EQ(speedBar()->value(), 1);
 
     window->tick();
-    EXPECT_EQ(text(QStringLiteral("针数：")), QStringLiteral("针数：2 / 82"));
-    // The design (820 x 20 units, 10 units of margin) fills the 640 pixels' width: one stitch
-    // of 10 units is about 7.6 pixels, its middle in the thread colour, its ends darker.
+    EXPECT_EQ(text(QStringLiteral("针数：")), QStringLiteral("针数：2 / 81"));
+    // The design (820 x 20 units, 10 units of margin) fills the 1100 pixels' width: one stitch
+    // of 10 units is about 13 pixels, its middle in the thread colour, its ends darker.
     const QImage sewn = window->canvas()->image();
     EXPECT_GT(countColour(sewn, qRgb(255, 0, 0)), 0);
 
     QTest::keyClick(speedBar(), Qt::Key_End);
     EXPECT_EQ(window->speed(), 10);
     window->tick();
-    EXPECT_EQ(text(QStringLiteral("针数：")), QStringLiteral("针数：12 / 82"));
+    EXPECT_EQ(text(QStringLiteral("针数：")), QStringLiteral("针数：12 / 81"));
     EXPECT_GT(countColour(window->canvas()->image(), qRgb(205, 0, 0)), 0);
     for (int i = 0; i < 4; ++i) {
         window->tick();
@@ -164,7 +172,7 @@ TEST_F(PlaybackWindowTest, TicksSewRecordsAtTheBarsSpeed)
     window->play(write("again.dst", lineDesign().file()), {kRed});
     EXPECT_EQ(speedBar()->value(), 1);
     window->tick();
-    EXPECT_EQ(text(QStringLiteral("针数：")), QStringLiteral("针数：2 / 82"));
+    EXPECT_EQ(text(QStringLiteral("针数：")), QStringLiteral("针数：2 / 81"));
 }
 
 TEST_F(PlaybackWindowTest, ButtonsFollowTheStateTable)
@@ -208,12 +216,12 @@ TEST_F(PlaybackWindowTest, EndsAtTheLastRecordAndRestartsFromTheFirst)
     window->tick();
     tickUntilFinished();
     EXPECT_EQ(window->state(), PlaybackState::Finished);
-    EXPECT_EQ(text(QStringLiteral("针数：")), QStringLiteral("针数：81 / 82"));
+    EXPECT_EQ(text(QStringLiteral("针数：")), QStringLiteral("针数：80 / 81"));
     EXPECT_EQ(text(QStringLiteral("色序：")), QStringLiteral("色序：2 / 2"));
     const QImage finished = window->canvas()->image();
 
     QTest::mouseClick(button(QStringLiteral("Restart")), Qt::LeftButton);
-    EXPECT_EQ(text(QStringLiteral("针数：")), QStringLiteral("针数：1 / 82"));
+    EXPECT_EQ(text(QStringLiteral("针数：")), QStringLiteral("针数：1 / 81"));
     EXPECT_EQ(text(QStringLiteral("色序：")), QStringLiteral("色序：1 / 2"));
     const QImage cleared = window->canvas()->image();
     EXPECT_EQ(countColour(cleared, qRgb(0, 0, 0)), cleared.width() * cleared.height());
@@ -238,15 +246,15 @@ TEST_F(PlaybackWindowTest, ResizeRedrawsWhatWasSewn)
             window->tick();
         }
     };
-    open(file, QSize(900, 500));
+    open(file, QSize(1200, 500));
     sew();
     const QString counter = text(QStringLiteral("针数："));
-    window->resize(500, 700);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->canvas()->size() == QSize(500, 660); }));
+    window->resize(1050, 700);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->canvas()->size() == QSize(1050, 660); }));
     EXPECT_EQ(text(QStringLiteral("针数：")), counter);
     const QImage refitted = window->canvas()->image();
 
-    open(file, QSize(500, 700));
+    open(file, QSize(1050, 700));
     sew();
     EXPECT_EQ(refitted, window->canvas()->image());
     EXPECT_GT(countColour(refitted, qRgb(255, 255, 255)), 0) << "needle points";
@@ -289,7 +297,7 @@ TEST_F(PlaybackWindowTest, EscClosesAndTheTimerDrivesThePlayback)
     window->holdTimer(false);
     EXPECT_TRUE(window->timerRunning());
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return text(QStringLiteral("针数：")) != QStringLiteral("针数：1 / 82"); }));
+        [&] { return text(QStringLiteral("针数：")) != QStringLiteral("针数：1 / 81"); }));
     QTest::keyClick(window.get(), Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->timerRunning());

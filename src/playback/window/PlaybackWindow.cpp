@@ -44,6 +44,17 @@ QToolButton* glyphButton(PlaybackGlyph glyph, const QString& name)
     return button;
 }
 
+QString ofTotal(std::size_t n, std::size_t total)
+{
+    return QStringLiteral("%1 / %2").arg(n).arg(total);
+}
+
+// Room for a counter's widest text, so the panel does not shift as the numbers grow.
+void fitCounter(QLabel* label, const QString& caption, std::size_t total)
+{
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(caption + ofTotal(total, total)));
+}
+
 } // namespace
 
 PlaybackWindow::PlaybackWindow(QWidget* parent)
@@ -97,8 +108,6 @@ QWidget* PlaybackWindow::buildPanel()
 
     stitchCounter_ = new QLabel(tr("针数："));
     colourCounter_ = new QLabel(tr("颜色："));
-    stitchCounter_->setMinimumWidth(200);
-    colourCounter_->setMinimumWidth(120);
     row->addWidget(stitchCounter_);
     row->addWidget(colourCounter_);
 
@@ -161,6 +170,8 @@ void PlaybackWindow::play(const std::filesystem::path& dstFile, std::vector<std:
                   .arg(QFile::decodeName(QByteArray::fromStdString(dstFile.filename().string())));
     }
     canvas_->setTrack(track_, std::move(colours), message);
+    fitCounter(stitchCounter_, tr("针数："), track_.size());
+    fitCounter(colourCounter_, tr("色序："), track_.colours());
     speedBar_->setValue(1);
     showCounters();
     setState(track_.playable() ? PlaybackState::Playing : PlaybackState::Empty);
@@ -218,9 +229,6 @@ void PlaybackWindow::setState(PlaybackState state)
 void PlaybackWindow::showCounters()
 {
     const PlaybackSteps* steps = canvas_->steps();
-    const auto ofTotal = [](std::size_t n, std::size_t total) {
-        return QStringLiteral("%1 / %2").arg(n).arg(total);
-    };
     stitchCounter_->setText(tr("针数：") + ofTotal(steps->stitchNumber(), track_.size()));
     colourCounter_->setText(tr("色序：") + ofTotal(steps->colourNumber(), track_.colours()));
 }
