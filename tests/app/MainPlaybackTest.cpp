@@ -70,7 +70,9 @@ Shown runPlayback(const std::function<void()>& action, int ticks)
         for (int i = 0; i < 50; ++i) {
             if (auto* w = qobject_cast<PlaybackWindow*>(QApplication::activeModalWidget())) {
                 w->holdTimer(true);
-                QTest::qWaitFor([w] { return w->canvas()->fitted(); });
+                // The ticks wait for the drawing area's size; a window that never gets one
+                // shows no progress and fails the checks.
+                (void)QTest::qWaitFor([w] { return w->canvas()->fitted(); });
                 for (int t = 0; t < ticks; ++t) {
                     w->tick();
                 }
