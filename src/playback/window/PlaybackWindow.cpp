@@ -63,10 +63,6 @@ PlaybackWindow::PlaybackWindow(QWidget* parent)
 {
     setWindowTitle(tr("走针"));
     setObjectName(QStringLiteral("playbackWindow"));
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setAutoFillBackground(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -87,8 +83,6 @@ QWidget* PlaybackWindow::buildPanel()
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("playbackPanel"));
     panel->setFixedHeight(kPanelHeight);
-    panel->setPalette(QPalette());
-    panel->setAutoFillBackground(true);
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(8, 0, 8, 0);
 
