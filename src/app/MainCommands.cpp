@@ -98,8 +98,10 @@ void MainWindow::slowDisplay()
         return;
     }
     PlaybackWindow playback(this);
+    playback.setOptions(playbackOptions_);
     playback.play(QFile::encodeName(file).toStdString(), view_->colorlist());
     playback.exec();
+    playbackOptions_ = playback.options();
 }
 
 void MainWindow::savePicture()

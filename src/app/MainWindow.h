@@ -10,6 +10,7 @@
 #include "app/CurrentDesign.h"
 #include "app/InstanceChannel.h"
 #include "model/DesignFile.h"
+#include "playback/window/PlaybackOptions.h"
 #include "settings/ProgramSettings.h"
 #include "settings/core/AppPaths.h"
 
@@ -152,6 +153,7 @@ private:
     bool boo_ = false;
     // gunrect: the view's design rectangle as of the last open or handled wheel turn.
     QRectF gunrect_;
+    PlaybackOptions playbackOptions_;
     int wheelDelta_ = 0;
 };
 

@@ -8,7 +8,9 @@
 #include "view/Thoopscope.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
+#include <QRadioButton>
 
 #include <map>
 
@@ -26,6 +28,8 @@ struct Shown
     QString colours;
     bool playing = false;
     QRgb thread = 0;
+    bool pointsChecked = false;
+    bool thinChecked = false;
 };
 
 QString labelStarting(QWidget* w, const QString& start)
@@ -61,12 +65,12 @@ QRgb mostCommonColour(const QImage& image)
 }
 
 // Runs `action`; a playback window it opens is held, ticked `ticks` times, read and closed
-// with Esc.
-Shown runPlayback(const std::function<void()>& action, int ticks)
+// with Esc (after clicking "针迹点" and "细线" when `choose` is set).
+Shown runPlayback(const std::function<void()>& action, int ticks, bool choose = false)
 {
     auto shown = std::make_shared<Shown>();
     auto done = std::make_shared<bool>(false);
-    QTimer::singleShot(0, [shown, done, ticks] {
+    QTimer::singleShot(0, [shown, done, ticks, choose] {
         for (int i = 0; i < 50; ++i) {
             if (auto* w = qobject_cast<PlaybackWindow*>(QApplication::activeModalWidget())) {
                 w->holdTimer(true);
@@ -81,6 +85,17 @@ Shown runPlayback(const std::function<void()>& action, int ticks)
                 shown->colours = labelStarting(w, QStringLiteral("色序："));
                 shown->playing = w->state() == PlaybackState::Playing;
                 shown->thread = mostCommonColour(w->canvas()->image());
+                auto* points = w->findChild<QCheckBox*>();
+                QRadioButton* thin = nullptr;
+                for (QRadioButton* radio : w->findChildren<QRadioButton*>()) {
+                    thin = radio->text() == QStringLiteral("细线") ? radio : thin;
+                }
+                shown->pointsChecked = points->isChecked();
+                shown->thinChecked = thin->isChecked();
+                if (choose) {
+                    QTest::mouseClick(points, Qt::LeftButton);
+                    QTest::mouseClick(thin, Qt::LeftButton);
+                }
                 QTest::keyClick(w, Qt::Key_Escape);
                 break;
             }
@@ -115,9 +130,14 @@ TEST_F(WindowTest, PlaybackSewsTheCurrentDesignAsTheFileIsNow)
     EXPECT_TRUE(shown.playing);
     EXPECT_EQ(shown.thread, qRgb(0, 255, 0) & 0xFFFFFF);
 
-    // Shift+R does the same.
+    EXPECT_FALSE(shown.pointsChecked);
+    EXPECT_FALSE(shown.thinChecked);
+
+    // Shift+R does the same; needle points and thin lines chosen there are kept for the next
+    // playback.
     window->view()->setFocus();
-    shown = runPlayback([&] { QTest::keyClick(window->view(), Qt::Key_R, Qt::ShiftModifier); }, 0);
+    shown = runPlayback(
+        [&] { QTest::keyClick(window->view(), Qt::Key_R, Qt::ShiftModifier); }, 0, true);
     EXPECT_EQ(shown.stitches, QStringLiteral("针数：1 / %1").arg(kStarStitches));
 
     // Cut short on disk since it was opened: the playback reads what is there now and has
@@ -126,6 +146,8 @@ TEST_F(WindowTest, PlaybackSewsTheCurrentDesignAsTheFileIsNow)
     shown = runPlayback([&] { command->trigger(); }, 3);
     EXPECT_EQ(shown.stitches, QStringLiteral("针数：0 / 0"));
     EXPECT_FALSE(shown.playing);
+    EXPECT_TRUE(shown.pointsChecked);
+    EXPECT_TRUE(shown.thinChecked);
 
     // Gone: no window.
     QFile::remove(star);

@@ -182,6 +182,17 @@ void PlaybackWindow::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
+void PlaybackWindow::setOptions(const PlaybackOptions& options)
+{
+    points_->setChecked(options.points);
+    (options.thinLines ? thin_ : thick_)->setChecked(true);
+}
+
+PlaybackOptions PlaybackWindow::options() const
+{
+    return {points_->isChecked(), thin_->isChecked()};
+}
+
 int PlaybackWindow::speed() const
 {
     return speedBar_->value();

@@ -6,6 +6,7 @@
 
 #include "playback/PlaybackControls.h"
 #include "playback/PlaybackTrack.h"
+#include "playback/window/PlaybackOptions.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -38,6 +39,10 @@ public:
     // Reads the DST file and starts playing from its first record at speed 1. A file that
     // cannot be read, or holds fewer than two records, shows why with nothing to play.
     void play(const std::filesystem::path& dstFile, std::vector<std::uint32_t> colours);
+
+    // The needle points and line width, set on the panel's controls.
+    void setOptions(const PlaybackOptions& options);
+    PlaybackOptions options() const;
 
     // One timer tick: `speed` more records (tests call it with the timer held).
     void tick();
