@@ -10,14 +10,14 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-l10n-tools
     # OpenGL 1.1 with GLU on Mesa, EGL for offscreen rendering
     libgl-dev libegl-dev libglu1-mesa-dev libgl1-mesa-dri libegl-mesa0 mesa-utils
-    # formats: JPEG, zlib, compound files
-    libjpeg-dev libturbojpeg0-dev zlib1g-dev libgsf-1-dev
+    # formats: JPEG, zlib, compound files, PNG (previews written without Qt)
+    libjpeg-dev libturbojpeg0-dev zlib1g-dev libgsf-1-dev libpng-dev
     # SVG icons (the desktop theme's and the bundled fallbacks)
     libqt6svg6
     # fonts: a CJK face so design names in Chinese draw, and a plain sans face
     fonts-wqy-zenhei fonts-dejavu-core fontconfig libfontconfig-dev
-    # tests, benchmarks and fuzzing
-    libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
+    # tests, benchmarks and fuzzing (libxcb for holding the test display)
+    libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool libxcb1-dev
     clang-14 libclang-rt-14-dev
 )
 
