@@ -68,46 +68,39 @@ QRgb mostCommonColour(const QImage& image)
 // with Esc (after clicking "针迹点" and "细线" when `choose` is set).
 Shown runPlayback(const std::function<void()>& action, int ticks, bool choose = false)
 {
-    auto shown = std::make_shared<Shown>();
-    auto done = std::make_shared<bool>(false);
-    QTimer::singleShot(0, [shown, done, ticks, choose] {
-        for (int i = 0; i < 50; ++i) {
-            if (auto* w = qobject_cast<PlaybackWindow*>(QApplication::activeModalWidget())) {
-                w->holdTimer(true);
-                // The ticks wait for the drawing area's size; a window that never gets one
-                // shows no progress and fails the checks.
-                (void)QTest::qWaitFor([w] { return w->canvas()->fitted(); });
-                for (int t = 0; t < ticks; ++t) {
-                    w->tick();
-                }
-                shown->caption = w->windowTitle();
-                shown->stitches = labelStarting(w, QStringLiteral("针数："));
-                shown->colours = labelStarting(w, QStringLiteral("色序："));
-                shown->playing = w->state() == PlaybackState::Playing;
-                shown->thread = mostCommonColour(w->canvas()->image());
-                auto* points = w->findChild<QCheckBox*>();
-                QRadioButton* thin = nullptr;
-                for (QRadioButton* radio : w->findChildren<QRadioButton*>()) {
-                    thin = radio->text() == QStringLiteral("细线") ? radio : thin;
-                }
-                shown->pointsChecked = points->isChecked();
-                shown->thinChecked = thin->isChecked();
-                if (choose) {
-                    QTest::mouseClick(points, Qt::LeftButton);
-                    QTest::mouseClick(thin, Qt::LeftButton);
-                }
-                QTest::keyClick(w, Qt::Key_Escape);
-                break;
-            }
-            QTest::qWait(20);
+    Shown shown;
+    WindowTest::handleNextModal(action, [&shown, ticks, choose](QWidget* modal) {
+        auto* w = qobject_cast<PlaybackWindow*>(modal);
+        if (w == nullptr) {
+            modal->close();
+            return;
         }
-        *done = true;
+        w->holdTimer(true);
+        // The ticks wait for the drawing area's size; a window that never gets one shows no
+        // progress and fails the checks.
+        (void)QTest::qWaitFor([w] { return w->canvas()->fitted(); });
+        for (int t = 0; t < ticks; ++t) {
+            w->tick();
+        }
+        shown.caption = w->windowTitle();
+        shown.stitches = labelStarting(w, QStringLiteral("针数："));
+        shown.colours = labelStarting(w, QStringLiteral("色序："));
+        shown.playing = w->state() == PlaybackState::Playing;
+        shown.thread = mostCommonColour(w->canvas()->image());
+        auto* points = w->findChild<QCheckBox*>();
+        QRadioButton* thin = nullptr;
+        for (QRadioButton* radio : w->findChildren<QRadioButton*>()) {
+            thin = radio->text() == QStringLiteral("细线") ? radio : thin;
+        }
+        shown.pointsChecked = points->isChecked();
+        shown.thinChecked = thin->isChecked();
+        if (choose) {
+            QTest::mouseClick(points, Qt::LeftButton);
+            QTest::mouseClick(thin, Qt::LeftButton);
+        }
+        QTest::keyClick(w, Qt::Key_Escape);
     });
-    action();
-    while (!*done) {
-        QTest::qWait(10);
-    }
-    return *shown;
+    return shown;
 }
 
 } // namespace

@@ -66,17 +66,18 @@ protected:
         return copyDesign(from, designs.path(), name);
     }
 
-    // Runs `action` and returns the text of the message box it shows, which is then closed;
-    // "" when none shows.
-    static QString closeNextMessageBox(const std::function<void()>& action)
+    // Runs `action`; the first modal window it shows (within a second) is handed to `handle`,
+    // which closes it. Returns whether one showed.
+    static bool handleNextModal(
+        const std::function<void()>& action, const std::function<void(QWidget*)>& handle)
     {
-        auto text = std::make_shared<QString>();
+        auto shown = std::make_shared<bool>(false);
         auto done = std::make_shared<bool>(false);
-        QTimer::singleShot(0, [text, done] {
+        QTimer::singleShot(0, [shown, done, handle] {
             for (int i = 0; i < 50; ++i) {
-                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                    *text = box->text();
-                    box->accept();
+                if (QWidget* modal = QApplication::activeModalWidget()) {
+                    *shown = true;
+                    handle(modal);
                     break;
                 }
                 QTest::qWait(20);
@@ -87,7 +88,21 @@ protected:
         while (!*done) {
             QTest::qWait(10);
         }
-        return *text;
+        return *shown;
+    }
+
+    // Runs `action` and returns the text of the message box it shows, which is then closed;
+    // "" when none shows.
+    static QString closeNextMessageBox(const std::function<void()>& action)
+    {
+        QString text;
+        handleNextModal(action, [&text](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                text = box->text();
+                box->accept();
+            }
+        });
+        return text;
     }
 };
 
