@@ -69,7 +69,7 @@ QRgb mostCommonColour(const QImage& image)
 Shown runPlayback(const std::function<void()>& action, int ticks, bool choose = false)
 {
     Shown shown;
-    WindowTest::handleNextModal(action, [&shown, ticks, choose](QWidget* modal) {
+    handleNextModal(action, [&shown, ticks, choose](QWidget* modal) {
         auto* w = qobject_cast<PlaybackWindow*>(modal);
         if (w == nullptr) {
             modal->close();

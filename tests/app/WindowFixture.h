@@ -33,6 +33,31 @@ inline QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Runs `action`; the first modal window it shows (within a second) is handed to `handle`,
+// which closes it. Returns whether one showed.
+inline bool handleNextModal(
+    const std::function<void()>& action, const std::function<void(QWidget*)>& handle)
+{
+    auto shown = std::make_shared<bool>(false);
+    auto done = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [shown, done, handle] {
+        for (int i = 0; i < 50; ++i) {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                *shown = true;
+                handle(modal);
+                break;
+            }
+            QTest::qWait(20);
+        }
+        *done = true;
+    });
+    action();
+    while (!*done) {
+        QTest::qWait(10);
+    }
+    return *shown;
+}
+
 class WindowTest : public ::testing::Test
 {
 protected:
@@ -64,31 +89,6 @@ protected:
     QString design(const QString& name, const QString& from = starDst())
     {
         return copyDesign(from, designs.path(), name);
-    }
-
-    // Runs `action`; the first modal window it shows (within a second) is handed to `handle`,
-    // which closes it. Returns whether one showed.
-    static bool handleNextModal(
-        const std::function<void()>& action, const std::function<void(QWidget*)>& handle)
-    {
-        auto shown = std::make_shared<bool>(false);
-        auto done = std::make_shared<bool>(false);
-        QTimer::singleShot(0, [shown, done, handle] {
-            for (int i = 0; i < 50; ++i) {
-                if (QWidget* modal = QApplication::activeModalWidget()) {
-                    *shown = true;
-                    handle(modal);
-                    break;
-                }
-                QTest::qWait(20);
-            }
-            *done = true;
-        });
-        action();
-        while (!*done) {
-            QTest::qWait(10);
-        }
-        return *shown;
     }
 
     // Runs `action` and returns the text of the message box it shows, which is then closed;
