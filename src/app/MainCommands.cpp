@@ -4,6 +4,7 @@
 #include "app/ExternalPrograms.h"
 #include "app/MainWindow.h"
 #include "print/window/PrintWindow.h"
+#include "playback/window/PlaybackWindow.h"
 #include "settings/ConfigReader.h"
 #include "settings/EditorProgram.h"
 #include "settings/ui/AboutWindow.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -73,13 +75,14 @@ void MainWindow::run(Command command)
         return openHomePage();
     case Command::Print:
         return showPrintWindow();
+    case Command::SlowDisplay:
+        return slowDisplay();
     case Command::Settings:
         return settingsDialog_->open();
     case Command::About:
         return about_->open();
     case Command::Fabric:
         return fabricChooser_->open();
-    case Command::SlowDisplay:
     case Command::ColourPanel:
         // Their windows come later; the buttons are disabled, and a key does what a click
         // on a disabled button does.
@@ -94,6 +97,20 @@ void MainWindow::openWithDialog()
     if (!file.isEmpty()) {
         openDesign(file);
     }
+}
+
+// Sews the current design out in the playback window, when its file is still there.
+void MainWindow::slowDisplay()
+{
+    const QString file = current_.file();
+    if (file.isEmpty()) {
+        return;
+    }
+    PlaybackWindow playback(this);
+    playback.setOptions(playbackOptions_);
+    playback.play(QFile::encodeName(file).toStdString(), view_->colorlist());
+    playback.exec();
+    playbackOptions_ = playback.options();
 }
 
 void MainWindow::savePicture()

@@ -103,6 +103,7 @@ void MainWindow::showDesign(DesignFile file, const QString& path, bool fit, cons
     gunrect_ = designRect();
     commands_->setEnabled(Command::SavePicture, true);
     commands_->setEnabled(Command::Print, true);
+    commands_->setEnabled(Command::SlowDisplay, true);
     showSummary();
 }
 
@@ -113,6 +114,7 @@ void MainWindow::showFailure(const QString& path, const Status& status)
     gunrect_ = QRectF();
     commands_->setEnabled(Command::SavePicture, false);
     commands_->setEnabled(Command::Print, false);
+    commands_->setEnabled(Command::SlowDisplay, false);
     browser_->setSummary({current_.dstname});
     tell(tr("%1 could not be opened: %2")
              .arg(QFileInfo(path).fileName(), QString::fromStdString(status.message)));

@@ -10,6 +10,7 @@
 #include "app/CurrentDesign.h"
 #include "app/InstanceChannel.h"
 #include "model/DesignFile.h"
+#include "playback/window/PlaybackOptions.h"
 #include "settings/ProgramSettings.h"
 #include "settings/core/AppPaths.h"
 
@@ -130,6 +131,7 @@ private:
     void openWithDialog();
     void savePicture();
     void showPrintWindow();
+    void slowDisplay();
     void copyToClipboard();
     void editDesign();
     void startFinder();
@@ -175,6 +177,7 @@ private:
     bool boo_ = false;
     // gunrect: the view's design rectangle as of the last open or handled wheel turn.
     QRectF gunrect_;
+    PlaybackOptions playbackOptions_;
     int wheelDelta_ = 0;
     // The report was asked for while the folder was still being listed.
     bool reportPending_ = false;

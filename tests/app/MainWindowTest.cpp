@@ -391,7 +391,6 @@ TEST_F(WindowTest, ShortcutKeys)
     EXPECT_EQ(view->colorindex(), 1);
 
     QTest::keyClick(view, Qt::Key_R); // R alone: nothing, and it reaches the control
-    QTest::keyClick(view, Qt::Key_R, Qt::ShiftModifier); // the playback window is not there yet
     // P shows the print window, closed here again.
     QString printCaption;
     QTimer::singleShot(0, [&printCaption] {
