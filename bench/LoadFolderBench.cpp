@@ -66,12 +66,12 @@ QString designFolder()
 
 void BM_ReadAndDecode(benchmark::State& state)
 {
-    const hoop::DesignFolder folder = hoop::DesignFolder::list(designFolder());
+    const hoop::DesignFolder folder = hoop::DesignFolder::list(designFolder().toStdString());
     for (auto _ : state) {
         std::int64_t total = 0;
         for (int i = 0; i < folder.count(); ++i) {
             hoop::Tembs model;
-            model.loadfromfile(folder.filePath(i).toStdString());
+            model.loadfromfile(folder.filePath(i));
             total += model.stitchs();
         }
         benchmark::DoNotOptimize(total);
@@ -81,7 +81,7 @@ void BM_ReadAndDecode(benchmark::State& state)
 
 void BM_DrawthumbOneByOne(benchmark::State& state)
 {
-    const hoop::DesignFolder folder = hoop::DesignFolder::list(designFolder());
+    const hoop::DesignFolder folder = hoop::DesignFolder::list(designFolder().toStdString());
     for (auto _ : state) {
         for (int i = 0; i < folder.count(); ++i) {
             QImage image(hoop::kThumbSize, hoop::kThumbSize, QImage::Format_RGB32);
@@ -96,7 +96,7 @@ BENCHMARK(BM_DrawthumbOneByOne)->Unit(benchmark::kMillisecond)->UseRealTime()->I
 
 void BM_ListFolderWithThumbnails(benchmark::State& state)
 {
-    const QString path = designFolder();
+    const std::string path = designFolder().toStdString();
     hoop::DesignListing listing;
     listing.setThumbnailThreads(static_cast<int>(state.range(0)));
     for (auto _ : state) {

@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QStatusBar>
 
+#include <filesystem>
+
 namespace hoop {
 
 void MainWindow::run(Command command)
@@ -80,27 +82,42 @@ void MainWindow::run(Command command)
 
 void MainWindow::openWithDialog()
 {
-    const QString file
-        = QFileDialog::getOpenFileName(this, QString(), current_.dstpath, tr("DST (.dst) (*.dst)"));
+    // Qt's dialogs hand names over as text: a name that is not UTF-8 cannot come back from
+    // them exactly (such designs open from the browser, a drop or the command line).
+    const QString file = QFileDialog::getOpenFileName(
+        this, QString(), shownPath(current_.dstpath), tr("DST (.dst) (*.dst)"));
     if (!file.isEmpty()) {
-        openDesign(file);
+        openDesign(QFile::encodeName(file).toStdString());
     }
+}
+
+std::string MainWindow::pathFromDialog(const QString& chosen, const std::string& folder) const
+{
+    // The dialog shows a folder that is not UTF-8 decoded, and hands it back so: when the
+    // folder is the one it was given, its bytes are taken.
+    const QFileInfo info(chosen);
+    if (!folder.empty()
+        && withTrailingSlash(info.path().toStdString()) == shownPath(folder).toStdString()) {
+        return folder + QFile::encodeName(info.fileName()).toStdString();
+    }
+    return QFile::encodeName(chosen).toStdString();
 }
 
 void MainWindow::savePicture()
 {
-    QString file = QFileDialog::getSaveFileName(this, tr("保存高清仿真图"),
-        current_.dstpath + current_.dstname, tr("JPEG Image File (*.jpg)"));
-    if (file.isEmpty()) {
+    const QString chosen = QFileDialog::getSaveFileName(this, tr("保存高清仿真图"),
+        shownPath(current_.dstpath + current_.dstname), tr("JPEG Image File (*.jpg)"));
+    if (chosen.isEmpty()) {
         return;
     }
-    if (QFileInfo(file).suffix().isEmpty()) {
-        file += QStringLiteral(".jpg");
+    std::string file = pathFromDialog(chosen, current_.dstpath);
+    if (std::filesystem::path(file).extension().empty()) {
+        file += ".jpg";
     }
     saveSimulation(file);
 }
 
-bool MainWindow::saveSimulation(const QString& file)
+bool MainWindow::saveSimulation(const std::string& file)
 {
     // The credit lines are read when they are needed, as every setting is.
     const ConfigReader config(paths_.configFile());
@@ -111,10 +128,10 @@ bool MainWindow::saveSimulation(const QString& file)
     QApplication::restoreOverrideCursor();
     if (!saved) {
         QMessageBox::critical(this, windowTitle(),
-            tr("Could not save %1: %2").arg(file, QString::fromStdString(saved.message)));
+            tr("Could not save %1: %2").arg(shownPath(file), QString::fromStdString(saved.message)));
         return false;
     }
-    statusBar()->showMessage(tr("Saved %1").arg(file));
+    statusBar()->showMessage(tr("Saved %1").arg(shownPath(file)));
     return true;
 }
 
@@ -127,7 +144,8 @@ void MainWindow::copyToClipboard()
 
 void MainWindow::editDesign()
 {
-    if (!QFileInfo(editorPath_).isFile()) {
+    std::error_code ec;
+    if (editorPath_.empty() || !std::filesystem::is_regular_file(editorPath_, ec)) {
         QMessageBox::information(this, windowTitle(), tr("未找到编辑软件，请先设置"));
         return;
     }
@@ -135,29 +153,29 @@ void MainWindow::editDesign()
         return;
     }
     // The design's EMB file when there is one, else its DST file.
-    QString file = findDesignSibling(current_.dstpath, current_.dstname, QStringLiteral(".emb"));
-    if (file.isEmpty()) {
+    std::string file = findDesignSibling(current_.dstpath, current_.dstname, ".emb");
+    if (file.empty()) {
         file = current_.file();
     }
-    if (!file.isEmpty() && !startProgram(editorPath_, {file})) {
-        warn(tr("The editor %1 could not be started.").arg(editorPath_));
+    if (!file.empty() && !startProgram(editorPath_, {file})) {
+        warn(tr("The editor %1 could not be started.").arg(shownPath(editorPath_)));
     }
 }
 
 void MainWindow::startFinder()
 {
-    const QString finder = QString::fromStdString(paths_.program("hoopfind"));
-    if (!finder.isEmpty() && !startProgram(finder, {settings_.launchToken})) {
-        warn(tr("The finder %1 could not be started.").arg(finder));
+    const std::string finder = paths_.program("hoopfind");
+    if (!finder.empty() && !startProgram(finder, {settings_.launchToken.toStdString()})) {
+        warn(tr("The finder %1 could not be started.").arg(shownPath(finder)));
     }
 }
 
 void MainWindow::locateDesign()
 {
-    const QString file = current_.file();
-    if (!file.isEmpty()) {
-        showInFileManager(
-            file, this, [this, file] { warn(tr("No file manager could show %1.").arg(file)); });
+    const std::string file = current_.file();
+    if (!file.empty()) {
+        showInFileManager(file, this,
+            [this, file] { warn(tr("No file manager could show %1.").arg(shownPath(file))); });
     }
 }
 

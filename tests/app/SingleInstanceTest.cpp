@@ -62,7 +62,7 @@ protected:
     {
         return waitUntil(
             [&] {
-                return handOff(endpoint.socketPath, QString(), 2000).outcome
+                return handOff(endpoint.socketPath, {}, 2000).outcome
                     == HandOffOutcome::Answered;
             },
             ms);
@@ -82,15 +82,15 @@ TEST_F(SingleInstanceTest, SecondStartHandsOverAnotherFileOnly)
     ASSERT_EQ(lock.tryLock(), InstanceLock::Result::Locked);
     makeWindow();
     InstanceServer server(
-        endpoint.socketPath, [this](const QString& path) { return window->handOff(path); });
+        endpoint.socketPath, [this](const std::string& path) { return window->handOff(path); });
     ASSERT_TRUE(server.listen());
-    window->openArgument(first);
+    window->openArgument(fsPath(first));
     window->showMinimized();
 
     QProcess p;
     EXPECT_EQ(runToEnd(p, {second}), 0) << p.readAllStandardError().constData();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Hoopscope v4.0 - ") + second);
-    EXPECT_EQ(window->listing()->folder().path(), other.path() + QLatin1Char('/'));
+    EXPECT_EQ(window->listing()->folder().path(), fsPath(other.path()) + '/');
     EXPECT_EQ(window->listing()->folder().count(), 2);
     EXPECT_FALSE(window->isMinimized());
 
@@ -179,7 +179,7 @@ TEST_F(SingleInstanceTest, WithoutARuntimeFolderTheLockAndSocketArePrivateToTheU
     first.start(program(), {});
     EXPECT_TRUE(waitUntil(
         [&] {
-            return handOff(own.socketPath, QString(), 2000).outcome == HandOffOutcome::Answered;
+            return handOff(own.socketPath, {}, 2000).outcome == HandOffOutcome::Answered;
         },
         30000))
         << first.readAllStandardError().constData();

@@ -6,10 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QtEndian>
 
 #include <cstdint>
 #include <ostream>
+#include <string>
 #include <vector>
 
 // GoogleTest prints QStrings as text.
@@ -19,6 +21,22 @@ inline void PrintTo(const QString& s, std::ostream* os)
 }
 
 namespace hooptest {
+
+// A path as the programs take it: the bytes the file system names the file by.
+inline std::string fsPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+// Names that are UTF-8, as text.
+inline QStringList texts(const std::vector<std::string>& names)
+{
+    QStringList out;
+    for (const std::string& name : names) {
+        out << QString::fromStdString(name);
+    }
+    return out;
+}
 
 inline QString starDst()
 {

@@ -282,7 +282,7 @@ TEST_F(FinderWindowTest, DstHitsGoToTheViewerOtherFilesToTheDesktop)
     const std::string script = "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + out + "'\n";
     test::writeFile(viewer, test::Bytes(script.begin(), script.end()));
     fs::permissions(viewer, fs::perms::owner_all);
-    window_.setViewerProgram(QString::fromStdString(viewer));
+    window_.setViewerProgram(viewer);
     search(window_);
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("file", &catcher, "open");
@@ -314,7 +314,7 @@ TEST_F(FinderWindowTest, OpeningThatFailsSaysSo)
 {
     search(window_);
     // A viewer that cannot be started.
-    window_.setViewerProgram(QString::fromStdString(dir_.file("readme")));
+    window_.setViewerProgram(dir_.file("readme"));
     window_.results()->setCurrentRow(rowEndingWith(window_, QStringLiteral("a.DST")));
     QString text;
     acceptNextMessageBox(&text);
