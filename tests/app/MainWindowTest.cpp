@@ -4,6 +4,7 @@
 #include "app/DesignBrowser.h"
 #include "app/DesignListModel.h"
 #include "app/DesignListing.h"
+#include "model/PathText.h"
 #include "support/FileOpens.h"
 #include "view/Thoopscope.h"
 
@@ -21,6 +22,8 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QUrl>
+
+#include <filesystem>
 
 using namespace hoop;
 using namespace hooptest;
@@ -645,3 +648,49 @@ TEST_F(WindowTest, OpeningInAnotherProgramSaysWhenItFails)
 }
 
 #include "MainWindowTest.moc"
+
+TEST_F(WindowTest, DesignsNamedInGbkOpenFromEveryWayInAndShowDecoded)
+{
+    // A folder and two designs named in GBK ("设计", "刺绣", "花"): not UTF-8, so a trip
+    // through Qt's text would lose them.
+    const std::string folder = fsPath(designs.path()) + "/\xC9\xE8\xBC\xC6";
+    std::filesystem::create_directory(folder);
+    const std::string embroidery = folder + "/\xB4\xCC\xD0\xE5.dst";
+    const std::string flower = folder + "/\xBB\xA8.DST";
+    std::filesystem::copy_file(fsPath(starDst()), embroidery);
+    std::filesystem::copy_file(fsPath(shamrockDst()), flower);
+    const QString shownFolder = designs.path() + QStringLiteral("/设计/");
+    makeWindow();
+
+    window->openArgument(embroidery);
+    ASSERT_TRUE(window->view()->isloaded()) << window->problemText().toStdString();
+    EXPECT_EQ(window->windowTitle(), kTitle + QStringLiteral(" - ") + shownFolder + QStringLiteral("刺绣.dst"));
+    EXPECT_EQ(window->current().file(), embroidery);
+    EXPECT_EQ(window->view()->dstfile().dstfilename(), "刺绣"); // the info text's name
+    EXPECT_TRUE(window->browser()->summaryText().startsWith(QStringLiteral("刺绣\n2564\n")));
+    EXPECT_EQ(window->listing()->folder().count(), 2);
+
+    // Next or previous (whichever way the directory lists them) reaches the other one.
+    const bool flowerFirst = window->listing()->folder().names().front() == "\xBB\xA8";
+    window->run(flowerFirst ? Command::PreviousDesign : Command::NextDesign);
+    EXPECT_EQ(window->windowTitle(), kTitle + QStringLiteral(" - ") + shownFolder + QStringLiteral("花.DST"));
+    EXPECT_EQ(window->current().file(), flower);
+
+    // Handed over by a second start, and dropped from a file manager (which percent-encodes
+    // the bytes).
+    EXPECT_EQ(window->handOff(embroidery), HandOffReply::Opened);
+    EXPECT_EQ(window->current().file(), embroidery);
+    QMimeData data;
+    data.setUrls({QUrl::fromEncoded(QByteArray::fromStdString(fileUri(flower)))});
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &enter);
+    QDropEvent dropped(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &dropped);
+    EXPECT_EQ(window->current().file(), flower);
+    EXPECT_TRUE(window->view()->isloaded());
+
+    // A GBK name that does not exist is said decoded.
+    window->openArgument(folder + "/\xC4\xE3.dst"); // "你"
+    EXPECT_TRUE(window->problemText().contains(shownFolder + QStringLiteral("你.dst")))
+        << window->problemText().toStdString();
+}
