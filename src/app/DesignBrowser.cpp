@@ -45,8 +45,7 @@ QLineEdit* countBox(QWidget* parent)
 
 } // namespace
 
-DesignBrowser::DesignBrowser(
-    DesignListModel* model, const std::string& codepage, QWidget* parent)
+DesignBrowser::DesignBrowser(DesignListModel* model, const std::string& codepage, QWidget* parent)
     : QWidget(parent)
     , folderLabel_(new QLabel(tr("  文件目录："), this))
     , count_(countBox(this))

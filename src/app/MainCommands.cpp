@@ -128,7 +128,8 @@ bool MainWindow::saveSimulation(const std::string& file)
     QApplication::restoreOverrideCursor();
     if (!saved) {
         QMessageBox::critical(this, windowTitle(),
-            tr("Could not save %1: %2").arg(shownPath(file), QString::fromStdString(saved.message)));
+            tr("Could not save %1: %2")
+                .arg(shownPath(file), QString::fromStdString(saved.message)));
         return false;
     }
     statusBar()->showMessage(tr("Saved %1").arg(shownPath(file)));

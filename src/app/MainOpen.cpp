@@ -89,8 +89,7 @@ bool MainWindow::opendst(const std::string& path, bool fit)
     return true;
 }
 
-void MainWindow::showDesign(
-    DesignFile file, const std::string& path, bool fit, const QString& note)
+void MainWindow::showDesign(DesignFile file, const std::string& path, bool fit, const QString& note)
 {
     QStringList messages;
     if (!note.isEmpty()) {

@@ -105,8 +105,7 @@ private:
     bool openDesign(const std::string& path);
     DesignFile readDesign(const std::string& path) const;
     // The window after a design was read: shown, with `note` in front of any message about it.
-    void showDesign(
-        DesignFile file, const std::string& path, bool fit, const QString& note = {});
+    void showDesign(DesignFile file, const std::string& path, bool fit, const QString& note = {});
     void showFailure(const std::string& path, const Status& status);
     // A problem shown in the status bar and, while no design is shown, in the view.
     void tell(const QString& text);

@@ -14,7 +14,9 @@ void MemoryBudget::release(std::uint64_t bytes)
 void MemoryBudget::wakeAll()
 {
     // Taking the lock orders this after a waiter's check of stop(), so none misses the wake.
-    { const std::lock_guard lock(mutex_); }
+    {
+        const std::lock_guard lock(mutex_);
+    }
     freed_.notify_all();
 }
 

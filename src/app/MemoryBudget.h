@@ -19,8 +19,7 @@ public:
     // Waits until `bytes` fit beside what other jobs hold (a request above the limit waits
     // until nothing is held) and reserves them; returns what was reserved, to be released.
     // Returns 0 at once, reserving nothing, when `stop()` holds (checked while waiting).
-    template <class Stop>
-    std::uint64_t acquire(std::uint64_t bytes, Stop stop)
+    template <class Stop> std::uint64_t acquire(std::uint64_t bytes, Stop stop)
     {
         const std::uint64_t wanted = bytes < limit_ ? bytes : limit_;
         std::unique_lock lock(mutex_);

@@ -87,8 +87,8 @@ int toPixel(float v, int limit)
 
 } // namespace
 
-Status drawthumb(const std::string& path, const std::string& colourPath, QImage& image,
-    ThumbSummary& summary)
+Status drawthumb(
+    const std::string& path, const std::string& colourPath, QImage& image, ThumbSummary& summary)
 {
     Tembs model;
     if (Status s = model.loadfromfile(path); !s) {

@@ -45,7 +45,8 @@ public:
     // records reads beside others; a larger one reads alone.
     static constexpr std::uint64_t kDefaultMemoryBudget = 256ull * 1024 * 1024;
 
-    explicit ThumbnailLoader(QObject* parent = nullptr, std::uint64_t memoryBudget = kDefaultMemoryBudget);
+    explicit ThumbnailLoader(
+        QObject* parent = nullptr, std::uint64_t memoryBudget = kDefaultMemoryBudget);
     ~ThumbnailLoader() override;
 
     // Starts drawing the thumbnails of `jobs`; cancels any listing still running.

@@ -220,8 +220,7 @@ void FinderWindow::finishSearch(const SearchOutcome& outcome)
         results_->addItem(item);
     }
     results_->setUpdatesEnabled(true);
-    status_->setText(
-        tr("共找到：") + QString::number(outcome.results.size()) + tr(" 个结果"));
+    status_->setText(tr("共找到：") + QString::number(outcome.results.size()) + tr(" 个结果"));
     issearch_ = false;
     criteria_->searchButton()->setEnabled(true);
     criteria_->stopButton()->setEnabled(false);
@@ -260,7 +259,8 @@ void FinderWindow::openFile(QListWidgetItem* item)
     }
     std::error_code ec;
     const std::string absolute = std::filesystem::absolute(path, ec).native();
-    if (!QDesktopServices::openUrl(QUrl::fromEncoded(QByteArray::fromStdString(fileUri(absolute))))) {
+    if (!QDesktopServices::openUrl(
+            QUrl::fromEncoded(QByteArray::fromStdString(fileUri(absolute))))) {
         QMessageBox::warning(this, appTitle(), tr("系统中没有可以打开 %1 的程序。").arg(shown));
     }
 }
@@ -304,8 +304,8 @@ void FinderWindow::closeEvent(QCloseEvent* event)
     runner_->stopAndWait();
     if (!configPath_.empty()) {
         // Closing is no time for a dialog; the folder and size are only conveniences.
-        const Status saved = saveFinderState(configPath_, iniPathValue(folderPath()),
-            saveGeometry().toBase64().toStdString());
+        const Status saved = saveFinderState(
+            configPath_, iniPathValue(folderPath()), saveGeometry().toBase64().toStdString());
         if (!saved) {
             std::fprintf(stderr, "hoopfind: the folder and window size were not saved: %s\n",
                 saved.message.c_str());

@@ -35,8 +35,7 @@ int hexValue(char c)
 }
 
 // The path with each '/'-separated part that is not valid UTF-8 replaced by part(bytes).
-template <class Part>
-std::string mapParts(std::string_view path, Part part)
+template <class Part> std::string mapParts(std::string_view path, Part part)
 {
     std::string out;
     out.reserve(path.size());

@@ -48,7 +48,8 @@ public:
     // model is left exactly as it was, scale included, and the Status says why. The file name
     // without its extension becomes dstfilename(), as text: decoded from `codepage` when it is
     // not UTF-8 (PathText.h).
-    Status loadfromfile(const std::string& filepath, const std::string& codepage = kDefaultCodePage);
+    Status loadfromfile(
+        const std::string& filepath, const std::string& codepage = kDefaultCodePage);
 
     // The same from bytes already in memory; `name` becomes dstfilename().
     Status loadfromdata(std::span<const std::uint8_t> bytes, const std::string& name);

@@ -16,7 +16,8 @@ namespace {
 bool isExecutableFile(const std::string& path)
 {
     struct stat st = {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)
+        && ::access(path.c_str(), X_OK) == 0;
 }
 
 // The file a program name stands for: itself when it holds a '/', else the first executable
@@ -31,7 +32,8 @@ std::string resolve(const std::string& program)
     std::size_t start = 0;
     for (;;) {
         const std::size_t colon = dirs.find(':', start);
-        std::string dir = dirs.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
+        std::string dir
+            = dirs.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
         if (dir.empty()) {
             dir = ".";
         }
@@ -69,7 +71,8 @@ Status startDetached(const std::string& program, const std::vector<std::string>&
 {
     const std::string file = resolve(program);
     if (program.empty() || file.empty()) {
-        return Status::error(Status::Code::NotFound, "cannot start " + program + ": no such program");
+        return Status::error(
+            Status::Code::NotFound, "cannot start " + program + ": no such program");
     }
     // Everything the child needs is made before the fork: after it, in a process with other
     // threads, only async-signal-safe calls are allowed.
@@ -84,14 +87,16 @@ Status startDetached(const std::string& program, const std::vector<std::string>&
     // The grandchild reports a failed exec through this pipe; a successful one closes it.
     int report[2];
     if (::pipe2(report, O_CLOEXEC) != 0) {
-        return Status::error(Status::Code::Unreadable, "cannot start " + program + ": " + std::strerror(errno));
+        return Status::error(
+            Status::Code::Unreadable, "cannot start " + program + ": " + std::strerror(errno));
     }
     const pid_t child = ::fork();
     if (child < 0) {
         const int e = errno;
         ::close(report[0]);
         ::close(report[1]);
-        return Status::error(Status::Code::Unreadable, "cannot start " + program + ": " + std::strerror(e));
+        return Status::error(
+            Status::Code::Unreadable, "cannot start " + program + ": " + std::strerror(e));
     }
     if (child == 0) {
         ::close(report[0]);
@@ -115,8 +120,7 @@ Status startDetached(const std::string& program, const std::vector<std::string>&
     }
     ::close(report[1]);
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) { }
     int childErrno = 0;
     ssize_t n = 0;
     do {
@@ -124,7 +128,8 @@ Status startDetached(const std::string& program, const std::vector<std::string>&
     } while (n < 0 && errno == EINTR);
     ::close(report[0]);
     if (n == static_cast<ssize_t>(sizeof childErrno)) {
-        return Status::error(childErrno == ENOENT ? Status::Code::NotFound : Status::Code::Unreadable,
+        return Status::error(
+            childErrno == ENOENT ? Status::Code::NotFound : Status::Code::Unreadable,
             "cannot start " + program + ": " + std::strerror(childErrno));
     }
     return Status::ok();

@@ -6,6 +6,7 @@
 #include "app/DesignSteps.h"
 #include "app/InstanceChannel.h"
 #include "app/InstanceLock.h"
+#include "app/MemoryBudget.h"
 #include "app/ShortcutTable.h"
 #include "app/SizeText.h"
 #include "app/Thumbnail.h"
@@ -22,8 +23,10 @@
 
 #include <dirent.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 using namespace hoop;
 using namespace hooptest;
@@ -370,6 +373,51 @@ TEST(DesignListing, ANewListingReplacesOneStillRunning)
     EXPECT_EQ(finished.at(0).at(0).toLongLong(), kShamrockStitches);
     ASSERT_EQ(listing.model()->rowCount(), 1);
     EXPECT_EQ(listing.model()->name(0), QStringLiteral("only"));
+}
+
+TEST(MemoryBudget, JobsWaitForRoomAndAJobAboveTheLimitRunsAlone)
+{
+    MemoryBudget budget(100);
+    const auto never = [] { return false; };
+    EXPECT_EQ(budget.acquire(60, never), 60u);
+    EXPECT_EQ(budget.acquire(40, never), 40u);
+
+    // Full: the next one waits until room is given back, and one above the limit until
+    // nothing is held, reserving the whole budget.
+    std::atomic<int> step{0};
+    std::thread small([&] {
+        const std::uint64_t held = budget.acquire(50, never);
+        step = 1;
+        budget.release(held);
+    });
+    std::thread large([&] {
+        while (step.load() == 0) {
+            std::this_thread::yield();
+        }
+        EXPECT_EQ(budget.acquire(1000, never), 100u);
+        step = 2;
+        budget.release(100);
+    });
+    QTest::qWait(50);
+    EXPECT_EQ(step.load(), 0);
+    budget.release(60);
+    small.join();
+    QTest::qWait(50);
+    EXPECT_NE(step.load(), 2); // 40 still held
+    budget.release(40);
+    large.join();
+    EXPECT_EQ(budget.used(), 0u);
+
+    // A waiting job whose stop() comes true returns at once, holding nothing.
+    EXPECT_EQ(budget.acquire(100, never), 100u);
+    std::atomic<bool> stop{false};
+    std::uint64_t got = 1;
+    std::thread cancelled([&] { got = budget.acquire(10, [&] { return stop.load(); }); });
+    stop = true;
+    budget.wakeAll();
+    cancelled.join();
+    EXPECT_EQ(got, 0u);
+    EXPECT_EQ(budget.used(), 100u);
 }
 
 TEST(InstanceChannel, RequestsRoundTripAndAreBounded)

@@ -252,7 +252,8 @@ TEST_F(WindowTest, PreviousAndNext)
 
     // A design from elsewhere, then this folder chosen: next starts at its first design.
     QTemporaryDir elsewhere;
-    window->openArgument(fsPath(copyDesign(shamrockDst(), elsewhere.path(), QStringLiteral("x.dst"))));
+    window->openArgument(
+        fsPath(copyDesign(shamrockDst(), elsewhere.path(), QStringLiteral("x.dst"))));
     window->browser()->selectFolder(fsPath(designs.path()));
     window->run(Command::PreviousDesign);
     EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("/x.dst")));
@@ -270,7 +271,8 @@ TEST_F(WindowTest, StepsPastADesignThatDoesNotOpen)
     const QStringList names = texts(window->listing()->folder().names());
     const int bad = names.indexOf(QStringLiteral("bad"));
     // Step from the design before the broken one (or from the first when it is first).
-    window->openArgument(fsPath(designs.filePath(names[bad == 0 ? 0 : bad - 1] + QStringLiteral(".dst"))));
+    window->openArgument(
+        fsPath(designs.filePath(names[bad == 0 ? 0 : bad - 1] + QStringLiteral(".dst"))));
     if (bad == 0) {
         GTEST_SKIP() << "the broken design is listed first";
     }
@@ -664,7 +666,8 @@ TEST_F(WindowTest, DesignsNamedInGbkOpenFromEveryWayInAndShowDecoded)
 
     window->openArgument(embroidery);
     ASSERT_TRUE(window->view()->isloaded()) << window->problemText().toStdString();
-    EXPECT_EQ(window->windowTitle(), kTitle + QStringLiteral(" - ") + shownFolder + QStringLiteral("刺绣.dst"));
+    EXPECT_EQ(window->windowTitle(),
+        kTitle + QStringLiteral(" - ") + shownFolder + QStringLiteral("刺绣.dst"));
     EXPECT_EQ(window->current().file(), embroidery);
     EXPECT_EQ(window->view()->dstfile().dstfilename(), "刺绣"); // the info text's name
     EXPECT_TRUE(window->browser()->summaryText().startsWith(QStringLiteral("刺绣\n2564\n")));
@@ -673,7 +676,8 @@ TEST_F(WindowTest, DesignsNamedInGbkOpenFromEveryWayInAndShowDecoded)
     // Next or previous (whichever way the directory lists them) reaches the other one.
     const bool flowerFirst = window->listing()->folder().names().front() == "\xBB\xA8";
     window->run(flowerFirst ? Command::PreviousDesign : Command::NextDesign);
-    EXPECT_EQ(window->windowTitle(), kTitle + QStringLiteral(" - ") + shownFolder + QStringLiteral("花.DST"));
+    EXPECT_EQ(window->windowTitle(),
+        kTitle + QStringLiteral(" - ") + shownFolder + QStringLiteral("花.DST"));
     EXPECT_EQ(window->current().file(), flower);
 
     // Handed over by a second start, and dropped from a file manager (which percent-encodes

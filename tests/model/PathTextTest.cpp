@@ -16,7 +16,8 @@ std::string gbk(const std::string& utf8)
 
 TEST(PathText, EachPartThatIsNotUtf8IsDecodedFromTheCodePage)
 {
-    struct Case {
+    struct Case
+    {
         std::string path;
         std::string text;
     };
@@ -55,7 +56,8 @@ TEST(PathText, PercentEncodingAndFileUrisKeepEveryByte)
     EXPECT_EQ(pathFromFileUri(fileUri(path)), path);
     EXPECT_EQ(fileUri("/tmp/" + gbk("你好") + " 1%.dst"), "file:///tmp/%C4%E3%BA%C3%201%25.dst");
 
-    struct Uri {
+    struct Uri
+    {
         const char* uri;
         std::optional<std::string> path;
     };

@@ -31,9 +31,9 @@ struct ProgramResult
 // Runs `program` with `arguments` in `workDir` ("" for this process's) and the environment of
 // this process. While it runs, `idle` is called every few milliseconds (a test that answers the
 // program processes its events there). Killed after `timeoutMs`.
-inline ProgramResult runProgram(const std::string& program, const std::vector<std::string>& arguments,
-    const std::string& workDir = {}, const std::function<void()>& idle = {},
-    int timeoutMs = 120000)
+inline ProgramResult runProgram(const std::string& program,
+    const std::vector<std::string>& arguments, const std::string& workDir = {},
+    const std::function<void()>& idle = {}, int timeoutMs = 120000)
 {
     ProgramResult result;
     char outName[] = "/tmp/hoop-run-outXXXXXX";
@@ -62,7 +62,8 @@ inline ProgramResult runProgram(const std::string& program, const std::vector<st
     ::close(outFd);
     ::close(errFd);
     if (spawned == 0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        const auto deadline
+            = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         int status = 0;
         for (;;) {
             const pid_t done = ::waitpid(pid, &status, WNOHANG);

@@ -100,7 +100,8 @@ TEST(IniFile, ALegacyLineGarblesNoOtherValue)
 TEST(IniValues, PathsOfAnyBytesKeepTheFileUtf8AndReadBackTheSame)
 {
     const std::string gbk = hoop::CodePage("GBK").fromUtf8("/home/店/花样 设计%1");
-    struct Case {
+    struct Case
+    {
         std::string path;
         std::string written; // "" when it is written as it is
     };
