@@ -100,6 +100,8 @@ TEST(DesignFolder, NamesInGbkKeepTheirBytesAndShowDecoded)
     // "刺绣" and "花" in GBK: not UTF-8, so Qt's own decoding of them would lose the bytes.
     const std::string embroidery = "\xB4\xCC\xD0\xE5";
     const std::string flower = "\xBB\xA8";
+    const RemovedAtEnd removed[] = {{path + '/' + embroidery + ".DST"},
+        {path + '/' + flower + ".dst"}, {path + '/' + flower + ".HSQ"}};
     std::filesystem::copy_file(fsPath(starDst()), path + '/' + embroidery + ".DST");
     std::filesystem::copy_file(fsPath(shamrockDst()), path + '/' + flower + ".dst");
     std::ofstream(path + '/' + flower + ".HSQ", std::ios::binary) << std::string(10, 'x');

@@ -657,6 +657,7 @@ TEST_F(WindowTest, DesignsNamedInGbkOpenFromEveryWayInAndShowDecoded)
     // through Qt's text would lose them.
     const std::string folder = fsPath(designs.path()) + "/\xC9\xE8\xBC\xC6";
     std::filesystem::create_directory(folder);
+    const RemovedAtEnd removed{folder};
     const std::string embroidery = folder + "/\xB4\xCC\xD0\xE5.dst";
     const std::string flower = folder + "/\xBB\xA8.DST";
     std::filesystem::copy_file(fsPath(starDst()), embroidery);
@@ -695,6 +696,6 @@ TEST_F(WindowTest, DesignsNamedInGbkOpenFromEveryWayInAndShowDecoded)
 
     // A GBK name that does not exist is said decoded.
     window->openArgument(folder + "/\xC4\xE3.dst"); // "你"
-    EXPECT_TRUE(window->problemText().contains(shownFolder + QStringLiteral("你.dst")))
-        << window->problemText().toStdString();
+    const QString said = window->statusBar()->currentMessage();
+    EXPECT_TRUE(said.contains(shownFolder + QStringLiteral("你.dst"))) << said.toStdString();
 }

@@ -121,6 +121,7 @@ TEST_F(SingleInstanceTest, ASecondStartHandsOverANameInGbkAsItsBytes)
     const std::string folder = fsPath(designs.path());
     const std::string gbk = "\xB4\xCC\xD0\xE5.dst";
     std::filesystem::copy_file(fsPath(starDst()), folder + "/" + gbk);
+    const RemovedAtEnd removed{folder + "/" + gbk};
     InstanceLock lock(endpoint.lockPath);
     ASSERT_EQ(lock.tryLock(), InstanceLock::Result::Locked);
     makeWindow();

@@ -10,6 +10,7 @@
 #include <QtEndian>
 
 #include <cstdint>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -27,6 +28,18 @@ inline std::string fsPath(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
 }
+
+// Removes a file or folder tree when it goes out of scope: QTemporaryDir cannot remove names
+// that are not UTF-8, as it handles them as text.
+struct RemovedAtEnd
+{
+    std::string path;
+    ~RemovedAtEnd()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
 
 // Names that are UTF-8, as text.
 inline QStringList texts(const std::vector<std::string>& names)

@@ -96,7 +96,7 @@ TEST(InfoCommand, APathThatIsNotUtf8IsValidJsonAndKeepsItsBytes)
     const std::string base = dir.parent_path().string();
     const HoopRun r = hoopRun({"info", design, (dir / "\xC4\xE3.dst").string()});
     EXPECT_EQ(r.status, 1);
-    for (const std::string expected :
+    for (const std::string& expected :
         {"{\"file\": \"" + base + "/设计/刺绣.dst\", \"file_bytes\": \"" + base
                 + "/%C9%E8%BC%C6/%B4%CC%D0%E5.dst\", \"loaded\": true",
             "{\"file\": \"" + base + "/设计/你.dst\", \"file_bytes\": \"" + base

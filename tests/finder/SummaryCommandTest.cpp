@@ -104,7 +104,7 @@ TEST(SummaryCommand, NamesInGbkKeepTheirBytesInPreviewsAndJson)
     ASSERT_EQ(runSummary({"--preview", previews, embroidery, flower, hello}, out), 0) << out;
     EXPECT_TRUE(isValidUtf8(out));
     const std::string folder = dir.path().string();
-    for (const std::string expected : {"\"file\": \"" + folder + "/刺绣.dst\", \"file_bytes\": \""
+    for (const std::string& expected : {"\"file\": \"" + folder + "/刺绣.dst\", \"file_bytes\": \""
                  + folder + "/%B4%CC%D0%E5.dst\"",
              "\"file\": \"" + folder + "/花.DST\", \"file_bytes\": \"" + folder + "/%BB%A8.DST\"",
              "\"file\": \"" + folder + "/你好.emb\", \"file_bytes\": \"" + folder

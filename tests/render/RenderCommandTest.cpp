@@ -186,6 +186,11 @@ TEST(RenderCommand, DesignsNamedInGbkGetAPictureEachUnderTheirOwnNames)
         EXPECT_NE(run.out.find(picture), std::string::npos) << run.out;
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), {}), 3);
+    // QTemporaryDir handles names as text and cannot remove these.
+    for (std::size_t i = 3; i < args.size(); ++i) {
+        std::filesystem::remove(args[i]);
+    }
+    std::filesystem::remove_all(out);
 }
 
 TEST(RenderCommand, AFullDiskKeepsTheOldPictureAndFails)
