@@ -4,10 +4,15 @@
 #include "app/ExternalPrograms.h"
 #include "app/MainWindow.h"
 #include "settings/ConfigReader.h"
+#include "settings/EditorProgram.h"
+#include "settings/ui/AboutWindow.h"
+#include "settings/ui/FabricChooser.h"
+#include "settings/ui/SettingsDialog.h"
 #include "view/Thoopscope.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -68,12 +73,15 @@ void MainWindow::run(Command command)
         return editDesign();
     case Command::HomePage:
         return openHomePage();
-    case Command::SlowDisplay:
+    case Command::Settings:
+        return settingsDialog_->open();
+    case Command::About:
+        return about_->open();
     case Command::Fabric:
+        return fabricChooser_->open();
+    case Command::SlowDisplay:
     case Command::ColourPanel:
     case Command::Print:
-    case Command::Settings:
-    case Command::About:
         // Their windows come later; the buttons are disabled, and a key does what a click
         // on a disabled button does.
         return;
@@ -145,9 +153,14 @@ void MainWindow::copyToClipboard()
 
 void MainWindow::editDesign()
 {
-    std::error_code ec;
-    if (editorPath_.empty() || !std::filesystem::is_regular_file(editorPath_, ec)) {
-        QMessageBox::information(this, windowTitle(), tr("未找到编辑软件，请先设置"));
+    const EditorProgram editor = findEditor(editorPath());
+    if (!editor.found()) {
+        // Then the settings dialog, where the editor is set.
+        auto* box = new QMessageBox(QMessageBox::Information, windowTitle(),
+            tr("未找到编辑软件，请先设置"), QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        connect(box, &QMessageBox::finished, settingsDialog_, &QDialog::open);
+        box->open();
         return;
     }
     if (!current_.open()) {
@@ -158,8 +171,8 @@ void MainWindow::editDesign()
     if (file.empty()) {
         file = current_.file();
     }
-    if (!file.empty() && !startProgram(editorPath_, {file})) {
-        warn(tr("The editor %1 could not be started.").arg(shownPath(editorPath_)));
+    if (!file.empty() && !startProgram(QFile::encodeName(editor.path).toStdString(), {file})) {
+        warn(tr("The editor %1 could not be started.").arg(editor.path));
     }
 }
 

@@ -11,7 +11,8 @@
 #include "settings/ConfigReader.h"
 #include "settings/ConfigWriter.h"
 #include "settings/StartupConfig.h"
-#include "settings/core/IniValues.h"
+#include "settings/ui/FabricChooser.h"
+#include "settings/ui/SettingsDialog.h"
 #include "view/Thoopscope.h"
 #include "view/ViewHost.h"
 
@@ -47,6 +48,9 @@ MainWindow::MainWindow(AppPaths paths, ProgramSettings settings, QWidget* parent
     , progress_(new QLabel)
     , problem_(new QLabel(view_))
     , leaveFullScreen_(new QAction(this))
+    , settingsDialog_(nullptr)
+    , about_(nullptr)
+    , fabricChooser_(nullptr)
 {
     setWindowTitle(kViewerTitle);
     setAcceptDrops(true);
@@ -58,11 +62,12 @@ MainWindow::MainWindow(AppPaths paths, ProgramSettings settings, QWidget* parent
     listing_->setCodePage(settings_.codePage);
     buildLayout();
     connectBrowser();
+    createSettingsWindows();
 
     // Saving waits for a design; the commands of windows this program does not have yet stay
     // disabled.
-    for (Command c : {Command::SavePicture, Command::Print, Command::SlowDisplay, Command::Fabric,
-             Command::ColourPanel, Command::Settings, Command::About}) {
+    for (Command c :
+        {Command::SavePicture, Command::Print, Command::SlowDisplay, Command::ColourPanel}) {
         commands_->setEnabled(c, false);
     }
     connect(commands_, &CommandBar::triggered, this, &MainWindow::run);
@@ -265,7 +270,7 @@ void MainWindow::applyConfig()
 {
     const StartupConfig config = loadconfig(paths_.configFile());
     if (config.present) {
-        editorPath_ = pathFromIniValue(config.editor.toStdString());
+        settingsDialog_->setEditorPath(config.editor);
     }
     if (config.backcolor) {
         view_->setbackcolor(*config.backcolor);
@@ -285,6 +290,10 @@ void MainWindow::applyConfig()
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setObjectName(QStringLiteral("configError"));
         box->open();
+    }
+    if (!savedFabricApplied_) {
+        savedFabricApplied_ = true;
+        applySavedFabric();
     }
 }
 

@@ -527,7 +527,7 @@ TEST_F(WindowTest, ShowingAppliesConfigAndStopsAtABadValue)
     EXPECT_TRUE(box->text().contains(QStringLiteral("size1")));
     box->accept();
 
-    EXPECT_EQ(window->editorPath(), "/opt/editor");
+    EXPECT_EQ(window->editorPath(), QStringLiteral("/opt/editor"));
     EXPECT_EQ(window->view()->backcolor(), 0x0000FFu);
     EXPECT_EQ(window->view()->sequincolor(), 0x00FF00u);
     EXPECT_FLOAT_EQ(window->view()->sequinsizeD(), 5.0f); // "abc" stopped here
