@@ -5,6 +5,7 @@
 // one after the other: the work no listing can avoid. And drawthumb alone, one design after the
 // other, to show what the thumbnails cost on one thread. And the peak memory of the thumbnail
 // jobs on large designs, with and without the budget they share.
+#include "ProcStatus.h"
 #include "app/DesignFolder.h"
 #include "app/DesignListing.h"
 #include "app/Thumbnail.h"
@@ -138,20 +139,6 @@ QString largeDesignFolder()
     return dir->path();
 }
 
-// A line of /proc/self/status in kilobytes ("VmHWM", "VmRSS").
-long statusKilobytes(const char* key)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::size_t n = std::strlen(key);
-    while (std::getline(status, line)) {
-        if (line.compare(0, n, key) == 0 && line.size() > n && line[n] == ':') {
-            return std::stol(line.substr(n + 1));
-        }
-    }
-    return -1;
-}
-
 // Run in a process of its own (this program started again with "--thumbnail-peak BUDGET
 // FOLDER"), so each case starts from a fresh heap: the thumbnails of the folder drawn by two
 // worker threads sharing BUDGET bytes (0: no budget, as before it). Prints the growth of the
@@ -169,8 +156,8 @@ int thumbnailPeakChild(int argc, char** argv)
     hoop::ThumbnailLoader loader(
         nullptr, budget == 0 ? std::numeric_limits<std::uint64_t>::max() : budget);
     loader.setThreads(2);
-    std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts again here
-    const long before = statusKilobytes("VmRSS");
+    hoop::bench::resetPeakMemory(); // the peak starts again here
+    const long before = hoop::bench::statusKilobytes("VmRSS");
     int readable = 0;
     QObject::connect(&loader, &hoop::ThumbnailLoader::thumbReady,
         [&readable](const hoop::ThumbResult& r) { readable += r.readable ? 1 : 0; });
@@ -181,7 +168,8 @@ int thumbnailPeakChild(int argc, char** argv)
     if (readable != folder.count()) {
         return 1;
     }
-    std::printf("%.1f\n", static_cast<double>(statusKilobytes("VmHWM") - before) / 1024.0);
+    std::printf(
+        "%.1f\n", static_cast<double>(hoop::bench::statusKilobytes("VmHWM") - before) / 1024.0);
     return 0;
 }
 
