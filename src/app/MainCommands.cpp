@@ -3,6 +3,7 @@
 #include "app/DesignFolder.h"
 #include "app/ExternalPrograms.h"
 #include "app/MainWindow.h"
+#include "print/window/PrintWindow.h"
 #include "settings/ConfigReader.h"
 #include "settings/EditorProgram.h"
 #include "settings/ui/AboutWindow.h"
@@ -73,6 +74,8 @@ void MainWindow::run(Command command)
         return editDesign();
     case Command::HomePage:
         return openHomePage();
+    case Command::Print:
+        return showPrintWindow();
     case Command::Settings:
         return settingsDialog_->open();
     case Command::About:
@@ -81,7 +84,6 @@ void MainWindow::run(Command command)
         return fabricChooser_->open();
     case Command::SlowDisplay:
     case Command::ColourPanel:
-    case Command::Print:
         // Their windows come later; the buttons are disabled, and a key does what a click
         // on a disabled button does.
         return;
@@ -142,6 +144,19 @@ bool MainWindow::saveSimulation(const std::string& file)
     }
     statusBar()->showMessage(tr("Saved %1").arg(shownPath(file)));
     return true;
+}
+
+void MainWindow::showPrintWindow()
+{
+    if (!current_.open()) {
+        return;
+    }
+    if (print_ == nullptr) {
+        print_ = new PrintWindow(paths_, settings_.codePage, this);
+    }
+    // The sheet's swatches and stitches take the thread colours the view shows.
+    print_->load(current_.file(), view_->colorlist());
+    print_->exec();
 }
 
 void MainWindow::copyToClipboard()

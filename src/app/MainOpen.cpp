@@ -110,6 +110,7 @@ void MainWindow::showDesign(DesignFile file, const std::string& path, bool fit, 
     setWindowTitle(kViewerTitle + QStringLiteral(" - ") + shownPath(path));
     gunrect_ = designRect();
     commands_->setEnabled(Command::SavePicture, true);
+    commands_->setEnabled(Command::Print, true);
     showSummary();
 }
 
@@ -119,6 +120,7 @@ void MainWindow::showFailure(const std::string& path, const Status& status)
     setWindowTitle(kViewerTitle);
     gunrect_ = QRectF();
     commands_->setEnabled(Command::SavePicture, false);
+    commands_->setEnabled(Command::Print, false);
     browser_->setSummary({shownPath(current_.dstname)});
     tell(tr("%1 could not be opened: %2")
              .arg(shownPath(fs::path(path).filename().native()),

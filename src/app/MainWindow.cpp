@@ -64,8 +64,8 @@ MainWindow::MainWindow(AppPaths paths, ProgramSettings settings, QWidget* parent
     connectBrowser();
     createSettingsWindows();
 
-    // Saving waits for a design; the commands of windows this program does not have yet stay
-    // disabled.
+    // Saving and printing wait for a design; the commands of windows this program does not have
+    // yet stay disabled.
     for (Command c :
         {Command::SavePicture, Command::Print, Command::SlowDisplay, Command::ColourPanel}) {
         commands_->setEnabled(c, false);

@@ -35,6 +35,8 @@ class DesignListing;
 class Thoopscope;
 class ViewHost;
 
+class PrintWindow;
+
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -79,6 +81,8 @@ public:
     Thoopscope* view() const { return view_; }
     DesignBrowser* browser() const { return browser_; }
     CommandBar* commandBar() const { return commands_; }
+    // The print window once the print command has made it; null before.
+    PrintWindow* printWindow() const { return print_; }
     DesignListing* listing() const { return listing_; }
     // The view's design rectangle on the screen, client pixels.
     QRectF designRect() const;
@@ -134,6 +138,7 @@ private:
     // shown, whose name it gives back decoded.
     std::string pathFromDialog(const QString& chosen, const std::string& folder) const;
     void savePicture();
+    void showPrintWindow();
     void copyToClipboard();
     void editDesign();
     void startFinder();
@@ -166,6 +171,7 @@ private:
     AboutWindow* about_;
     FabricChooser* fabricChooser_;
     bool savedFabricApplied_ = false;
+    PrintWindow* print_ = nullptr; // made at the first print command, kept for the next
     Qt::WindowStates stateBeforeFullScreen_;
 
     // pos1 and boo: where a drag of the design started, and whether one is under way.
