@@ -20,6 +20,8 @@
 #include <QMessageBox>
 #include <QStatusBar>
 
+#include <filesystem>
+
 namespace hoop {
 
 void MainWindow::run(Command command)
@@ -92,41 +94,56 @@ void MainWindow::run(Command command)
 
 void MainWindow::openWithDialog()
 {
-    const QString file
-        = QFileDialog::getOpenFileName(this, QString(), current_.dstpath, tr("DST (.dst) (*.dst)"));
+    // Qt's dialogs hand names over as text: a name that is not UTF-8 cannot come back from
+    // them exactly (such designs open from the browser, a drop or the command line).
+    const QString file = QFileDialog::getOpenFileName(
+        this, QString(), shownPath(current_.dstpath), tr("DST (.dst) (*.dst)"));
     if (!file.isEmpty()) {
-        openDesign(file);
+        openDesign(QFile::encodeName(file).toStdString());
     }
 }
 
 // Sews the current design out in the playback window, when its file is still there.
 void MainWindow::slowDisplay()
 {
-    const QString file = current_.file();
-    if (file.isEmpty()) {
+    const std::string file = current_.file();
+    if (file.empty()) {
         return;
     }
     PlaybackWindow playback(this);
     playback.setOptions(playbackOptions_);
-    playback.play(QFile::encodeName(file).toStdString(), view_->colorlist());
+    playback.play(file, view_->colorlist());
     playback.exec();
     playbackOptions_ = playback.options();
 }
 
+std::string MainWindow::pathFromDialog(const QString& chosen, const std::string& folder) const
+{
+    // The dialog shows a folder that is not UTF-8 decoded, and hands it back so: when the
+    // folder is the one it was given, its bytes are taken.
+    const QFileInfo info(chosen);
+    if (!folder.empty()
+        && withTrailingSlash(info.path().toStdString()) == shownPath(folder).toStdString()) {
+        return folder + QFile::encodeName(info.fileName()).toStdString();
+    }
+    return QFile::encodeName(chosen).toStdString();
+}
+
 void MainWindow::savePicture()
 {
-    QString file = QFileDialog::getSaveFileName(this, tr("保存高清仿真图"),
-        current_.dstpath + current_.dstname, tr("JPEG Image File (*.jpg)"));
-    if (file.isEmpty()) {
+    const QString chosen = QFileDialog::getSaveFileName(this, tr("保存高清仿真图"),
+        shownPath(current_.dstpath + current_.dstname), tr("JPEG Image File (*.jpg)"));
+    if (chosen.isEmpty()) {
         return;
     }
-    if (QFileInfo(file).suffix().isEmpty()) {
-        file += QStringLiteral(".jpg");
+    std::string file = pathFromDialog(chosen, current_.dstpath);
+    if (std::filesystem::path(file).extension().empty()) {
+        file += ".jpg";
     }
     saveSimulation(file);
 }
 
-bool MainWindow::saveSimulation(const QString& file)
+bool MainWindow::saveSimulation(const std::string& file)
 {
     // The credit lines are read when they are needed, as every setting is.
     const ConfigReader config(paths_.configFile());
@@ -137,10 +154,11 @@ bool MainWindow::saveSimulation(const QString& file)
     QApplication::restoreOverrideCursor();
     if (!saved) {
         QMessageBox::critical(this, windowTitle(),
-            tr("Could not save %1: %2").arg(file, QString::fromStdString(saved.message)));
+            tr("Could not save %1: %2")
+                .arg(shownPath(file), QString::fromStdString(saved.message)));
         return false;
     }
-    statusBar()->showMessage(tr("Saved %1").arg(file));
+    statusBar()->showMessage(tr("Saved %1").arg(shownPath(file)));
     return true;
 }
 
@@ -180,29 +198,29 @@ void MainWindow::editDesign()
         return;
     }
     // The design's EMB file when there is one, else its DST file.
-    QString file = findDesignSibling(current_.dstpath, current_.dstname, QStringLiteral(".emb"));
-    if (file.isEmpty()) {
+    std::string file = findDesignSibling(current_.dstpath, current_.dstname, ".emb");
+    if (file.empty()) {
         file = current_.file();
     }
-    if (!file.isEmpty() && !startProgram(editor.path, {file})) {
+    if (!file.empty() && !startProgram(QFile::encodeName(editor.path).toStdString(), {file})) {
         warn(tr("The editor %1 could not be started.").arg(editor.path));
     }
 }
 
 void MainWindow::startFinder()
 {
-    const QString finder = QString::fromStdString(paths_.program("hoopfind"));
-    if (!finder.isEmpty() && !startProgram(finder, {settings_.launchToken})) {
-        warn(tr("The finder %1 could not be started.").arg(finder));
+    const std::string finder = paths_.program("hoopfind");
+    if (!finder.empty() && !startProgram(finder, {settings_.launchToken.toStdString()})) {
+        warn(tr("The finder %1 could not be started.").arg(shownPath(finder)));
     }
 }
 
 void MainWindow::locateDesign()
 {
-    const QString file = current_.file();
-    if (!file.isEmpty()) {
-        showInFileManager(
-            file, this, [this, file] { warn(tr("No file manager could show %1.").arg(file)); });
+    const std::string file = current_.file();
+    if (!file.empty()) {
+        showInFileManager(file, this,
+            [this, file] { warn(tr("No file manager could show %1.").arg(shownPath(file))); });
     }
 }
 

@@ -7,6 +7,8 @@
 #include "app/ShortcutFilter.h"
 #include "app/SizeText.h"
 #include "app/StatisticsOptions.h"
+#include "model/AsciiCase.h"
+#include "model/PathText.h"
 #include "settings/ConfigReader.h"
 #include "settings/ConfigWriter.h"
 #include "settings/StartupConfig.h"
@@ -20,7 +22,6 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
@@ -29,6 +30,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <filesystem>
 
 namespace hoop {
 
@@ -40,7 +43,7 @@ MainWindow::MainWindow(AppPaths paths, ProgramSettings settings, QWidget* parent
     , viewHost_(new ViewHost(view_))
     , viewPage_(new QWidget)
     , listing_(new DesignListing(this))
-    , browser_(new DesignBrowser(listing_->model()))
+    , browser_(new DesignBrowser(listing_->model(), settings_.codePage))
     , pages_(new QStackedWidget)
     , commands_(new CommandBar)
     , progress_(new QLabel)
@@ -57,6 +60,7 @@ MainWindow::MainWindow(AppPaths paths, ProgramSettings settings, QWidget* parent
     view_->setsequinsizeD(5.0f);
     view_->setsequinsizeX(1.5f);
     view_->setcodepage(settings_.codePage);
+    listing_->setCodePage(settings_.codePage);
     buildLayout();
     connectBrowser();
     createSettingsWindows();
@@ -179,12 +183,12 @@ void MainWindow::changeEvent(QEvent* event)
 void MainWindow::showSummary()
 {
     const Tdesignsummary s = view_->designsummary();
-    browser_->setSummary({current_.dstname, QString::number(s.Fstitchcount),
+    browser_->setSummary({shownPath(current_.dstname), QString::number(s.Fstitchcount),
         QString::number(s.Fcolorcount), QString::number(s.lpcount),
         millimetreSizeText(s.Fwidth, s.Fheight), inchSizeText(s.Fwidth, s.Fheight)});
 }
 
-void MainWindow::loadfolder(const QString& folder, bool withThumbnails)
+void MainWindow::loadfolder(const std::string& folder, bool withThumbnails)
 {
     // A report waiting for the browser's listing is dropped with the browser's rows.
     reportPending_ = reportPending_ && withThumbnails;
@@ -220,7 +224,7 @@ void MainWindow::enterBrowser()
         fit();
         gunrect_ = designRect();
     });
-    if (!current_.dstpath.isEmpty()) {
+    if (!current_.dstpath.empty()) {
         browser_->selectFolder(current_.dstpath);
     }
 }
@@ -244,10 +248,10 @@ void MainWindow::leaveBrowser(bool fitDesign)
     });
 }
 
-void MainWindow::folderChosen(const QString& folder)
+void MainWindow::folderChosen(const std::string& folder)
 {
     current_.dstpath = withTrailingSlash(folder);
-    browser_->setFolderLabel(current_.dstpath);
+    browser_->setFolderLabel(shownPath(current_.dstpath));
     loadfolder(current_.dstpath, browserShown());
 }
 
@@ -311,16 +315,19 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 void MainWindow::dropEvent(QDropEvent* event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.isEmpty() || !urls.first().isLocalFile()) {
+    if (urls.isEmpty()) {
         return;
     }
-    // Only the first file counts, and only a DST file.
-    const QFileInfo file(urls.first().toLocalFile());
-    if (!file.isFile() || file.suffix().compare(QLatin1String("dst"), Qt::CaseInsensitive) != 0) {
+    // Only the first file counts, and only a DST file. The path is taken from the address's
+    // bytes, so a name that is not UTF-8 arrives as it is.
+    const std::optional<std::string> path = pathFromFileUri(urls.first().toEncoded().toStdString());
+    std::error_code ec;
+    if (!path || !std::filesystem::is_regular_file(*path, ec)
+        || !ascii::equalsNoCase(std::filesystem::path(*path).extension().native(), ".dst")) {
         return;
     }
     event->acceptProposedAction();
-    openDesign(file.absoluteFilePath());
+    openDesign(*path);
 }
 
 } // namespace hoop

@@ -45,13 +45,16 @@ public:
     MainWindow(AppPaths paths, ProgramSettings settings, QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // Paths are bytes, as the file system names the files (model/PathText.h): a name in GBK
+    // opens as any other and is shown decoded with the configured code page.
+
     // The command-line argument: lists the folder of the file and opens it (openDesign). A
     // path that names no file is said in the window, which stays as it was.
-    void openArgument(const QString& path);
+    void openArgument(const std::string& path);
 
     // A design handed over by a second start: brings the window to the front and opens the
     // file unless it is shown already (or no file was given).
-    HandOffReply handOff(const QString& path);
+    HandOffReply handOff(const std::string& path);
 
     // Shows the design at `path` in the view (read once, then handed to the view) and fills
     // the summary; a damaged colour-sequence file is said in the status bar while the design
@@ -59,17 +62,20 @@ public:
     // the reason in it and in the status bar; it stays the current design, so previous/next
     // step on from it. Messages about the design shown before are cleared either way.
     // Returns whether it loaded.
-    bool opendst(const QString& path, bool fit);
+    bool opendst(const std::string& path, bool fit);
 
     // Lists the designs of `folder` (names and count; with thumbnails also the design list).
-    void loadfolder(const QString& folder, bool withThumbnails);
+    void loadfolder(const std::string& folder, bool withThumbnails);
+
+    // A path as the window shows it: parts that are not UTF-8 decoded with the code page.
+    QString shownPath(const std::string& path) const;
 
     // Runs a command as its button or key would.
     void run(Command command);
 
     // Saves the high-resolution simulation picture of the design shown as a JPEG file, with
     // the credit lines config.ini gives; a failure is shown in a message box.
-    bool saveSimulation(const QString& file);
+    bool saveSimulation(const std::string& file);
 
     bool browserShown() const;
     const CurrentDesign& current() const { return current_; }
@@ -108,11 +114,11 @@ private:
     void toggleFullScreen();
     // Opens a design from outside the folder list: its folder is listed first, so a design
     // that does not open still leaves its folder to step through and browse.
-    bool openDesign(const QString& path);
-    DesignFile readDesign(const QString& path) const;
+    bool openDesign(const std::string& path);
+    DesignFile readDesign(const std::string& path) const;
     // The window after a design was read: shown, with `note` in front of any message about it.
-    void showDesign(DesignFile file, const QString& path, bool fit, const QString& note = {});
-    void showFailure(const QString& path, const Status& status);
+    void showDesign(DesignFile file, const std::string& path, bool fit, const QString& note = {});
+    void showFailure(const std::string& path, const Status& status);
     // A problem shown in the status bar and, while no design is shown, in the view.
     void tell(const QString& text);
     void applyConfig();
@@ -122,13 +128,16 @@ private:
     void showSummary();
     void enterBrowser();
     void leaveBrowser(bool fit);
-    void folderChosen(const QString& folder);
+    void folderChosen(const std::string& folder);
     void selectDesign(int row);
     void stepDesign(bool forward);
     void fit();
 
     // Commands that do more than one call on the view (MainCommands.cpp).
     void openWithDialog();
+    // A path chosen in a file dialog as bytes; `folder` (bytes) is the folder the dialog was
+    // shown, whose name it gives back decoded.
+    std::string pathFromDialog(const QString& chosen, const std::string& folder) const;
     void savePicture();
     void showPrintWindow();
     void slowDisplay();

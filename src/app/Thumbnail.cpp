@@ -88,10 +88,10 @@ int toPixel(float v, int limit)
 } // namespace
 
 Status drawthumb(
-    const QString& path, const QString& colourPath, QImage& image, ThumbSummary& summary)
+    const std::string& path, const std::string& colourPath, QImage& image, ThumbSummary& summary)
 {
     Tembs model;
-    if (Status s = model.loadfromfile(path.toStdString()); !s) {
+    if (Status s = model.loadfromfile(path); !s) {
         return s;
     }
     const float w0 = static_cast<float>(image.width());
@@ -101,8 +101,8 @@ Status drawthumb(
     const float h = model.dstrect().height();
     const int offX = static_cast<int>((w0 - w) / 2);
     const int offY = static_cast<int>((h0 - h) / 2);
-    if (!colourPath.isEmpty()) {
-        model.loadcolorfile(colourPath.toStdString());
+    if (!colourPath.empty()) {
+        model.loadcolorfile(colourPath);
     }
     summary = {model.stitchs(), model.colorcount(), model.width(), model.height(), model.sequins()};
 

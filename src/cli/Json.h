@@ -62,4 +62,10 @@ private:
 // Appends `text` as a quoted JSON string.
 void appendJsonString(std::string& out, std::string_view text);
 
+// Writes a file's path as the "file" field: the path as people read it (pathText: parts that
+// are not UTF-8 decoded from `codepage`). A path that is not UTF-8 also gets "file_bytes", its
+// exact bytes percent-encoded as a URI path (percentEncodePath), so a program reading the
+// JSON can still open the file.
+void writeFileField(JsonWriter& json, std::string_view path, const std::string& codepage);
+
 } // namespace hoop::cli

@@ -29,6 +29,9 @@ Prints one JSON object per file, one per line, with what the finder reads from i
 and for EMB files also "title", "subject", "author", "keywords", "comments" and
 "preview": [width, height] of the picture the file carries ([0, 0] when it has none).
 An EMB stitch count that is not a count (the field holds 0xFF bytes) prints as null.
+A path that is not UTF-8 (a name in GBK) is written in "file" decoded from the code page,
+and exactly in "file_bytes", percent-encoded as the path of a URI: letters, digits and
+-._~!$&'()*+,;=:@/ as they are, every other byte as %XX ("%C4%E3" for the GBK bytes C4 E3).
 A file that cannot be read still prints its zero record, with "error" saying why; a damaged
 EMB summary or preview adds "summary_error" or "preview_error", a damaged .hsq file beside a
 DST file (with --preview) "colorfile_error", a preview that cannot be written
@@ -38,7 +41,8 @@ options:
   --preview DIR    also write each file's preview to DIR/<file name>.png: the finder's
                    196 x 196 line drawing of a DST file (in the colours of the .hsq file beside
                    it), the picture an EMB file carries
-  --codepage NAME  code page of EMB summary texts (default GBK)
+  --codepage NAME  code page of EMB summary texts and of file names that are not UTF-8
+                   (default GBK)
 
 exit status: 0 when every file was read, 1 when any problem was met, 2 on wrong usage.
 )";
@@ -72,11 +76,14 @@ std::string writePreview(const RgbImage& image, const std::string& dir, const st
     return status ? std::string() : status.message;
 }
 
-SummaryRecord describeDst(const std::string& path, const std::string& previewDir)
+SummaryRecord describeDst(
+    const std::string& path, const std::string& previewDir, const CodePage& codepage)
 {
     SummaryRecord d;
     JsonWriter json;
-    json.beginObject().field("file", path).field("type", "DST");
+    json.beginObject();
+    writeFileField(json, path, codepage.name());
+    json.field("type", "DST");
     TDstSummary s;
     DstPreviewOutcome outcome;
     RgbImage preview;
@@ -113,7 +120,9 @@ SummaryRecord describeEmb(
 {
     SummaryRecord d;
     JsonWriter json;
-    json.beginObject().field("file", path).field("type", "EMB");
+    json.beginObject();
+    writeFileField(json, path, codepage.name());
+    json.field("type", "EMB");
     TEmbDesignInfo info;
     const Status status = ReadEmbDesignInfo(path, info);
     tbeizhuinfo texts;
@@ -167,16 +176,16 @@ SummaryRecord describeDesignFile(
 {
     const std::string ext = upperExtension(path);
     if (ext == ".DST") {
-        return describeDst(path, previewDir);
+        return describeDst(path, previewDir, codepage);
     }
     if (ext == ".EMB") {
         return describeEmb(path, previewDir, codepage);
     }
     SummaryRecord d;
     JsonWriter json;
-    json.beginObject()
-        .field("file", path)
-        .field("type", "")
+    json.beginObject();
+    writeFileField(json, path, codepage.name());
+    json.field("type", "")
         .field("stitches", 0)
         .field("colors", 0)
         .field("width", 0.0)

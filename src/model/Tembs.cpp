@@ -2,6 +2,7 @@
 
 #include "model/FileBytes.h"
 #include "model/HsqFile.h"
+#include "model/PathText.h"
 #include "model/ThreadPalette.h"
 
 #include <algorithm>
@@ -40,7 +41,7 @@ Tembs::Tembs()
 
 Tembs::~Tembs() = default;
 
-Status Tembs::loadfromfile(const std::string& filepath)
+Status Tembs::loadfromfile(const std::string& filepath, const std::string& codepage)
 {
     const std::filesystem::path path(filepath);
     if (upper(path.extension().string()) != ".DST") {
@@ -50,7 +51,7 @@ Status Tembs::loadfromfile(const std::string& filepath)
     if (Status s = FileBytes::open(filepath, file, kMaxDstFileSize); !s) {
         return s;
     }
-    return loadfromdata(file.bytes(), path.stem().string());
+    return loadfromdata(file.bytes(), pathText(path.stem().string(), codepage));
 }
 
 void Tembs::Setscale(float x)

@@ -24,6 +24,12 @@ public:
     // Files larger than this are refused before anything is allocated (about 22 million records).
     static constexpr std::uint64_t kMaxDstFileSize = 64ull * 1024 * 1024;
 
+    // The most memory a model holds at any moment while a DST file of `fileSize` bytes is read
+    // into it (loadfromfile) and a colour file applied (loadcolorfile), whatever the records:
+    // the file's bytes, a point per record, and at worst a block per two records, each with a
+    // thread name. A file above kMaxDstFileSize is refused before anything is allocated.
+    static std::uint64_t loadMemoryBound(std::uint64_t fileSize);
+
     // DST units per model unit at scale 1.
     static constexpr double kDstUnitsPerModelUnit = 2.83465;
     // Margin added to every side of the bounding rectangle, model units at scale 1.
@@ -39,8 +45,11 @@ public:
 
     // Reads a DST file and replaces the whole design; the scale becomes 1 and every colour is
     // shown. A path whose extension is not ".dst" (any case) is Ignored. On any failure the
-    // model is left exactly as it was, scale included, and the Status says why.
-    Status loadfromfile(const std::string& filepath);
+    // model is left exactly as it was, scale included, and the Status says why. The file name
+    // without its extension becomes dstfilename(), as text: decoded from `codepage` when it is
+    // not UTF-8 (PathText.h).
+    Status loadfromfile(
+        const std::string& filepath, const std::string& codepage = kDefaultCodePage);
 
     // The same from bytes already in memory; `name` becomes dstfilename().
     Status loadfromdata(std::span<const std::uint8_t> bytes, const std::string& name);
@@ -99,7 +108,7 @@ public:
     TPointF lastpoint() const { return Flastpoint1; }
     float scale() const { return Fscale; }
     void setscale(float x) { Setscale(x); }
-    // The file name without folder and extension.
+    // The file name without folder and extension, as UTF-8 text (see loadfromfile).
     const std::string& dstfilename() const { return ffilename; }
 
 private:

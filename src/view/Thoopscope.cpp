@@ -7,7 +7,6 @@
 #include "view/gl/GlStateGuard.h"
 #include "view/thread/FabricTexels.h"
 
-#include <QFile>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QPainter>
@@ -167,9 +166,9 @@ void Thoopscope::cleardesign()
     update();
 }
 
-Status Thoopscope::loaddstfile(const QString& filename, bool chuang)
+Status Thoopscope::loaddstfile(const std::filesystem::path& filename, bool chuang)
 {
-    DesignFile file = readDesignFile(QFile::encodeName(filename).toStdString(), codepage_);
+    DesignFile file = readDesignFile(filename, codepage_);
     if (!file.status) {
         cleardesign();
         return file.status;
@@ -178,7 +177,7 @@ Status Thoopscope::loaddstfile(const QString& filename, bool chuang)
     return Status::ok();
 }
 
-void Thoopscope::setdesign(DesignFile file, const QString& filename, bool chuang)
+void Thoopscope::setdesign(DesignFile file, const std::filesystem::path& filename, bool chuang)
 {
     Fdstfile = std::move(file.design);
     drawer_.setDesign(&Fdstfile->Graphlist());

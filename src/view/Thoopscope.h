@@ -24,6 +24,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,10 +51,10 @@ public:
     // colours (colorfileStatus() tells how that went). Every colour is shown afterwards.
     // On failure the control shows nothing (no design, zero summary) and the Status says why.
     // References taken from dstfile() earlier are no longer valid after this call.
-    Status loaddstfile(const QString& filename, bool chuang);
+    Status loaddstfile(const std::filesystem::path& filename, bool chuang);
     // The same with a design already read (readDesignFile), so opening reads the file once:
     // the control takes the model over. `file.design` must not be null.
-    void setdesign(DesignFile file, const QString& filename, bool chuang);
+    void setdesign(DesignFile file, const std::filesystem::path& filename, bool chuang);
     // Shows no design: nothing drawn, zero summary, no file name.
     void cleardesign();
 
@@ -66,7 +67,7 @@ public:
     // pixels), in this control's thread colours, background, sequin colour and fabric, with the
     // credit lines given to setcredits. Draws offscreen, then takes this control's context back
     // and redraws. Nothing is written when it fails, and the Status says why.
-    Status savetofile(const QString& filename);
+    Status savetofile(const std::filesystem::path& filename);
     // The three credit lines of saved pictures (a setting; empty by default).
     void setcredits(const std::array<std::string, 3>& credits) { credits_ = credits; }
 
@@ -126,7 +127,8 @@ public:
     void setsequinsizeX(float value);
     // Arms ("cl": measure) or disarms the measuring tool for the next press-drag-release.
     void setcl(bool value) { measure_.setArmed(value); }
-    // Code page of texts in colour-sequence files (a setting; "GBK" by default).
+    // Code page of texts in colour-sequence files and of design names that are not UTF-8 (a
+    // setting; "GBK" by default).
     void setcodepage(const std::string& codepage) { codepage_ = codepage; }
     // Seed of the per-stitch texture offsets of the simulation.
     void setTextureSeed(std::uint32_t seed);
@@ -138,8 +140,8 @@ public:
     const TRectF& dstrect() const { return fglrect; }
     // Whether a design is loaded and drawn.
     bool isloaded() const { return fisexist; }
-    // Full path of the loaded design file; empty when none.
-    const QString& filename() const { return ffilename; }
+    // Full path of the loaded design file as the file system names it; empty when none.
+    const std::filesystem::path& filename() const { return ffilename; }
     const QImage& fabricImage() const { return fbitmap; }
     std::uint32_t fabricColor() const { return fbitmapcolor; }
     // How applying the colour-sequence file of the last load went (Ignored when there was none).
@@ -207,7 +209,7 @@ private:
     float Fsequinsizez = 5 * 1.74f; // outer radius, pixels at the current scale
     float Fsequinsizelz = 1.5f * 1.74f; // hole radius
     std::uint32_t seed_ = 1;
-    QString ffilename;
+    std::filesystem::path ffilename; // bytes, as the file system names the file
     QImage fbitmap;
     std::uint32_t fbitmapcolor = 0xFFFFFF;
     std::string codepage_ = kDefaultCodePage;

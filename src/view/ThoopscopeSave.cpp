@@ -4,18 +4,16 @@
 
 #include "render/SimulationSave.h"
 
-#include <QFile>
-
 namespace hoop {
 
-Status Thoopscope::savetofile(const QString& filename)
+Status Thoopscope::savetofile(const std::filesystem::path& filename)
 {
-    if (!fisexist || ffilename.isEmpty()) {
+    if (!fisexist || ffilename.empty()) {
         return Status::error(Status::Code::NotFound, "no design is open");
     }
     SimulationSaveRequest request;
-    request.designPath = QFile::encodeName(ffilename).toStdString();
-    request.outputPath = QFile::encodeName(filename).toStdString();
+    request.designPath = ffilename.native();
+    request.outputPath = filename.native();
     request.backcolor = Fbackcolor;
     request.sequincolor = Fzhucolor;
     request.fabric = Fbackground;
@@ -24,6 +22,7 @@ Status Thoopscope::savetofile(const QString& filename)
     request.colors = Fcolorlist;
     request.credits = credits_;
     request.locale = locale();
+    request.codepage = codepage_;
 
     // The window's context goes first: EGL will not make the renderer's context current while
     // a GLX context is current on this thread.
