@@ -19,6 +19,8 @@ packages=(
     # tests, benchmarks and fuzzing
     libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
     clang-14 libclang-rt-14-dev
+    # a private session bus for the desktop-portal tests
+    dbus-daemon
 )
 
 missing=()

@@ -1,6 +1,7 @@
 // Opening designs in the main window: from outside the folder list (argument, second start,
 // drop, open dialog), from the design list, and stepping through the folder; and what the
 // window shows when a design cannot be read.
+#include "app/ColourPanel.h"
 #include "app/CommandBar.h"
 #include "app/DesignBrowser.h"
 #include "app/DesignListing.h"
@@ -103,6 +104,7 @@ void MainWindow::showDesign(DesignFile file, const QString& path, bool fit, cons
     gunrect_ = designRect();
     commands_->setEnabled(Command::SavePicture, true);
     showSummary();
+    colourPanel_->designChanged();
 }
 
 void MainWindow::showFailure(const QString& path, const Status& status)
@@ -112,6 +114,7 @@ void MainWindow::showFailure(const QString& path, const Status& status)
     gunrect_ = QRectF();
     commands_->setEnabled(Command::SavePicture, false);
     browser_->setSummary({current_.dstname});
+    colourPanel_->designChanged();
     tell(tr("%1 could not be opened: %2")
              .arg(QFileInfo(path).fileName(), QString::fromStdString(status.message)));
 }

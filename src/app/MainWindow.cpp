@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/ColourPanel.h"
 #include "app/CommandBar.h"
 #include "app/DesignBrowser.h"
 #include "app/DesignListModel.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -40,6 +42,8 @@ MainWindow::MainWindow(AppPaths paths, ProgramSettings settings, QWidget* parent
     , browser_(new DesignBrowser(listing_->model()))
     , pages_(new QStackedWidget)
     , commands_(new CommandBar)
+    , colourPanel_(nullptr)
+    , colourDock_(new QDockWidget(tr("色序"), this))
     , progress_(new QLabel)
     , problem_(new QLabel(view_))
     , leaveFullScreen_(new QAction(this))
@@ -52,12 +56,13 @@ MainWindow::MainWindow(AppPaths paths, ProgramSettings settings, QWidget* parent
     view_->setsequinsizeX(1.5f);
     view_->setcodepage(settings_.codePage);
     buildLayout();
+    buildColourPanel();
     connectBrowser();
 
     // Saving waits for a design; the commands of windows this program does not have yet stay
     // disabled.
     for (Command c : {Command::SavePicture, Command::Print, Command::SlowDisplay, Command::Fabric,
-             Command::ColourPanel, Command::Settings, Command::About}) {
+             Command::Settings, Command::About}) {
         commands_->setEnabled(c, false);
     }
     connect(commands_, &CommandBar::triggered, this, &MainWindow::run);
@@ -105,6 +110,26 @@ void MainWindow::buildLayout()
     column->addWidget(commands_);
     setCentralWidget(central);
     statusBar()->addPermanentWidget(progress_);
+}
+
+void MainWindow::buildColourPanel()
+{
+    colourPanel_ = new ColourPanel(view_, paths_, settings_.codePage);
+    colourDock_->setObjectName(QStringLiteral("colourDock"));
+    colourDock_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    colourDock_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    colourDock_->setWidget(colourPanel_);
+    addDockWidget(Qt::RightDockWidgetArea, colourDock_);
+    colourDock_->hide();
+    connect(colourPanel_, &ColourPanel::message, this,
+        [this](const QString& text) { statusBar()->showMessage(text); });
+}
+
+void MainWindow::showColourPanel()
+{
+    colourDock_->show();
+    colourDock_->raise();
+    colourPanel_->openPanel();
 }
 
 void MainWindow::connectBrowser()

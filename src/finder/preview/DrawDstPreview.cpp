@@ -3,6 +3,7 @@
 #include "finder/readers/DstPreviewWalk.h"
 #include "finder/readers/SavedColors.h"
 #include "model/FileBytes.h"
+#include "qt/StoredColor.h"
 
 #include <QPainter>
 #include <QPen>
@@ -10,12 +11,6 @@
 namespace hoop {
 
 namespace {
-
-QColor toQColor(std::uint32_t c)
-{
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-        static_cast<int>((c >> 16) & 0xFF));
-}
 
 // One-pixel lines that leave out their last pixel, as a pen moving from point to point does.
 class PainterSink : public DstPenSink
