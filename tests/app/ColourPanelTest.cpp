@@ -171,8 +171,8 @@ TEST_F(ColourPanelTest, ABadChartSaysWhereAndKeepsTheChartShown)
     const QStringList texts = answerMessageBoxes({QMessageBox::Ok}, [&] { chart->chooser()->setCurrentIndex(1); });
     ASSERT_EQ(texts.size(), 1);
     const QString said = texts[0];
-    EXPECT_TRUE(said.contains(QStringLiteral("B bad.tch"))) << said;
-    EXPECT_TRUE(said.contains(QStringLiteral("line 2"))) << said;
+    EXPECT_TRUE(said.contains(QStringLiteral("B bad.tch"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("line 2"))) << said.toStdString();
     EXPECT_EQ(chart->chartName(), QStringLiteral("A good"));
     EXPECT_EQ(listedCodes().size(), 4);
 }
@@ -308,8 +308,8 @@ TEST_F(ColourPanelTest, AFailedSaveKeepsTheOldFileAndSaysWhy)
         ASSERT_EQ(texts.size(), 2);
         said = texts[1];
     }
-    EXPECT_TRUE(said.contains(QStringLiteral("No space left on device"))) << said;
-    EXPECT_FALSE(said.contains(QStringLiteral("色序文件已经保存"))) << said;
+    EXPECT_TRUE(said.contains(QStringLiteral("No space left on device"))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("色序文件已经保存"))) << said.toStdString();
     EXPECT_EQ(readAll(hsq), hsqBytes({7, 8}));
     EXPECT_EQ(QDir(designs.path()).entryList(QDir::Files).size(), 2); // no temporary file left
 }
@@ -358,7 +358,7 @@ TEST_F(ColourPanelTest, EmbirdColoursApplyWhollyOrNotAtAll)
     const QString shortFile = writeFile(designs.path(), QStringLiteral("short.edr"), QByteArray("\x10\x20\x30\x00", 4));
     const QStringList said = answerMessageBoxes({QMessageBox::Ok}, [&] { EXPECT_FALSE(panel->importEdrFile(shortFile)); });
     ASSERT_EQ(said.size(), 1);
-    EXPECT_TRUE(said[0].contains(QStringLiteral("short.edr"))) << said[0];
+    EXPECT_TRUE(said[0].contains(QStringLiteral("short.edr"))) << said[0].toStdString();
     EXPECT_EQ(view->colorlist(), before);
 
     // Two colours: both applied, names cleared, the palette rebuilt from them.
