@@ -1,8 +1,13 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
-# Our own code builds with all warnings as errors; third-party code is left alone.
+# Our own code builds with all warnings; with HOOP_WERROR (the dev and fuzz presets, CI) they
+# are errors. Off by default: a packager's newer compiler may warn where ours does not, and that
+# must not stop the build. Third-party code is left alone.
 function(hoop_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    if(HOOP_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
     # GCC 12 reports -Wrestrict on libstdc++'s own string concatenation at -O2 and above
     # (GCC bug 105329): a false positive in the library, not in our code.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
@@ -24,11 +29,15 @@ function(hoop_add_test name)
     endif()
     target_compile_definitions(${name} PRIVATE HOOP_TEST_DATA="${HOOP_TEST_DATA}"
                                                HOOP_DATA_DIR="${HOOP_DATA_DIR}")
+    if(T_GUI)
+        target_link_libraries(${name} PRIVATE hoop_test_display)
+    endif()
     if(HOOP_SANITIZE)
-        target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/SanitizerDefaults.cpp)
-        target_compile_definitions(${name} PRIVATE
-            HOOP_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp"
-            $<$<BOOL:${T_GUI}>:HOOP_GUI_TEST>)
+        if(T_GUI)
+            hoop_sanitizer_defaults(${name} GUI)
+        else()
+            hoop_sanitizer_defaults(${name})
+        endif()
     endif()
     set(environment "")
     if(T_FULL_DISK)
@@ -62,4 +71,39 @@ function(hoop_add_bench name)
     target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
     target_compile_definitions(${name} PRIVATE HOOP_TEST_DATA="${HOOP_TEST_DATA}"
                                                HOOP_DATA_DIR="${HOOP_DATA_DIR}")
+endfunction()
+
+# hoop_sanitizer_defaults(TARGET [GUI])
+# Builds the sanitizer options of tests/support/SanitizerDefaults.cpp into an executable of the
+# sanitizer build, so it behaves the same under ctest, started by hand, or started by a test.
+# GUI: the program starts Qt's X11 platform (no strict string checks, see the file).
+function(hoop_sanitizer_defaults target)
+    cmake_parse_arguments(S "GUI" "" "" ${ARGN})
+    get_target_property(done ${target} HOOP_SANITIZER_DEFAULTS)
+    if(done)
+        return()
+    endif()
+    set_target_properties(${target} PROPERTIES HOOP_SANITIZER_DEFAULTS ON)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/SanitizerDefaults.cpp)
+    target_compile_definitions(${target} PRIVATE
+        HOOP_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp"
+        $<$<BOOL:${S_GUI}>:HOOP_GUI_TEST>)
+endfunction()
+
+# hoop_sanitize_programs(DIR)
+# Gives every executable defined in DIR and below that has no sanitizer defaults yet the GUI
+# ones: the programs the tests start (hoopscope, hoopfind, hoop) and the benchmarks. Call it
+# once every folder has been added.
+function(hoop_sanitize_programs dir)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(type STREQUAL "EXECUTABLE")
+            hoop_sanitizer_defaults(${target} GUI)
+        endif()
+    endforeach()
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(sub IN LISTS subdirs)
+        hoop_sanitize_programs(${sub})
+    endforeach()
 endfunction()

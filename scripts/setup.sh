@@ -16,8 +16,8 @@ packages=(
     libqt6svg6
     # fonts: a CJK face so design names in Chinese draw, and a plain sans face
     fonts-wqy-zenhei fonts-dejavu-core fontconfig libfontconfig-dev
-    # tests, benchmarks and fuzzing
-    libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
+    # tests, benchmarks and fuzzing (libxcb for holding the test display)
+    libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool libxcb1-dev
     clang-14 libclang-rt-14-dev
     # a private session bus for the desktop-portal tests
     dbus-daemon

@@ -17,17 +17,21 @@ namespace {
 class LaunchToken : public ::testing::Test
 {
 protected:
-    // Starts hoopfind with `args`; true when it ended (silently, status 0) within the time.
-    bool endsAtOnce(const QStringList& args)
+    // Starts hoopfind with `args`; true when it ended (silently, status 0) within `ms`, false
+    // when it was still running then (it is stopped). A start that must end gets kEnds, which
+    // no busy machine reaches; one that must keep running is watched for kRuns only: a slow
+    // start then still counts as running, and a wrong end is caught on any ordinary machine.
+    static constexpr int kEnds = 60000;
+    static constexpr int kRuns = 3000;
+    bool endsWithin(const QStringList& args, int ms)
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOOPSCOPE_HOME", QString::fromStdString(home_.path().string()));
-        env.insert("LSAN_OPTIONS", QStringLiteral("suppressions=" HOOP_LSAN_SUPPRESSIONS));
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(HOOPFIND_PATH), args);
         EXPECT_TRUE(p.waitForStarted(10000));
-        if (!p.waitForFinished(3000)) {
+        if (!p.waitForFinished(ms)) {
             p.kill();
             p.waitForFinished(10000);
             return false;
@@ -43,18 +47,19 @@ protected:
 
 TEST_F(LaunchToken, OnlyTheTokenStartsTheWindow)
 {
-    EXPECT_TRUE(endsAtOnce({}));
-    EXPECT_TRUE(endsAtOnce({"hello"}));
-    EXPECT_TRUE(endsAtOnce({QString(kDefaultLaunchToken).toLower()})); // compared case-sensitively
-    EXPECT_FALSE(endsAtOnce({kDefaultLaunchToken}));
+    EXPECT_TRUE(endsWithin({}, kEnds));
+    EXPECT_TRUE(endsWithin({"hello"}, kEnds));
+    // Compared case-sensitively.
+    EXPECT_TRUE(endsWithin({QString(kDefaultLaunchToken).toLower()}, kEnds));
+    EXPECT_FALSE(endsWithin({kDefaultLaunchToken}, kRuns));
 }
 
 TEST_F(LaunchToken, ComesFromTheSettings)
 {
     std::ofstream(home_.file("config.ini"))
         << "[hoopfind]\nlaunchtoken={11111111-2222-3333-4444-555555555555}\n";
-    EXPECT_TRUE(endsAtOnce({kDefaultLaunchToken}));
-    EXPECT_FALSE(endsAtOnce({"{11111111-2222-3333-4444-555555555555}"}));
+    EXPECT_TRUE(endsWithin({kDefaultLaunchToken}, kEnds));
+    EXPECT_FALSE(endsWithin({"{11111111-2222-3333-4444-555555555555}"}, kRuns));
 }
 
 } // namespace

@@ -13,7 +13,8 @@
 
 namespace hoop::test {
 
-class DstBuilder {
+class DstBuilder
+{
 public:
     static constexpr std::uint8_t kStitch = 0x03;
     static constexpr std::uint8_t kSequinSwitch = 0x43;
@@ -23,8 +24,7 @@ public:
 
     DstBuilder()
         : bytes_(512, ' ')
-    {
-    }
+    { }
 
     // One record moving (dx, dy), each -121 .. 121, with control byte b2; the movement bits for
     // dx and dy are added to b2, so pass the class bits only (0x03, 0x83, 0xC3, 0xF3, 0x43 ...).
@@ -36,7 +36,11 @@ public:
         std::uint8_t b[3] = {0, 0, b2};
         encode(dx, b, true);
         encode(dy, b, false);
-        bytes_.insert(bytes_.end(), b, b + 3);
+        // One byte at a time: GCC 12 at -O3 takes a range insert at the end of the fresh
+        // 512-byte header for a write past it (a false -Warray-bounds).
+        for (const std::uint8_t byte : b) {
+            bytes_.push_back(byte);
+        }
         return *this;
     }
     DstBuilder& stitch(int dx, int dy) { return record(dx, dy, kStitch); }
@@ -74,7 +78,8 @@ private:
     static void writeBytes(const std::string& path, const std::vector<std::uint8_t>& data)
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+        out.write(
+            reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
         if (!out) {
             throw std::runtime_error("cannot write " + path);
         }
@@ -83,14 +88,17 @@ private:
     // Balanced ternary over the weights 81, 27, 9, 3, 1 spread over the three bytes.
     static void encode(int v, std::uint8_t* b, bool x)
     {
-        struct Weight {
+        struct Weight
+        {
             int value;
             int byte;
             int plusBit;
             int minusBit;
         };
-        static constexpr Weight xw[] = {{81, 2, 2, 3}, {27, 1, 2, 3}, {9, 0, 2, 3}, {3, 1, 0, 1}, {1, 0, 0, 1}};
-        static constexpr Weight yw[] = {{81, 2, 5, 4}, {27, 1, 5, 4}, {9, 0, 5, 4}, {3, 1, 7, 6}, {1, 0, 7, 6}};
+        static constexpr Weight xw[]
+            = {{81, 2, 2, 3}, {27, 1, 2, 3}, {9, 0, 2, 3}, {3, 1, 0, 1}, {1, 0, 0, 1}};
+        static constexpr Weight yw[]
+            = {{81, 2, 5, 4}, {27, 1, 5, 4}, {9, 0, 5, 4}, {3, 1, 7, 6}, {1, 0, 7, 6}};
         const Weight* w = x ? xw : yw;
         for (int i = 0; i < 5; ++i) {
             int digit = 0;
@@ -100,7 +108,8 @@ private:
                 digit = -1;
             }
             if (digit != 0) {
-                b[w[i].byte] |= static_cast<std::uint8_t>(1 << (digit > 0 ? w[i].plusBit : w[i].minusBit));
+                b[w[i].byte]
+                    |= static_cast<std::uint8_t>(1 << (digit > 0 ? w[i].plusBit : w[i].minusBit));
                 v -= digit * w[i].value;
             }
         }

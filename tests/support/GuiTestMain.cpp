@@ -1,9 +1,13 @@
 // main() of the widget tests: a QApplication (on Xvfb), then GoogleTest.
 //
+// The test display is held while the QApplication connects (DisplayHold.h).
+//
 // Before the QApplication goes, the Mesa drivers it loaded are pinned in memory. Qt closes its
 // X display on exit and Mesa unloads its driver with it; what the driver still held is then
 // reported by LeakSanitizer from code that is no longer mapped, with no library name for
 // tests/sanitizers/lsan.supp to match. Kept loaded, the driver's memory stays reachable.
+#include "DisplayHold.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -38,7 +42,9 @@ void pinLoadedGlDrivers()
 
 int main(int argc, char** argv)
 {
+    hooptest::DisplayHold display;
     QApplication app(argc, argv);
+    display.release();
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     pinLoadedGlDrivers();
