@@ -58,8 +58,10 @@ ColourPanel::ColourPanel(Thoopscope* view, AppPaths paths, std::string codePage,
     , background_(new ColourSwatch(QStringLiteral("BG"), kSilver))
     , hideWhilePicking_(new QCheckBox(tr("取色时隐藏")))
     , pickButton_(new QToolButton)
-    , save_(new QAction(QIcon(QStringLiteral(":/hoopscope/icons/save-sequence.svg")), tr("保存hsq色序"), this))
-    , import_(new QAction(QIcon(QStringLiteral(":/hoopscope/icons/import-edr.svg")), tr("载入edr色序"), this))
+    , save_(new QAction(
+          QIcon(QStringLiteral(":/hoopscope/icons/save-sequence.svg")), tr("保存hsq色序"), this))
+    , import_(new QAction(
+          QIcon(QStringLiteral(":/hoopscope/icons/import-edr.svg")), tr("载入edr色序"), this))
     , portal_(new PortalColourPicker(QDBusConnection::sessionBus(), this))
     , picker_(new ScreenColourPicker(this, portal_, this))
 {
@@ -101,12 +103,12 @@ ColourPanel::ColourPanel(Thoopscope* view, AppPaths paths, std::string codePage,
             writer.save();
         }
     });
-    connect(target_, &ColourSwatch::activated, this, [this] {
-        palette_->setColorAt(palette_->selectedRow(), target_->color());
-    });
+    connect(target_, &ColourSwatch::activated, this,
+        [this] { palette_->setColorAt(palette_->selectedRow(), target_->color()); });
     connect(background_, &ColourSwatch::activated, this, &ColourPanel::chooseBackground);
     connect(palette_, &QTableWidget::cellDoubleClicked, this, &ColourPanel::assignPaletteRow);
-    connect(palette_, &QWidget::customContextMenuRequested, this, &ColourPanel::choosePaletteColour);
+    connect(
+        palette_, &QWidget::customContextMenuRequested, this, &ColourPanel::choosePaletteColour);
     connect(sequence_, &ThreadGrid::nameEdited, this, &ColourPanel::sequenceNameEdited);
     connect(picker_, &ScreenColourPicker::picked, target_, &ColourSwatch::setColor);
     connect(picker_, &ScreenColourPicker::failed, this, &ColourPanel::warn);

@@ -2,9 +2,9 @@
 
 #include <QDBusArgument>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDBusObjectPath>
 
 #include <algorithm>
 #include <cmath>
@@ -46,8 +46,7 @@ bool portalColour(const QVariantMap& results, std::uint32_t& color)
 PortalColourPicker::PortalColourPicker(QDBusConnection bus, QObject* parent)
     : QObject(parent)
     , bus_(std::move(bus))
-{
-}
+{ }
 
 void PortalColourPicker::start()
 {
@@ -65,7 +64,7 @@ void PortalColourPicker::start()
 
     QDBusMessage call = QDBusMessage::createMethodCall(kPortalService, kPortalPath,
         QStringLiteral("org.freedesktop.portal.Screenshot"), QStringLiteral("PickColor"));
-    call << QString() << QVariantMap {{QStringLiteral("handle_token"), token}};
+    call << QString() << QVariantMap{{QStringLiteral("handle_token"), token}};
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, -1), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
         [this, watcher](QDBusPendingCallWatcher*) {

@@ -52,7 +52,8 @@ protected:
         QPainter painter(this);
         painter.drawPixmap(0, 0, shot_);
         if (rect().contains(pointer_)) {
-            const QRect sample(pointer_ + QPoint(kSampleOffset, kSampleOffset), QSize(kSample, kSample));
+            const QRect sample(
+                pointer_ + QPoint(kSampleOffset, kSampleOffset), QSize(kSample, kSample));
             painter.fillRect(sample, toQColor(colourAt(pointer_)));
             painter.setPen(Qt::black);
             painter.drawRect(sample.adjusted(0, 0, -1, -1));

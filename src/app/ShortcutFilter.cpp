@@ -28,8 +28,18 @@ public:
 
 } // namespace
 
+bool typesText(const QKeyEvent& key)
+{
+    const QString text = key.text();
+    return !text.isEmpty() && text.front().isPrint()
+        && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
 bool takesTypedText(const QWidget* widget)
 {
+    if (widget == nullptr) {
+        return false;
+    }
     if (const auto* line = qobject_cast<const QLineEdit*>(widget)) {
         return !line->isReadOnly();
     }
@@ -71,6 +81,11 @@ bool ShortcutFilter::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     auto* key = static_cast<QKeyEvent*>(event);
+    // A key that types text while a text control has the focus belongs to it, even when it
+    // reaches a parent: an item view that opens its editor on a key passes that key on as unused.
+    if (typesText(*key) && takesTypedText(QApplication::focusWidget())) {
+        return false;
+    }
     // X11 and Wayland number keys by position with XKB key codes.
     static const bool xkb = QGuiApplication::platformName() == QLatin1String("xcb")
         || QGuiApplication::platformName().startsWith(QLatin1String("wayland"));

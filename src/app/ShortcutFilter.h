@@ -12,10 +12,13 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QWidget;
 
 namespace hoop {
 
+// Whether `key` types a character (printable text, no Ctrl, Alt or Meta).
+bool typesText(const QKeyEvent& key);
 // Whether `widget` takes typed text: an editable line, text or spin box, an editable combo
 // box, or an item view that edits on typing or is editing now.
 bool takesTypedText(const QWidget* widget);

@@ -32,28 +32,40 @@ constexpr std::uint32_t rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b)
 }
 
 // Runs `action`; each modal window it opens in turn is handed to the next of `respond` (each
-// must close its window). Returns how many were handled.
+// must close its window). A modal window beyond those is closed, so a test fails instead of
+// hanging. Returns how many modal windows were shown. The answers come from a timer that
+// returns at once, so each modal window's own event loop can end as soon as it is answered.
 int withModals(const std::vector<std::function<void(QWidget*)>>& respond, const std::function<void()>& action)
 {
-    auto handled = std::make_shared<std::size_t>(0);
-    auto done = std::make_shared<bool>(false);
-    QTimer::singleShot(0, [=] {
-        QPointer<QWidget> last;
-        for (int i = 0; i < 250 && *handled < respond.size(); ++i) {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal != nullptr && modal->isVisible() && modal != last.data()) {
-                last = modal;
-                respond[(*handled)++](modal);
-            }
-            QTest::qWait(20);
+    int shown = 0;
+    QPointer<QWidget> last;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible() || modal == last.data()) {
+            return;
         }
-        *done = true;
+        last = modal;
+        const auto next = static_cast<std::size_t>(shown++);
+        if (next < respond.size()) {
+            respond[next](modal);
+        } else {
+            modal->close();
+        }
     });
+    poll.start();
     action();
-    while (!*done) {
-        QTest::qWait(10);
-    }
-    return static_cast<int>(*handled);
+    poll.stop();
+    return shown;
+}
+
+// A double click on a cell as a user makes it: a click, then the second click.
+void doubleClickItem(QTableWidget* table, QTableWidgetItem* item)
+{
+    const QPoint at = table->visualItemRect(item).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
 }
 
 // The texts of the message boxes `action` shows, answered in turn with `buttons`.
@@ -193,13 +205,13 @@ TEST_F(ColourPanelTest, AssigningAPaletteThreadRecoloursTheView)
     // Chart thread 1801 (red) into palette entry 5, then onto colour section 2.
     palette->selectRow(4);
     const QTableWidget* list = panel->chartBox()->list();
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0, 1)).center());
+    doubleClickItem(panel->chartBox()->list(), list->item(0, 1));
     EXPECT_EQ(palette->threadAt(4), (ThreadRow {rgb(255, 0, 0), "1801"}));
     EXPECT_EQ(pixelsOf(window->view()->grabFramebuffer(), rgb(255, 0, 0)), 0);
 
     sequence->selectRow(1);
     palette->selectRow(4);
-    QTest::mouseDClick(palette->viewport(), Qt::LeftButton, {}, palette->visualItemRect(palette->item(4, 1)).center());
+    doubleClickItem(palette, palette->item(4, 1));
     EXPECT_EQ(sequence->threadAt(1), (ThreadRow {rgb(255, 0, 0), "1801"}));
     EXPECT_EQ(window->view()->readcolorlist(1), rgb(255, 0, 0));
     EXPECT_GT(pixelsOf(window->view()->grabFramebuffer(), rgb(255, 0, 0)), 50);
@@ -252,15 +264,16 @@ TEST_F(ColourPanelTest, TypingIntoThePanelDoesNotRunShortcuts)
     QWidget* editor = QApplication::focusWidget();
     ASSERT_NE(editor, palette);
     QTest::keyClicks(editor, QStringLiteral("T0B"));
-    QTest::keyClick(editor, Qt::Key_Return);
-    EXPECT_EQ(palette->threadAt(3).name, "1T0B");
+    QTest::keyClick(editor, Qt::Key_Return); // committed from the event loop
+    EXPECT_TRUE(waitUntil([&] { return palette->threadAt(3).name == "1T0B"; }))
+        << palette->threadAt(3).name;
     EXPECT_EQ(view->dstfile().scale(), scale);
     EXPECT_EQ(view->dstshowtype(), drawing);
 
     // On the view the same keys are shortcuts.
     view->setFocus();
     QTest::keyClick(view, Qt::Key_1);
-    EXPECT_EQ(view->dstfile().scale(), 1.0f);
+    EXPECT_FLOAT_EQ(view->dstfile().scale(), 1.0f);
 }
 
 TEST_F(ColourPanelTest, SavedSequenceReadsBackWhenTheDesignOpensAgain)
@@ -270,8 +283,7 @@ TEST_F(ColourPanelTest, SavedSequenceReadsBackWhenTheDesignOpensAgain)
     sequence->selectRow(0);
     panel->palette()->setThreadAt(2, {rgb(1, 2, 3), "金色线 Gold thread with a long name"});
     panel->palette()->selectRow(2);
-    QTest::mouseDClick(panel->palette()->viewport(), Qt::LeftButton, {},
-        panel->palette()->visualItemRect(panel->palette()->item(2, 1)).center());
+    doubleClickItem(panel->palette(), panel->palette()->item(2, 1));
     ASSERT_EQ(window->view()->readcolorlist(0), rgb(1, 2, 3));
 
     const QString hsq = designs.filePath(QStringLiteral("star.hsq"));
@@ -282,7 +294,7 @@ TEST_F(ColourPanelTest, SavedSequenceReadsBackWhenTheDesignOpensAgain)
     // Read back by the viewer's own reader: colours, the name cut to 30 GBK bytes, the chart.
     window->openArgument(dst);
     EXPECT_EQ(window->view()->readcolorlist(0), rgb(1, 2, 3));
-    EXPECT_EQ(sequence->threadAt(0).name, "金色线 Gold thread with a l");
+    EXPECT_EQ(sequence->threadAt(0).name, "金色线 Gold thread with a long");
     EXPECT_EQ(window->view()->dstfile().colorcard(), "Default"); // no chart to choose from
 
     // Saving again asks first; No keeps the file, Yes replaces it.

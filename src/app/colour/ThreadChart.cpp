@@ -14,7 +14,8 @@ namespace {
 std::string decodeChart(std::span<const std::uint8_t> bytes, const std::string& codepage)
 {
     const std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    const auto startsWith = [&](std::string_view mark) { return raw.substr(0, mark.size()) == mark; };
+    const auto startsWith
+        = [&](std::string_view mark) { return raw.substr(0, mark.size()) == mark; };
     if (startsWith("\xEF\xBB\xBF")) {
         return CodePage("UTF-8").toUtf8(raw.substr(3));
     }
@@ -57,7 +58,7 @@ std::optional<std::uint32_t> lowByteOf(std::string_view field)
             return std::nullopt;
         }
         value = value * 10 + (c - '0');
-        if (value > std::int64_t {std::numeric_limits<std::int32_t>::max()} + 1) {
+        if (value > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) {
             return std::nullopt;
         }
     }
@@ -128,7 +129,8 @@ std::vector<std::string> splitChartLine(std::string_view line)
         }
         // Unquoted text, or what follows a closing quote, runs to the next comma.
         const std::size_t comma = line.find(',', at);
-        field.append(line.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at));
+        field.append(
+            line.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at));
         fields.push_back(std::move(field));
         if (comma == std::string_view::npos) {
             return fields;

@@ -33,8 +33,8 @@ std::vector<std::string> splitChartLine(std::string_view line);
 
 // Reads a whole chart. Blank lines are skipped. A colour field that is not a decimal integer
 // (32-bit) fails with BadData naming the line ("line 12: ..."), and `out` keeps what it held.
-Status parseThreadChart(
-    std::span<const std::uint8_t> bytes, const std::string& codepage, std::vector<ThreadEntry>& out);
+Status parseThreadChart(std::span<const std::uint8_t> bytes, const std::string& codepage,
+    std::vector<ThreadEntry>& out);
 
 // parseThreadChart on the regular file at `path`; on failure `out` keeps what it held.
 Status loadThreadChart(

@@ -11,8 +11,9 @@ void addDistinct(std::vector<ThreadRow>& palette, std::size_t& used, std::uint32
     const std::string& name)
 {
     const auto end = palette.begin() + static_cast<std::ptrdiff_t>(used);
-    if (used >= palette.size()
-        || std::any_of(palette.begin(), end, [&](const ThreadRow& r) { return r.color == color; })) {
+    if (used >= palette.size() || std::any_of(palette.begin(), end, [&](const ThreadRow& r) {
+            return r.color == color;
+        })) {
         return;
     }
     palette[used++] = {color, name};
@@ -20,7 +21,8 @@ void addDistinct(std::vector<ThreadRow>& palette, std::size_t& used, std::uint32
 
 } // namespace
 
-std::vector<ThreadRow> sequenceRowsOf(const Tembs& design, std::span<const std::uint32_t> viewColors)
+std::vector<ThreadRow> sequenceRowsOf(
+    const Tembs& design, std::span<const std::uint32_t> viewColors)
 {
     const auto count = static_cast<std::size_t>(std::max(design.colorcount(), 0));
     std::vector<ThreadRow> rows(count);

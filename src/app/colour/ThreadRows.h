@@ -27,7 +27,8 @@ inline constexpr int kPaletteIndexLimit = 24;
 
 // Row i for colour index i: the colour and thread name of the index's first block; an index
 // without a block takes viewColors[i] (white beyond it) and no name.
-std::vector<ThreadRow> sequenceRowsOf(const Tembs& design, std::span<const std::uint32_t> viewColors);
+std::vector<ThreadRow> sequenceRowsOf(
+    const Tembs& design, std::span<const std::uint32_t> viewColors);
 
 // kPaletteRows rows: the distinct colours (with their names) of the first blocks of colour
 // indices below kPaletteIndexLimit, in block order, then white rows without names.
