@@ -68,13 +68,14 @@ const std::string& tree()
                 const std::string name = "design" + std::to_string(i);
                 writeDst((folder / (name + ".dst")).string(), stitches(rng), rng);
                 const int embStitches = stitches(rng);
-                hoop::test::writeFile((folder / (name + ".emb")).string(),
-                    hoop::test::makeCompoundFile({{"\x05WilcomDesignInformationDDD",
-                                                      hoop::test::makeDesignInfoStream(
-                                                          3, embStitches, 800, 600)},
-                        {"\x05SummaryInformation",
-                            hoop::test::makeSummaryStream({"title", "", "", "key", ""})},
-                        {"DESIGN_ICON", hoop::test::makeIconStream(icon)}, {"Contents", filler}}));
+                hoop::test::writeFile(
+                    (folder / (name + ".emb")).string(),
+                    hoop::test::makeCompoundFile(
+                        {{"\x05WilcomDesignInformationDDD",
+                          hoop::test::makeDesignInfoStream(3, embStitches, 800, 600)},
+                         {"\x05SummaryInformation", hoop::test::makeSummaryStream({"title", "", "", "key", ""})},
+                         {"DESIGN_ICON", hoop::test::makeIconStream(icon)},
+                         {"Contents", filler}}));
             }
         }
         std::ofstream(dir / "complete") << "10000 files\n";

@@ -10,7 +10,7 @@ const std::vector<Command>& commands()
 {
     static const std::vector<Command> list = {
         {"info", "describe DST designs as the viewer holds them (one JSON object per file)",
-            runInfo},
+         runInfo},
 #ifdef HOOP_CLI_SUMMARY
         {"summary", "what the finder reads from DST and EMB files, and their previews", runSummary},
 #endif

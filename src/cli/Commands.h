@@ -9,11 +9,10 @@
 
 namespace hoop::cli {
 
-using CommandFunction
-    = int (*)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+using CommandFunction = int (*)(const std::vector<std::string>& args, std::ostream& out,
+                                std::ostream& err);
 
-struct Command
-{
+struct Command {
     std::string_view name;
     std::string_view summary;
     CommandFunction run;

@@ -61,13 +61,7 @@ bool describe(const std::string& path, const std::string& codepage, std::ostream
         .field("height", model.height())
         .field("scale", model.scale())
         .field("colorcard", model.colorcard());
-    json.key("rect")
-        .beginArray()
-        .value(r.Left)
-        .value(r.Top)
-        .value(r.Right)
-        .value(r.Bottom)
-        .endArray();
+    json.key("rect").beginArray().value(r.Left).value(r.Top).value(r.Right).value(r.Bottom).endArray();
     json.key("first");
     writePoint(json, model.firstpoint().X, model.firstpoint().Y);
     json.key("last");
