@@ -1,10 +1,12 @@
 // The finder's search over a generated tree of 10,000 design files (5,000 DST and 5,000 EMB in
-// 100 folders) with a stitch-count criterion, next to `find` listing the same tree plus reading
-// every file once: the least any search that looks into the files has to do. A third figure is
-// the search without a content criterion, which opens no file at all.
+// 100 folders) with a stitch-count criterion, next to `find` listing the same tree plus one
+// read of each file's header (512 bytes: the least any search that looks into the files has to
+// do), and `find` plus reading every file whole. A fourth figure is the search without a
+// content criterion, which opens no file at all. The run ends with the ratios.
 //
 // The tree is made once under the temporary folder and kept for later runs; every figure is
 // taken with the files in the page cache (the first, untimed, pass warms it).
+#include "RatioReporter.h"
 #include "finder/search/FinderSearch.h"
 #include "support/DstBuilder.h"
 #include "support/EmbBuilder.h"
@@ -118,8 +120,9 @@ void BM_FinderSearchNoContentCriterion(benchmark::State& state)
 }
 BENCHMARK(BM_FinderSearchNoContentCriterion)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// `find DIR -type f` (started without a shell), then every listed file read whole once.
-std::size_t findAndReadAll(const std::string& root)
+// `find DIR -type f` (started without a shell), then every listed file read once: its first
+// `limit` bytes in one read, or whole (limit 0).
+std::size_t findAndRead(const std::string& root, std::size_t limit)
 {
     int out[2];
     if (::pipe(out) != 0) {
@@ -155,8 +158,13 @@ std::size_t findAndReadAll(const std::string& root)
         if (fd < 0) {
             continue;
         }
-        for (ssize_t n; (n = ::read(fd, data.data(), data.size())) > 0;) {
-            bytes += static_cast<std::size_t>(n);
+        if (limit > 0) {
+            const ssize_t n = ::read(fd, data.data(), limit);
+            bytes += n > 0 ? static_cast<std::size_t>(n) : 0;
+        } else {
+            for (ssize_t n; (n = ::read(fd, data.data(), data.size())) > 0;) {
+                bytes += static_cast<std::size_t>(n);
+            }
         }
         ::close(fd);
     }
@@ -166,15 +174,32 @@ std::size_t findAndReadAll(const std::string& root)
 void BM_FindAndReadEveryFile(benchmark::State& state)
 {
     const std::string& root = tree();
-    std::size_t bytes = findAndReadAll(root); // warm the page cache
+    const auto limit = static_cast<std::size_t>(state.range(0));
+    std::size_t bytes = findAndRead(root, limit); // warm the page cache
     for (auto _ : state) {
-        bytes = findAndReadAll(root);
+        bytes = findAndRead(root, limit);
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["MB"] = static_cast<double>(bytes) / 1e6;
 }
-BENCHMARK(BM_FindAndReadEveryFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+// 512: each file's header; 0: each file whole.
+BENCHMARK(BM_FindAndReadEveryFile)->Arg(512)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    hoop::bench::RatioReporter reporter({
+        {"search / (find + read each header)", "BM_FinderSearchStitchCriterion/real_time",
+            "BM_FindAndReadEveryFile/512/real_time"},
+        {"search / (find + read each file whole)", "BM_FinderSearchStitchCriterion/real_time",
+            "BM_FindAndReadEveryFile/0/real_time"},
+    });
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

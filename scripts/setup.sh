@@ -10,8 +10,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-l10n-tools
     # OpenGL 1.1 with GLU on Mesa, EGL for offscreen rendering
     libgl-dev libegl-dev libglu1-mesa-dev libgl1-mesa-dri libegl-mesa0 mesa-utils
-    # formats: JPEG, zlib, compound files
-    libjpeg-dev libturbojpeg0-dev zlib1g-dev libgsf-1-dev
+    # formats: JPEG, zlib, compound files, PNG (previews written without Qt)
+    libjpeg-dev libturbojpeg0-dev zlib1g-dev libgsf-1-dev libpng-dev
     # SVG icons (the desktop theme's and the bundled fallbacks)
     libqt6svg6
     # fonts: a CJK face so design names in Chinese draw, and a plain sans face

@@ -1,7 +1,9 @@
 #include "cli/Commands.h"
 
 #include "cli/Args.h"
+#include "cli/DrawingProgram.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace hoop::cli {
@@ -10,12 +12,10 @@ const std::vector<Command>& commands()
 {
     static const std::vector<Command> list = {
         {"info", "describe DST designs as the viewer holds them (one JSON object per file)",
-         runInfo},
-#ifdef HOOP_CLI_SUMMARY
+            runInfo},
         {"summary", "what the finder reads from DST and EMB files, and their previews", runSummary},
-#endif
-#ifdef HOOP_HAVE_RENDER
-        {"render", "save the high-resolution simulation picture of designs as JPEG", runRender},
+#ifdef HOOP_HAVE_DRAWING_PROGRAM
+        {"render", "save the high-resolution simulation picture of designs as JPEG", nullptr},
 #endif
     };
     return list;
@@ -49,7 +49,9 @@ int runHoop(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     for (const Command& c : commands()) {
         if (c.name == name) {
-            return c.run(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
+            const std::vector<std::string> rest(args.begin() + 1, args.end());
+            return c.run != nullptr ? c.run(rest, out, err)
+                                    : execDrawingProgram(c.name, rest, out, err);
         }
     }
     err << "hoop: unknown command '" << name << "'\n";

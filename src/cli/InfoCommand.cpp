@@ -61,7 +61,13 @@ bool describe(const std::string& path, const std::string& codepage, std::ostream
         .field("height", model.height())
         .field("scale", model.scale())
         .field("colorcard", model.colorcard());
-    json.key("rect").beginArray().value(r.Left).value(r.Top).value(r.Right).value(r.Bottom).endArray();
+    json.key("rect")
+        .beginArray()
+        .value(r.Left)
+        .value(r.Top)
+        .value(r.Right)
+        .value(r.Bottom)
+        .endArray();
     json.key("first");
     writePoint(json, model.firstpoint().X, model.firstpoint().Y);
     json.key("last");
@@ -106,8 +112,10 @@ int runInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         err << "hoop info: no file given\n" << kInfoHelp;
         return kExitUsage;
     }
+    // A code page named on the command line is checked at once; the default is opened only
+    // when a colour file's texts need it.
     const std::string codepage = parsed.get("--codepage").value_or(kDefaultCodePage);
-    if (!CodePage(codepage).valid()) {
+    if (parsed.has("--codepage") && !CodePage(codepage).valid()) {
         err << "hoop info: unknown code page '" << codepage << "'\n";
         return kExitUsage;
     }

@@ -1,7 +1,7 @@
 // hoop render: the high-resolution simulation picture of DST designs, as the viewer's save
 // command makes it, on a machine with or without a display.
 #include "cli/Args.h"
-#include "cli/Commands.h"
+#include "cli/DrawCommands.h"
 #include "model/DesignFile.h"
 #include "model/FileBytes.h"
 #include "render/SimulationSave.h"

@@ -3,17 +3,15 @@
 #include "cli/Args.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
-#include "finder/preview/DrawDstPreview.h"
-#include "finder/preview/EmbIconImage.h"
+#include "finder/readers/DstPreviewImage.h"
 #include "finder/readers/DstSummary.h"
 #include "finder/readers/EmbDesignInfo.h"
+#include "finder/readers/EmbIcon.h"
 #include "finder/readers/EmbSummaryInfo.h"
+#include "image/PngFile.h"
 #include "model/ColorFilePath.h"
-#include "render/ImageFile.h"
 
-#include <QImage>
-#include <QPainter>
-
+#include <cctype>
 #include <filesystem>
 #include <ostream>
 #include <vector>
@@ -45,6 +43,7 @@ exit status: 0 when every file was read, 1 when any problem was met, 2 on wrong 
 )";
 
 constexpr int kDstPreviewSize = 196;
+constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 
 std::string upperExtension(const std::string& path)
 {
@@ -70,12 +69,12 @@ void report(JsonWriter& json, Described& d, const char* key, const std::string& 
 }
 
 // Writes DIR/<file name>.png through SaveFile; the error text, or "".
-std::string writePreview(const QImage& image, const std::string& dir, const std::string& file)
+std::string writePreview(const RgbImage& image, const std::string& dir, const std::string& file)
 {
     const std::string path
         = (std::filesystem::path(dir) / (std::filesystem::path(file).filename().string() + ".png"))
               .string();
-    const Status status = writeImageFile(image, path, "PNG");
+    const Status status = writePngFile(image, path);
     return status ? std::string() : status.message;
 }
 
@@ -86,13 +85,12 @@ Described describeDst(const std::string& path, const std::string& previewDir)
     json.beginObject().field("file", path).field("type", "DST");
     TDstSummary s;
     DstPreviewOutcome outcome;
-    QImage preview(kDstPreviewSize, kDstPreviewSize, QImage::Format_RGB32);
-    preview.fill(Qt::white);
+    RgbImage preview;
     if (previewDir.empty()) {
         outcome.file = ReadDstSummary(path, s);
     } else {
-        QPainter painter(&preview);
-        outcome = DrawDstPreview(path, painter, kDstPreviewSize, kDstPreviewSize, true, s);
+        preview = RgbImage(kDstPreviewSize, kDstPreviewSize, kWhite);
+        outcome = drawDstPreview(path, preview, true, s);
     }
     json.field("stitches", s.stitches)
         .field("colors", s.colors)
@@ -125,12 +123,12 @@ Described describeEmb(
     TEmbDesignInfo info;
     const Status status = ReadEmbDesignInfo(path, info);
     tbeizhuinfo texts;
-    QImage picture;
+    RgbImage picture;
     Status textStatus;
     Status pictureStatus;
     if (status) {
         textStatus = ReadEmbSummaryInfo(path, texts, codepage);
-        pictureStatus = ReadEmbIcon(path, picture);
+        pictureStatus = ReadEmbIconPicture(path, picture);
     }
     json.key("stitches");
     if (embStitchesKnown(info)) {
@@ -147,7 +145,7 @@ Described describeEmb(
         .field("author", texts.zuozhe)
         .field("keywords", texts.key)
         .field("comments", texts.beizhu);
-    json.key("preview").beginArray().value(picture.width()).value(picture.height()).endArray();
+    json.key("preview").beginArray().value(picture.width).value(picture.height).endArray();
     // A file without a summary or a preview is normal; one whose summary or preview is
     // damaged is not.
     if (!status) {
@@ -212,7 +210,7 @@ int runSummary(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     const std::string codepageName = parsed.get("--codepage").value_or(kDefaultCodePage);
     const CodePage codepage(codepageName);
-    if (!codepage.valid()) {
+    if (parsed.has("--codepage") && !codepage.valid()) { // the default is opened when used
         err << "hoop summary: unknown code page '" << codepageName << "'\n";
         return kExitUsage;
     }

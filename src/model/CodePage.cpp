@@ -51,6 +51,15 @@ std::string convert(void* handle, std::string_view in, std::string_view replacem
 
 CodePage::CodePage(std::string name)
     : name_(std::move(name))
+{ }
+
+bool CodePage::valid() const
+{
+    std::call_once(opened_, [this] { open(); });
+    return valid_;
+}
+
+void CodePage::open() const
 {
     iconv_t to = openConverter("UTF-8", name_);
     iconv_t from = openConverter(name_ + "//TRANSLIT", "UTF-8");
@@ -81,6 +90,7 @@ CodePage::~CodePage()
 
 std::string CodePage::toUtf8(std::string_view bytes) const
 {
+    std::call_once(opened_, [this] { open(); });
     if (toUtf8_ == nullptr) {
         return std::string(bytes);
     }
@@ -89,6 +99,7 @@ std::string CodePage::toUtf8(std::string_view bytes) const
 
 std::string CodePage::fromUtf8(std::string_view utf8) const
 {
+    std::call_once(opened_, [this] { open(); });
     if (fromUtf8_ == nullptr) {
         return std::string(utf8);
     }

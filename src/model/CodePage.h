@@ -2,6 +2,7 @@
 // Colour-sequence files and EMB summaries hold their texts in such a code page.
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,10 @@ namespace hoop {
 // The code page used when no setting names another: Simplified Chinese (Windows code page 936).
 inline constexpr const char* kDefaultCodePage = "GBK";
 
-class CodePage {
+// The converters are opened on first use (valid() included), once, safely from any thread: a
+// program that never meets a text in the code page never loads iconv's tables.
+class CodePage
+{
 public:
     // `name` is an iconv name ("GBK", "CP1252", "UTF-8"). An unknown name falls back to
     // ISO-8859-1, which maps every byte to a character, and valid() reports false.
@@ -19,7 +23,7 @@ public:
     CodePage(const CodePage&) = delete;
     CodePage& operator=(const CodePage&) = delete;
 
-    bool valid() const { return valid_; }
+    bool valid() const;
     const std::string& name() const { return name_; }
 
     // Bytes in this code page to UTF-8; a byte sequence that is not valid in the code page
@@ -30,10 +34,13 @@ public:
     std::string fromUtf8(std::string_view utf8) const;
 
 private:
+    void open() const;
+
     std::string name_;
-    bool valid_ = false;
-    void* toUtf8_ = nullptr; // iconv_t
-    void* fromUtf8_ = nullptr;
+    mutable std::once_flag opened_;
+    mutable bool valid_ = false;
+    mutable void* toUtf8_ = nullptr; // iconv_t
+    mutable void* fromUtf8_ = nullptr;
 };
 
 } // namespace hoop

@@ -1,7 +1,7 @@
 #include "finder/search/FinderSearch.h"
+#include "finder/readers/TStructuredStorage.h"
 #include "finder/search/BoundText.h"
 #include "finder/search/FolderScan.h"
-#include "finder/readers/TStructuredStorage.h"
 
 #include "support/DesignFiles.h"
 #include "support/TempDir.h"
@@ -111,8 +111,8 @@ TEST(FolderScan, SpecialFilesAreNeitherListedNorWaitedOn)
     ASSERT_EQ(::mkfifo(dir.file("pipe.dst").c_str(), 0600), 0);
     ASSERT_EQ(::mkfifo(dir.file("pipe.emb").c_str(), 0600), 0);
     touch(dir.file("real.dst"));
-    EXPECT_EQ(names(scanFolder(dir.path().string(), FinderCriteria {})),
-              (std::vector<std::string> {"real.dst"}));
+    EXPECT_EQ(names(scanFolder(dir.path().string(), FinderCriteria{})),
+        (std::vector<std::string>{"real.dst"}));
     TDstSummary dst;
     EXPECT_EQ(ReadDstSummary(dir.file("pipe.dst"), dst).code, Status::Code::Unreadable);
     TEmbDesignInfo emb;
@@ -228,6 +228,32 @@ TEST_F(Search, UnreadableFilesAreJudgedOnZeroValues)
     FinderCriteria c;
     c.stitches = {true, 0, 0};
     EXPECT_EQ(search(c), (std::vector<std::string>{"plain.emb", "short.dst"}));
+}
+
+// A search that judges DST files by their stitch count alone takes the count from the size
+// without reading the records: it must keep exactly the files a full read keeps.
+TEST_F(Search, StitchCountsFromTheSizeMatchAFullRead)
+{
+    test::writeFile(dir_.file("empty.dst"), {});
+    test::writeFile(dir_.file("s522.dst"), test::Bytes(522, 0));
+    test::writeFile(dir_.file("s523.dst"), test::Bytes(523, 0));
+    test::writeFile(dir_.file("s524.dst"), test::Bytes(524, 0xFF)); // any bytes count
+    test::writeDstWithStitches(dir_.file("real.dst"), 40);
+    ASSERT_EQ(::symlink(dir_.file("real.dst").c_str(), dir_.file("link.dst").c_str()), 0);
+    SearchHooks fullRead;
+    fullRead.readers.dstStitches = ReadDstSummary;
+    for (const auto& [min, max] : {std::pair{0, 0}, {1, 1}, {2, 2}, {3, 40}, {41, 41}, {0, 1000}}) {
+        FinderCriteria c;
+        c.emb = false;
+        c.stitches = {true, min, max};
+        const std::vector<std::string> fromSize = search(c);
+        EXPECT_EQ(fromSize, search(c, fullRead)) << min << " .. " << max;
+        c.colors = {true, 0, 1000}; // now every DST file is read whole
+        EXPECT_EQ(fromSize, search(c)) << min << " .. " << max;
+    }
+    FinderCriteria c;
+    c.stitches = {true, 2, 2};
+    EXPECT_EQ(search(c), (std::vector<std::string>{"s523.dst", "s524.dst"}));
 }
 
 int g_reads = 0;

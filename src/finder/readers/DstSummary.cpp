@@ -4,8 +4,20 @@
 #include "model/FileBytes.h"
 
 #include <algorithm>
+#include <unistd.h>
 
 namespace hoop {
+
+namespace {
+
+Status tooShort(std::size_t size)
+{
+    return Status::error(Status::Code::TooShort,
+        "file is too short to hold a design (" + std::to_string(size)
+            + " bytes; at least 523 are needed)");
+}
+
+} // namespace
 
 std::size_t dstSummaryRecordCount(std::size_t size)
 {
@@ -19,9 +31,7 @@ Status readDstSummary(std::span<const std::uint8_t> bytes, TDstSummary& out, Dst
         *extent = {};
     }
     if (bytes.size() < kDstMinimumSize) {
-        return Status::error(Status::Code::TooShort,
-            "file is too short to hold a design (" + std::to_string(bytes.size())
-                + " bytes; at least 523 are needed)");
+        return tooShort(bytes.size());
     }
     if (bytes.size() > kMaxDstSummaryFileSize) {
         return Status::error(Status::Code::TooLarge, "file is too large for a design");
@@ -75,6 +85,23 @@ Status ReadDstSummary(const std::string& filename, TDstSummary& out)
         return s;
     }
     return readDstSummary(file.bytes(), out);
+}
+
+Status ReadDstStitchCount(const std::string& filename, TDstSummary& out)
+{
+    out = {};
+    int fd = -1;
+    std::uint64_t size = 0;
+    if (Status s = openRegularFile(filename, kMaxDstSummaryFileSize, fd, size); !s) {
+        return s;
+    }
+    ::close(fd);
+    if (size < kDstMinimumSize) {
+        return tooShort(static_cast<std::size_t>(size));
+    }
+    out.stitches
+        = static_cast<std::int32_t>(dstSummaryRecordCount(static_cast<std::size_t>(size)) + 1);
+    return Status::ok();
 }
 
 } // namespace hoop

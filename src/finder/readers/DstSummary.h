@@ -54,4 +54,10 @@ Status readDstSummary(
 // and a Status that says why.
 Status ReadDstSummary(const std::string& filename, TDstSummary& out);
 
+// The stitch count alone: the finder's count follows from the file's size, so the file is
+// opened and measured but not read. `out` is all zero except `stitches`, which is what
+// ReadDstSummary gives for the same file; a file it refuses before reading (missing,
+// unreadable, not a regular file, too large, too short) gives the same Status and zero.
+Status ReadDstStitchCount(const std::string& filename, TDstSummary& out);
+
 } // namespace hoop

@@ -2,6 +2,7 @@
 
 #include "finder/readers/LittleEndian.h"
 #include "finder/readers/TStructuredStorage.h"
+#include "image/BmpFile.h"
 
 #include <zlib.h>
 
@@ -90,10 +91,30 @@ Status ReadEmbIconData(const std::string& filename, std::vector<std::uint8_t>& b
 {
     bitmap.clear();
     std::vector<std::uint8_t> stream;
-    if (Status s = TStructuredStorage::ReadStream(filename, kEmbIconStream, stream, kMaxEmbIconSize + 4096u); !s) {
+    if (Status s
+        = TStructuredStorage::ReadStream(filename, kEmbIconStream, stream, kMaxEmbIconSize + 4096u);
+        !s) {
         return s;
     }
     return inflateEmbIcon(stream, bitmap);
+}
+
+Status decodeEmbIconBitmap(std::span<const std::uint8_t> bmp, RgbImage& picture)
+{
+    Status s = decodeBmp(bmp, picture, {kMaxEmbIconSide, kMaxEmbIconPixels});
+    if (!s) {
+        s.message = "preview picture: " + s.message;
+    }
+    return s;
+}
+
+Status ReadEmbIconPicture(const std::string& filename, RgbImage& picture)
+{
+    std::vector<std::uint8_t> bmp;
+    if (Status s = ReadEmbIconData(filename, bmp); !s) {
+        return s;
+    }
+    return decodeEmbIconBitmap(bmp, picture);
 }
 
 } // namespace hoop

@@ -1,15 +1,12 @@
 #include "finder/readers/TStructuredStorage.h"
 
+#include "finder/readers/GsfLibrary.h"
+
 #include <gsf/gsf-infile-impl.h>
-#include <gsf/gsf-infile-msole.h>
-#include <gsf/gsf-infile.h>
-#include <gsf/gsf-input-memory.h>
-#include <gsf/gsf-utils.h>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <mutex>
 #include <unistd.h>
 
 namespace hoop {
@@ -17,24 +14,6 @@ namespace hoop {
 namespace {
 
 constexpr std::array<std::uint8_t, 8> kSignature = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
-
-void dropLogMessage(const gchar*, GLogLevelFlags, const gchar*, gpointer) { }
-
-// libgsf reports damaged files through GLib warnings and criticals on stderr. A damaged file
-// is ordinary input here and is reported through Status, so its messages are dropped. Only
-// libgsf's own log domains are touched.
-void prepareGsf()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        gsf_init();
-        const auto levels = static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING
-            | G_LOG_LEVEL_MESSAGE | G_LOG_LEVEL_INFO | G_LOG_LEVEL_DEBUG);
-        for (const char* domain : {"libgsf", "libgsf:msole"}) {
-            g_log_set_handler(domain, levels, dropLogMessage, nullptr);
-        }
-    });
-}
 
 bool hasSignature(int fd)
 {
@@ -46,9 +25,10 @@ bool hasSignature(int fd)
 // The child called exactly `name`, or null. Asks the storage's class directly, so that a
 // damaged directory or allocation table comes back as an error value: the public
 // gsf_infile_child_by_name turns it into a GLib warning in the default log domain.
-GsfInput* childByName(GsfInfile* storage, const char* name)
+GsfInput* childByName(const GsfLibrary& gsf, GsfInfile* storage, const char* name)
 {
-    auto* klass = G_TYPE_INSTANCE_GET_CLASS(storage, GSF_INFILE_TYPE, GsfInfileClass);
+    auto* klass
+        = reinterpret_cast<GsfInfileClass*>(reinterpret_cast<GTypeInstance*>(storage)->g_class);
     GError* error = nullptr;
     GsfInput* child = nullptr;
     if (klass->child_by_name != nullptr) {
@@ -63,9 +43,9 @@ GsfInput* childByName(GsfInfile* storage, const char* name)
         }
     }
     if (error != nullptr) {
-        g_error_free(error);
+        gsf.errorFree(error);
         if (child != nullptr) {
-            g_object_unref(G_OBJECT(child));
+            gsf.objectUnref(child);
         }
         return nullptr;
     }
@@ -91,10 +71,7 @@ Status notCompound()
 
 } // namespace
 
-TStructuredStorage::TStructuredStorage()
-{
-    prepareGsf();
-}
+TStructuredStorage::TStructuredStorage() = default;
 
 TStructuredStorage::~TStructuredStorage()
 {
@@ -104,7 +81,7 @@ TStructuredStorage::~TStructuredStorage()
 void TStructuredStorage::release()
 {
     if (StorageFile != nullptr) {
-        g_object_unref(G_OBJECT(StorageFile));
+        gsf_->objectUnref(StorageFile);
         StorageFile = nullptr;
     }
     file_ = FileBytes(); // after the storage that reads from it
@@ -125,18 +102,18 @@ bool TStructuredStorage::IsStorageFile(const std::string& filename)
 Status TStructuredStorage::openInput(void* input)
 {
     GError* error = nullptr;
-    GsfInfile* root = gsf_infile_msole_new(static_cast<GsfInput*>(input), &error);
-    g_object_unref(G_OBJECT(input));
+    GsfInfile* root = gsf_->infileMsoleNew(static_cast<GsfInput*>(input), &error);
+    gsf_->objectUnref(input);
     if (root == nullptr) {
         std::string message = "damaged compound file";
         if (error != nullptr) {
             message += std::string(" (") + error->message + ")";
-            g_error_free(error);
+            gsf_->errorFree(error);
         }
         return Status::error(Status::Code::BadData, message);
     }
     if (error != nullptr) {
-        g_error_free(error);
+        gsf_->errorFree(error);
     }
     StorageFile = root;
     return Status::ok();
@@ -154,15 +131,20 @@ Status TStructuredStorage::OpenStorageFile(const std::string& filename)
 Status TStructuredStorage::OpenStorageData(std::span<const std::uint8_t> bytes)
 {
     if (StorageFile != nullptr) {
-        g_object_unref(G_OBJECT(StorageFile));
+        gsf_->objectUnref(StorageFile);
         StorageFile = nullptr;
     }
     if (bytes.size() < kSignature.size()
         || !std::equal(kSignature.begin(), kSignature.end(), bytes.begin())) {
         return notCompound();
     }
+    std::string why;
+    gsf_ = gsfLibrary(why);
+    if (gsf_ == nullptr) {
+        return Status::error(Status::Code::Unreadable, why);
+    }
     GsfInput* input
-        = gsf_input_memory_new(bytes.data(), static_cast<gsf_off_t>(bytes.size()), FALSE);
+        = gsf_->inputMemoryNew(bytes.data(), static_cast<gsf_off_t>(bytes.size()), FALSE);
     if (input == nullptr) {
         return Status::error(Status::Code::Unreadable, "cannot read the data");
     }
@@ -176,17 +158,19 @@ Status TStructuredStorage::OpenStream(
     if (StorageFile == nullptr) {
         return Status::error(Status::Code::NotFound, "no compound file is open");
     }
-    GsfInput* stream = childByName(static_cast<GsfInfile*>(StorageFile), name.c_str());
+    const GsfLibrary& gsf = *gsf_;
+    GsfInput* stream = childByName(gsf, static_cast<GsfInfile*>(StorageFile), name.c_str());
     if (stream == nullptr) {
         return Status::error(
             Status::Code::NotFound, "the file has no readable stream \"" + printable(name) + "\"");
     }
     Status status = Status::ok();
-    const gsf_off_t size = gsf_input_size(stream);
+    const gsf_off_t size = gsf.inputSize(stream);
     if (size < 0 || static_cast<std::uint64_t>(size) > maxSize) {
         status = Status::error(Status::Code::TooLarge,
             "stream \"" + printable(name) + "\" is too large (" + std::to_string(size) + " bytes)");
-    } else if (GSF_IS_INFILE(stream) && gsf_infile_num_children(GSF_INFILE(stream)) >= 0) {
+    } else if (gsf.isInfile(stream)
+        && gsf.infileNumChildren(reinterpret_cast<GsfInfile*>(stream)) >= 0) {
         status = Status::error(
             Status::Code::BadData, "\"" + printable(name) + "\" is a storage, not a stream");
     } else {
@@ -194,7 +178,7 @@ Status TStructuredStorage::OpenStream(
         constexpr std::size_t kChunk = 64 * 1024;
         for (std::size_t done = 0; done < contents.size();) {
             const std::size_t n = std::min(kChunk, contents.size() - done);
-            if (gsf_input_read(stream, n, contents.data() + done) == nullptr) {
+            if (gsf.inputRead(stream, n, contents.data() + done) == nullptr) {
                 status = Status::error(Status::Code::Truncated,
                     "stream \"" + printable(name) + "\" ends before its declared size");
                 contents.clear();
@@ -203,7 +187,7 @@ Status TStructuredStorage::OpenStream(
             done += n;
         }
     }
-    g_object_unref(G_OBJECT(stream));
+    gsf.objectUnref(stream);
     return status;
 }
 

@@ -1,6 +1,7 @@
 // A compound file (OLE structured storage: a small file system of named streams inside one
 // file) opened read-only, with its root-level streams read whole into memory. A thin wrapper
-// on libgsf; make one per read, open the file, copy the stream you need, let it go.
+// on libgsf (loaded on first use, GsfLibrary.h); make one per read, open the file, copy the
+// stream you need, let it go.
 #pragma once
 
 #include "model/FileBytes.h"
@@ -13,6 +14,8 @@
 #include <vector>
 
 namespace hoop {
+
+struct GsfLibrary;
 
 class TStructuredStorage
 {
@@ -60,6 +63,7 @@ private:
     void release();
 
     FileBytes file_; // the bytes of a file opened with OpenStorageFile
+    const GsfLibrary* gsf_ = nullptr; // loaded by the first open of a compound file
     void* StorageFile = nullptr; // GsfInfile* of the root storage
 };
 

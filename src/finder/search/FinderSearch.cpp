@@ -5,7 +5,7 @@
 namespace hoop {
 
 Tfileoption readFileOption(const std::string& path, bool withTexts, const CodePage& codepage,
-    const SearchReaders& readers, std::int32_t* sequins)
+    const SearchReaders& readers, std::int32_t* sequins, bool dstStitchesOnly)
 {
     Tfileoption o;
     o.filepath = path;
@@ -31,7 +31,7 @@ Tfileoption readFileOption(const std::string& path, bool withTexts, const CodePa
         o.isliang = true;
     } else if (o.fileext == ".DST") {
         TDstSummary summary;
-        readers.dst(path, summary);
+        (dstStitchesOnly ? readers.dstStitches : readers.dst)(path, summary);
         o.stitches = summary.stitches;
         o.color = summary.colors;
         o.width = static_cast<float>(summary.width);
@@ -64,6 +64,9 @@ SearchOutcome runSearch(const std::string& folder, const FinderCriteria& criteri
         return outcome;
     }
     const bool withTexts = criteria.keyword.on || criteria.comment.on;
+    // The texts are EMB-only, so DST files need their records only for these.
+    const bool dstStitchesOnly
+        = !(criteria.colors.on || criteria.width.on || criteria.height.on || criteria.sequins);
     for (std::size_t m = 0; m < candidates.size(); ++m) {
         if (hooks.progress) {
             hooks.progress(m, candidates.size());
@@ -80,7 +83,7 @@ SearchOutcome runSearch(const std::string& folder, const FinderCriteria& criteri
         }
         std::int32_t sequins = 0;
         const Tfileoption option
-            = readFileOption(path, withTexts, codepage, hooks.readers, &sequins);
+            = readFileOption(path, withTexts, codepage, hooks.readers, &sequins, dstStitchesOnly);
         if (criteria.sequins && sequins == 0) {
             continue;
         }

@@ -23,6 +23,8 @@ struct SearchReaders
     Status (*dst)(const std::string&, TDstSummary&) = ReadDstSummary;
     Status (*embDesign)(const std::string&, TEmbDesignInfo&) = ReadEmbDesignInfo;
     Status (*embSummary)(const std::string&, tbeizhuinfo&, const CodePage&) = ReadEmbSummaryInfo;
+    // A DST file's stitch count alone, for searches that judge DST files by nothing else.
+    Status (*dstStitches)(const std::string&, TDstSummary&) = ReadDstStitchCount;
 };
 
 struct SearchHooks
@@ -43,10 +45,12 @@ struct SearchOutcome
     std::vector<std::string> results; // full paths, in the order found
 };
 
-// Takes the summary of one candidate. An EMB file's texts are read only when `withTexts`.
+// Takes the summary of one candidate. An EMB file's texts are read only when `withTexts`; a
+// DST file gives only its stitch count (from its size, unread) when `dstStitchesOnly`.
 // Files that cannot be read give zero values.
 Tfileoption readFileOption(const std::string& path, bool withTexts, const CodePage& codepage,
-    const SearchReaders& readers = {}, std::int32_t* sequins = nullptr);
+    const SearchReaders& readers = {}, std::int32_t* sequins = nullptr,
+    bool dstStitchesOnly = false);
 
 SearchOutcome runSearch(const std::string& folder, const FinderCriteria& criteria,
     const CodePage& codepage, const SearchHooks& hooks = {});

@@ -1,0 +1,99 @@
+// `hoop info` and `hoop summary` on a small design as whole processes (started, run, waited
+// for), next to dst_start_probe, a plain C program that reads and decodes the same file and
+// prints one line: what a script calling the tool once per file pays. Every run starts the
+// program afresh with posix_spawn (no shell), output to /dev/null. Unless told otherwise the
+// run takes 10 repetitions of each, interleaved at random so that the load of a shared
+// machine falls on all of them alike, and the ratios compare medians:
+//
+//   build/release/bin/bench_startup [--benchmark_repetitions=N]
+#include "RatioReporter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+const char* const kDesign = HOOP_TEST_DATA "/Star.DST";
+
+// Starts `argv` with its output thrown away and waits for it; false unless it exits 0.
+bool runProcess(std::vector<std::string> args)
+{
+    std::vector<char*> argv;
+    for (std::string& a : args) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        return false;
+    }
+    int status = 0;
+    return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void runEach(benchmark::State& state, const std::vector<std::string>& args)
+{
+    for (auto _ : state) {
+        if (!runProcess(args)) {
+            state.SkipWithError(("cannot run " + args.front()).c_str());
+            break;
+        }
+    }
+}
+
+void BM_ProbeProcess(benchmark::State& state)
+{
+    runEach(state, {HOOP_START_PROBE, kDesign});
+}
+BENCHMARK(BM_ProbeProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_HoopInfoProcess(benchmark::State& state)
+{
+    runEach(state, {HOOP_PROGRAM, "info", kDesign});
+}
+BENCHMARK(BM_HoopInfoProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_HoopSummaryProcess(benchmark::State& state)
+{
+    runEach(state, {HOOP_PROGRAM, "summary", kDesign});
+}
+BENCHMARK(BM_HoopSummaryProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Defaults first: flags given on the command line come later and win.
+    std::vector<char*> args = {argv[0]};
+    std::string repetitions = "--benchmark_repetitions=10";
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    std::string aggregates = "--benchmark_report_aggregates_only=true";
+    args.insert(args.end(), {repetitions.data(), interleave.data(), aggregates.data()});
+    args.insert(args.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) {
+        return 1;
+    }
+    hoop::bench::RatioReporter reporter({
+        {"hoop info / probe", "BM_HoopInfoProcess/real_time", "BM_ProbeProcess/real_time"},
+        {"hoop summary / probe", "BM_HoopSummaryProcess/real_time", "BM_ProbeProcess/real_time"},
+    });
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,42 @@
+#include "cli/DrawCommands.h"
+
+#include "cli/Args.h"
+#include "cli/Commands.h"
+
+#include <ostream>
+
+namespace hoop::cli {
+
+namespace {
+
+struct DrawCommand
+{
+    std::string_view name;
+    CommandFunction run;
+};
+
+constexpr DrawCommand kDrawCommands[] = {
+    {"render", runRender},
+};
+
+} // namespace
+
+int runHoopDraw(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    if (!args.empty()) {
+        for (const DrawCommand& c : kDrawCommands) {
+            if (c.name == args.front()) {
+                return c.run(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
+            }
+        }
+    }
+    err << "hoop-draw runs the drawing commands of hoop; call them as 'hoop COMMAND'.\n"
+           "usage: hoop-draw COMMAND [OPTIONS] FILE...\n\ncommands:";
+    for (const DrawCommand& c : kDrawCommands) {
+        err << " " << c.name;
+    }
+    err << "\n";
+    return kExitUsage;
+}
+
+} // namespace hoop::cli

@@ -1,0 +1,10 @@
+#include "cli/DrawCommands.h"
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    std::ios::sync_with_stdio(false);
+    return hoop::cli::runHoopDraw(
+        std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+}
