@@ -5,6 +5,10 @@
 #include "app/ExternalPrograms.h"
 #include "app/MainWindow.h"
 #include "settings/ConfigReader.h"
+#include "settings/EditorProgram.h"
+#include "settings/ui/AboutWindow.h"
+#include "settings/ui/FabricChooser.h"
+#include "settings/ui/SettingsDialog.h"
 #include "view/Thoopscope.h"
 
 #include <QApplication>
@@ -67,11 +71,14 @@ void MainWindow::run(Command command)
         return editDesign();
     case Command::HomePage:
         return openHomePage();
-    case Command::SlowDisplay:
-    case Command::Fabric:
-    case Command::Print:
     case Command::Settings:
+        return settingsDialog_->open();
     case Command::About:
+        return about_->open();
+    case Command::Fabric:
+        return fabricChooser_->open();
+    case Command::SlowDisplay:
+    case Command::Print:
         // Their windows come later; the buttons are disabled, and a key does what a click
         // on a disabled button does.
         return;
@@ -154,8 +161,14 @@ void MainWindow::copyToClipboard()
 
 void MainWindow::editDesign()
 {
-    if (!QFileInfo(editorPath_).isFile()) {
-        QMessageBox::information(this, windowTitle(), tr("未找到编辑软件，请先设置"));
+    const EditorProgram editor = findEditor(editorPath());
+    if (!editor.found()) {
+        // Then the settings dialog, where the editor is set.
+        auto* box = new QMessageBox(QMessageBox::Information, windowTitle(),
+            tr("未找到编辑软件，请先设置"), QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        connect(box, &QMessageBox::finished, settingsDialog_, &QDialog::open);
+        box->open();
         return;
     }
     if (!current_.open()) {
@@ -166,8 +179,8 @@ void MainWindow::editDesign()
     if (file.isEmpty()) {
         file = current_.file();
     }
-    if (!file.isEmpty() && !startProgram(editorPath_, {file})) {
-        warn(tr("The editor %1 could not be started.").arg(editorPath_));
+    if (!file.isEmpty() && !startProgram(editor.path, {file})) {
+        warn(tr("The editor %1 could not be started.").arg(editor.path));
     }
 }
 

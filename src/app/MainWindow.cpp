@@ -10,6 +10,8 @@
 #include "settings/ConfigReader.h"
 #include "settings/ConfigWriter.h"
 #include "settings/StartupConfig.h"
+#include "settings/ui/FabricChooser.h"
+#include "settings/ui/SettingsDialog.h"
 #include "view/Thoopscope.h"
 #include "view/ViewHost.h"
 
@@ -47,6 +49,9 @@ MainWindow::MainWindow(AppPaths paths, ProgramSettings settings, QWidget* parent
     , progress_(new QLabel)
     , problem_(new QLabel(view_))
     , leaveFullScreen_(new QAction(this))
+    , settingsDialog_(nullptr)
+    , about_(nullptr)
+    , fabricChooser_(nullptr)
 {
     setWindowTitle(kViewerTitle);
     setAcceptDrops(true);
@@ -58,11 +63,11 @@ MainWindow::MainWindow(AppPaths paths, ProgramSettings settings, QWidget* parent
     buildLayout();
     buildColourPanel();
     connectBrowser();
+    createSettingsWindows();
 
     // Saving waits for a design; the commands of windows this program does not have yet stay
     // disabled.
-    for (Command c : {Command::SavePicture, Command::Print, Command::SlowDisplay, Command::Fabric,
-             Command::Settings, Command::About}) {
+    for (Command c : {Command::SavePicture, Command::Print, Command::SlowDisplay}) {
         commands_->setEnabled(c, false);
     }
     connect(commands_, &CommandBar::triggered, this, &MainWindow::run);
@@ -285,7 +290,7 @@ void MainWindow::applyConfig()
 {
     const StartupConfig config = loadconfig(paths_.configFile());
     if (config.present) {
-        editorPath_ = config.editor;
+        settingsDialog_->setEditorPath(config.editor);
     }
     if (config.backcolor) {
         view_->setbackcolor(*config.backcolor);
@@ -305,6 +310,10 @@ void MainWindow::applyConfig()
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setObjectName(QStringLiteral("configError"));
         box->open();
+    }
+    if (!savedFabricApplied_) {
+        savedFabricApplied_ = true;
+        applySavedFabric();
     }
 }
 

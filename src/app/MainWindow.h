@@ -27,9 +27,12 @@ namespace hoop {
 // The viewer's title, and its main window's caption while no design is shown.
 inline const QString kViewerTitle = QStringLiteral("Hoopscope v4.0");
 
+class AboutWindow;
 class ColourPanel;
 class CommandBar;
 class DesignBrowser;
+class FabricChooser;
+class SettingsDialog;
 class DesignListing;
 class Thoopscope;
 class ViewHost;
@@ -79,8 +82,12 @@ public:
     QRectF designRect() const;
     // The wheel-zoom hit rectangle: the view's design rectangle when last refreshed.
     QRectF gunrect() const { return gunrect_; }
-    // The editor path config.ini gave when the window was last shown.
-    const QString& editorPath() const { return editorPath_; }
+    // The editor path as the settings dialog's path box holds it: what config.ini gave when
+    // the window was last shown, or what the user typed since, saved or not.
+    QString editorPath() const;
+    SettingsDialog* settingsDialog() const { return settingsDialog_; }
+    AboutWindow* aboutWindow() const { return about_; }
+    FabricChooser* fabricChooser() const { return fabricChooser_; }
     // What the empty view says about the last design that could not be shown; "" when a
     // design is shown.
     QString problemText() const;
@@ -108,6 +115,9 @@ private:
     // A problem shown in the status bar and, while no design is shown, in the view.
     void tell(const QString& text);
     void applyConfig();
+    // The fabric config.ini says to show, applied to the view and the chooser (first showing).
+    void applySavedFabric();
+    void createSettingsWindows();
     void showSummary();
     void enterBrowser();
     void leaveBrowser(bool fit);
@@ -141,7 +151,6 @@ private:
     AppPaths paths_;
     ProgramSettings settings_;
     CurrentDesign current_;
-    QString editorPath_;
 
     Thoopscope* view_;
     ViewHost* viewHost_; // the view, or a message where OpenGL cannot be had
@@ -155,6 +164,10 @@ private:
     QLabel* progress_;
     QLabel* problem_; // over the empty view: why nothing is shown
     QAction* leaveFullScreen_;
+    SettingsDialog* settingsDialog_;
+    AboutWindow* about_;
+    FabricChooser* fabricChooser_;
+    bool savedFabricApplied_ = false;
     Qt::WindowStates stateBeforeFullScreen_;
 
     // pos1 and boo: where a drag of the design started, and whether one is under way.

@@ -5,6 +5,8 @@
 #include "settings/StartupConfig.h"
 #include "settings/core/IniValues.h"
 
+#include "ConfigFile.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -13,28 +15,7 @@
 #include <string>
 
 using namespace hoop;
-
-namespace {
-
-struct ConfigFile
-{
-    QTemporaryDir dir;
-    std::string path = dir.filePath(QStringLiteral("config.ini")).toStdString();
-
-    void write(const QByteArray& text)
-    {
-        QFile f(QString::fromStdString(path));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
-    QByteArray read() const
-    {
-        QFile f(QString::fromStdString(path));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-};
-
-} // namespace
+using hooptest::ConfigFile;
 
 TEST(Config, ColourAndFlagRoundTrip)
 {

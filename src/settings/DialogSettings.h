@@ -1,0 +1,73 @@
+// The values the settings dialog edits (sections general and sequin of config.ini): what the
+// dialog reads when shown, the rule a save must pass, and the save itself. Plain functions; the
+// dialog only moves values between these and its controls.
+#pragma once
+
+#include "model/Status.h"
+#include "settings/core/FabricFiles.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hoop {
+
+// The dialog's values, starting at its designed ones.
+struct DialogSettings
+{
+    QString editor;
+    bool isfabric = false;
+    QString fabricname;
+    std::uint32_t fabriccolor = 0xFFFFFF;
+    std::uint32_t backcolor = 0xEEEEEE;
+    QString size1 = QStringLiteral("5"); // outer sequin diameter, mm, as typed
+    QString size2 = QStringLiteral("1.5"); // inner (hole) diameter, mm, as typed
+    std::uint32_t sequincolor = 0xB4B4B4;
+};
+
+// What config.ini gives the dialog. Every value is read, whatever the Fabrics folder holds; a
+// value is set only where the file has a non-empty value that reads, and each one that does
+// not read is named in `errors` while the others are still read.
+struct DialogConfig
+{
+    bool present = false; // config.ini exists (and could be read)
+    QString editor; // applied whenever the file is present, also when empty
+    std::optional<bool> isfabric;
+    std::optional<QString> fabricname; // only a name of the fabric listing
+    std::optional<std::uint32_t> fabriccolor;
+    std::optional<std::uint32_t> backcolor;
+    std::optional<QString> size1;
+    std::optional<QString> size2;
+    std::optional<std::uint32_t> sequincolor;
+    QStringList errors;
+
+    // Puts what was read over `values`; values not read stay as they are.
+    void applyTo(DialogSettings& values) const;
+};
+
+DialogConfig readDialogConfig(const std::string& configPath, const std::vector<FabricFile>& fabrics,
+    const QLocale& locale = QLocale());
+
+// The largest sequin diameter a save accepts, in millimetres.
+inline constexpr double kMaxSequinMillimetres = 100;
+
+// Why a sequin diameter typed as `text` cannot be saved under `key` ("size1"), as a sentence;
+// "" when it is a finite number above 0 and at most kMaxSequinMillimetres.
+QString sequinSizeProblem(const QString& text, const char* key, const QLocale& locale);
+
+// Why `values` cannot be saved, one sentence per fault; empty when they can. The sequin sizes
+// must pass sequinSizeProblem; a fabric name must be empty or one of `fabrics`.
+QStringList checkDialogSettings(
+    const DialogSettings& values, const std::vector<FabricFile>& fabrics, const QLocale& locale);
+
+// Writes the values in the dialog's order (editor, isfabric, fabricname, fabriccolor,
+// backcolor, size1, size2, sequincolor) in one replacement of the file; every other line of
+// the file stays. A failure names the file and leaves it as it was.
+Status saveDialogSettings(const std::string& configPath, const DialogSettings& values);
+
+} // namespace hoop
