@@ -1,7 +1,7 @@
 #include "app/ColourPanel.h"
 
+#include "app/CaptionSwatch.h"
 #include "app/ChartBox.h"
-#include "app/ColourSwatch.h"
 #include "app/PortalColourPicker.h"
 #include "app/ScreenColourPicker.h"
 #include "app/ThreadGrid.h"
@@ -53,9 +53,9 @@ ColourPanel::ColourPanel(Thoopscope* view, AppPaths paths, std::string codePage,
     , chart_(new ChartBox(codePage_))
     , palette_(new ThreadGrid(tr("线色")))
     , sequence_(new ThreadGrid(tr("换色")))
-    , target_(new ColourSwatch(QStringLiteral("1"), kSilver))
-    , match_(new ColourSwatch(QStringLiteral("2"), 0xEEEEEE))
-    , background_(new ColourSwatch(QStringLiteral("BG"), kSilver))
+    , target_(new CaptionSwatch(QStringLiteral("1"), kSilver))
+    , match_(new CaptionSwatch(QStringLiteral("2"), 0xEEEEEE))
+    , background_(new CaptionSwatch(QStringLiteral("BG"), kSilver))
     , hideWhilePicking_(new QCheckBox(tr("取色时隐藏")))
     , pickButton_(new QToolButton)
     , save_(new QAction(
@@ -89,7 +89,7 @@ ColourPanel::ColourPanel(Thoopscope* view, AppPaths paths, std::string codePage,
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(split);
 
-    connect(chart_, &ChartBox::threadSelected, match_, &ColourSwatch::setColor);
+    connect(chart_, &ChartBox::threadSelected, match_, &CaptionSwatch::setColor);
     connect(chart_, &ChartBox::threadChosen, this, [this](const ThreadEntry& thread) {
         const int row = palette_->selectedRow();
         palette_->setThreadAt(row, {thread.color, thread.code});
@@ -103,14 +103,14 @@ ColourPanel::ColourPanel(Thoopscope* view, AppPaths paths, std::string codePage,
             writer.save();
         }
     });
-    connect(target_, &ColourSwatch::activated, this,
+    connect(target_, &CaptionSwatch::activated, this,
         [this] { palette_->setColorAt(palette_->selectedRow(), target_->color()); });
-    connect(background_, &ColourSwatch::activated, this, &ColourPanel::chooseBackground);
+    connect(background_, &CaptionSwatch::activated, this, &ColourPanel::chooseBackground);
     connect(palette_, &QTableWidget::cellDoubleClicked, this, &ColourPanel::assignPaletteRow);
     connect(
         palette_, &QWidget::customContextMenuRequested, this, &ColourPanel::choosePaletteColour);
     connect(sequence_, &ThreadGrid::nameEdited, this, &ColourPanel::sequenceNameEdited);
-    connect(picker_, &ScreenColourPicker::picked, target_, &ColourSwatch::setColor);
+    connect(picker_, &ScreenColourPicker::picked, target_, &CaptionSwatch::setColor);
     connect(picker_, &ScreenColourPicker::failed, this, &ColourPanel::warn);
     connect(save_, &QAction::triggered, this, &ColourPanel::saveSequence);
     connect(import_, &QAction::triggered, this, &ColourPanel::importEdr);

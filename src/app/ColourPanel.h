@@ -21,7 +21,7 @@ class QToolButton;
 namespace hoop {
 
 class ChartBox;
-class ColourSwatch;
+class CaptionSwatch;
 class PortalColourPicker;
 class ScreenColourPicker;
 class Thoopscope;
@@ -52,9 +52,9 @@ public:
     ChartBox* chartBox() const { return chart_; }
     ThreadGrid* palette() const { return palette_; }
     ThreadGrid* sequence() const { return sequence_; }
-    ColourSwatch* targetSwatch() const { return target_; }
-    ColourSwatch* matchSwatch() const { return match_; }
-    ColourSwatch* backgroundSwatch() const { return background_; }
+    CaptionSwatch* targetSwatch() const { return target_; }
+    CaptionSwatch* matchSwatch() const { return match_; }
+    CaptionSwatch* backgroundSwatch() const { return background_; }
     ScreenColourPicker* picker() const { return picker_; }
     QAction* saveAction() const { return save_; }
     QAction* importAction() const { return import_; }
@@ -84,9 +84,9 @@ private:
     ChartBox* chart_;
     ThreadGrid* palette_;
     ThreadGrid* sequence_;
-    ColourSwatch* target_;
-    ColourSwatch* match_;
-    ColourSwatch* background_;
+    CaptionSwatch* target_;
+    CaptionSwatch* match_;
+    CaptionSwatch* background_;
     QCheckBox* hideWhilePicking_;
     QToolButton* pickButton_;
     QAction* save_;

@@ -3,9 +3,9 @@
 // typed into its fields, and the background swatch.
 #include "WindowFixture.h"
 
+#include "app/CaptionSwatch.h"
 #include "app/ChartBox.h"
 #include "app/ColourPanel.h"
-#include "app/ColourSwatch.h"
 #include "app/ScreenColourPicker.h"
 #include "app/ThreadGrid.h"
 #include "model/Tembs.h"
@@ -35,7 +35,8 @@ constexpr std::uint32_t rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b)
 // must close its window). A modal window beyond those is closed, so a test fails instead of
 // hanging. Returns how many modal windows were shown. The answers come from a timer that
 // returns at once, so each modal window's own event loop can end as soon as it is answered.
-int withModals(const std::vector<std::function<void(QWidget*)>>& respond, const std::function<void()>& action)
+int withModals(
+    const std::vector<std::function<void(QWidget*)>>& respond, const std::function<void()>& action)
 {
     int shown = 0;
     QPointer<QWidget> last;
@@ -95,8 +96,8 @@ QStringList answerMessageBoxes(
 
 int pixelsOf(const QImage& picture, std::uint32_t stored)
 {
-    const QRgb wanted = qRgb(static_cast<int>(stored & 0xFF), static_cast<int>((stored >> 8) & 0xFF),
-        static_cast<int>((stored >> 16) & 0xFF));
+    const QRgb wanted = qRgb(static_cast<int>(stored & 0xFF),
+        static_cast<int>((stored >> 8) & 0xFF), static_cast<int>((stored >> 16) & 0xFF));
     int n = 0;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
@@ -113,7 +114,8 @@ protected:
     void writeChart(const QString& name, const QByteArray& text)
     {
         QDir(home.path()).mkpath(QStringLiteral("threadcharts"));
-        writeFile(home.filePath(QStringLiteral("threadcharts")), name + QStringLiteral(".tch"), text);
+        writeFile(
+            home.filePath(QStringLiteral("threadcharts")), name + QStringLiteral(".tch"), text);
     }
 
     // The window with Star.DST (two colours) open as `name` and the colour panel shown.
@@ -142,8 +144,9 @@ protected:
     ColourPanel* panel = nullptr;
 };
 
-const QByteArray kChart = "1801,Red,,,255,0,0\r\nS1802,Green,,,0,255,0\r\n2180,Grey,,,100,100,100\r\n"
-                          "S1900,Near grey,,,110,100,100\r\n";
+const QByteArray kChart
+    = "1801,Red,,,255,0,0\r\nS1802,Green,,,0,255,0\r\n2180,Grey,,,100,100,100\r\n"
+      "S1900,Near grey,,,110,100,100\r\n";
 
 } // namespace
 
@@ -155,17 +158,18 @@ TEST_F(ColourPanelTest, ChartIsListedSearchedAndMatched)
     // The user's chart first, then the charts the program ships (none in this program folder).
     ASSERT_GE(chart->chooser()->count(), 1);
     EXPECT_EQ(chart->chooser()->itemText(0), QStringLiteral("Mine"));
-    EXPECT_EQ(listedCodes(), (QStringList {"1801", "S1802", "2180", "S1900"}));
+    EXPECT_EQ(listedCodes(), (QStringList{"1801", "S1802", "2180", "S1900"}));
 
     QTest::keyClicks(chart->searchBox(), QStringLiteral("18"));
-    EXPECT_EQ(listedCodes(), (QStringList {"1801", "S1802"}));
+    EXPECT_EQ(listedCodes(), (QStringList{"1801", "S1802"}));
     chart->searchBox()->clear();
     EXPECT_EQ(listedCodes().size(), 4);
 
     // Matching grey: 2180 (exact) and S1900 (10 away, spread 10) both score 004.
     panel->targetSwatch()->setColor(rgb(100, 100, 100));
-    QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("matchButton")), Qt::LeftButton);
-    EXPECT_EQ(listedCodes(), (QStringList {"2180", "S1900", "1801", "S1802"}));
+    QTest::mouseClick(
+        panel->findChild<QPushButton*>(QStringLiteral("matchButton")), Qt::LeftButton);
+    EXPECT_EQ(listedCodes(), (QStringList{"2180", "S1900", "1801", "S1802"}));
     EXPECT_EQ(panel->matchSwatch()->color(), rgb(100, 100, 100));
 
     // Selecting a row shows its colour in the match swatch.
@@ -180,7 +184,8 @@ TEST_F(ColourPanelTest, ABadChartSaysWhereAndKeepsTheChartShown)
     openWithPanel();
     ChartBox* chart = panel->chartBox();
     ASSERT_EQ(chart->chartName(), QStringLiteral("A good"));
-    const QStringList texts = answerMessageBoxes({QMessageBox::Ok}, [&] { chart->chooser()->setCurrentIndex(1); });
+    const QStringList texts
+        = answerMessageBoxes({QMessageBox::Ok}, [&] { chart->chooser()->setCurrentIndex(1); });
     ASSERT_EQ(texts.size(), 1);
     const QString said = texts[0];
     EXPECT_TRUE(said.contains(QStringLiteral("B bad.tch"))) << said.toStdString();
@@ -206,19 +211,19 @@ TEST_F(ColourPanelTest, AssigningAPaletteThreadRecoloursTheView)
     palette->selectRow(4);
     const QTableWidget* list = panel->chartBox()->list();
     doubleClickItem(panel->chartBox()->list(), list->item(0, 1));
-    EXPECT_EQ(palette->threadAt(4), (ThreadRow {rgb(255, 0, 0), "1801"}));
+    EXPECT_EQ(palette->threadAt(4), (ThreadRow{rgb(255, 0, 0), "1801"}));
     EXPECT_EQ(pixelsOf(window->view()->grabFramebuffer(), rgb(255, 0, 0)), 0);
 
     sequence->selectRow(1);
     palette->selectRow(4);
     doubleClickItem(palette, palette->item(4, 1));
-    EXPECT_EQ(sequence->threadAt(1), (ThreadRow {rgb(255, 0, 0), "1801"}));
+    EXPECT_EQ(sequence->threadAt(1), (ThreadRow{rgb(255, 0, 0), "1801"}));
     EXPECT_EQ(window->view()->readcolorlist(1), rgb(255, 0, 0));
     EXPECT_GT(pixelsOf(window->view()->grabFramebuffer(), rgb(255, 0, 0)), 50);
 
     // Reopening the panel shows what the view shows.
     window->run(Command::ColourPanel);
-    EXPECT_EQ(panel->sequence()->threadAt(1), (ThreadRow {rgb(255, 0, 0), "1801"}));
+    EXPECT_EQ(panel->sequence()->threadAt(1), (ThreadRow{rgb(255, 0, 0), "1801"}));
 
     // The colour-stepping commands select the section they step to.
     window->run(Command::FirstColour);
@@ -244,7 +249,7 @@ TEST_F(ColourPanelTest, TypingIntoThePanelDoesNotRunShortcuts)
     ASSERT_TRUE(waitUntil([&] { return search->hasFocus(); }));
     QTest::keyClicks(search, QStringLiteral("1801"));
     EXPECT_EQ(search->text(), QStringLiteral("1801"));
-    EXPECT_EQ(listedCodes(), QStringList {"1801"});
+    EXPECT_EQ(listedCodes(), QStringList{"1801"});
     QTest::keyClicks(search, QStringLiteral("TMBP20"));
     EXPECT_EQ(search->text(), QStringLiteral("1801TMBP20"));
     EXPECT_EQ(view->dstfile().scale(), scale);
@@ -288,7 +293,7 @@ TEST_F(ColourPanelTest, SavedSequenceReadsBackWhenTheDesignOpensAgain)
 
     const QString hsq = designs.filePath(QStringLiteral("star.hsq"));
     EXPECT_EQ(answerMessageBoxes({QMessageBox::Ok}, [&] { panel->saveSequence(); }),
-        QStringList {QStringLiteral("色序文件已经保存在DST文档同一文件夹下，重新载入DST档便可")});
+        QStringList{QStringLiteral("色序文件已经保存在DST文档同一文件夹下，重新载入DST档便可")});
     ASSERT_TRUE(QFileInfo::exists(hsq));
 
     // Read back by the viewer's own reader: colours, the name cut to 30 GBK bytes, the chart.
@@ -301,9 +306,12 @@ TEST_F(ColourPanelTest, SavedSequenceReadsBackWhenTheDesignOpensAgain)
     const QByteArray before = readAll(hsq);
     window->view()->setthread(1, rgb(9, 9, 9), "x");
     EXPECT_EQ(answerMessageBoxes({QMessageBox::No}, [&] { panel->saveSequence(); }),
-        QStringList {QStringLiteral("文件对应的色序文件已存在，是否替换？")});
+        QStringList{QStringLiteral("文件对应的色序文件已存在，是否替换？")});
     EXPECT_EQ(readAll(hsq), before);
-    EXPECT_EQ(answerMessageBoxes({QMessageBox::Yes, QMessageBox::Ok}, [&] { panel->saveSequence(); }).size(), 2);
+    EXPECT_EQ(
+        answerMessageBoxes({QMessageBox::Yes, QMessageBox::Ok}, [&] { panel->saveSequence(); })
+            .size(),
+        2);
     EXPECT_NE(readAll(hsq), before);
 }
 
@@ -315,8 +323,8 @@ TEST_F(ColourPanelTest, AFailedSaveKeepsTheOldFileAndSaysWhy)
     QString said;
     {
         hoop::test::FullDisk full(designs.path().toStdString());
-        const QStringList texts
-            = answerMessageBoxes({QMessageBox::Yes, QMessageBox::Ok}, [&] { panel->saveSequence(); });
+        const QStringList texts = answerMessageBoxes(
+            {QMessageBox::Yes, QMessageBox::Ok}, [&] { panel->saveSequence(); });
         ASSERT_EQ(texts.size(), 2);
         said = texts[1];
     }
@@ -355,8 +363,11 @@ TEST_F(ColourPanelTest, SavingReplacesTheColourFileTheDesignHas)
 {
     openWithPanel(QStringLiteral("Rose.DST"));
     writeFile(designs.path(), QStringLiteral("Rose.HSQ"), hsqBytes({7, 8}));
-    EXPECT_EQ(answerMessageBoxes({QMessageBox::Yes, QMessageBox::Ok}, [&] { panel->saveSequence(); }).size(), 2);
-    EXPECT_EQ(QDir(designs.path()).entryList(QDir::Files), (QStringList {"Rose.DST", "Rose.HSQ"}));
+    EXPECT_EQ(
+        answerMessageBoxes({QMessageBox::Yes, QMessageBox::Ok}, [&] { panel->saveSequence(); })
+            .size(),
+        2);
+    EXPECT_EQ(QDir(designs.path()).entryList(QDir::Files), (QStringList{"Rose.DST", "Rose.HSQ"}));
     EXPECT_NE(readAll(designs.filePath(QStringLiteral("Rose.HSQ"))), hsqBytes({7, 8}));
 }
 
@@ -367,17 +378,20 @@ TEST_F(ColourPanelTest, EmbirdColoursApplyWhollyOrNotAtAll)
     const std::vector<std::uint32_t> before = view->colorlist();
 
     // One colour where the design has two: nothing changes, and the user is told.
-    const QString shortFile = writeFile(designs.path(), QStringLiteral("short.edr"), QByteArray("\x10\x20\x30\x00", 4));
-    const QStringList said = answerMessageBoxes({QMessageBox::Ok}, [&] { EXPECT_FALSE(panel->importEdrFile(shortFile)); });
+    const QString shortFile
+        = writeFile(designs.path(), QStringLiteral("short.edr"), QByteArray("\x10\x20\x30\x00", 4));
+    const QStringList said = answerMessageBoxes(
+        {QMessageBox::Ok}, [&] { EXPECT_FALSE(panel->importEdrFile(shortFile)); });
     ASSERT_EQ(said.size(), 1);
     EXPECT_TRUE(said[0].contains(QStringLiteral("short.edr"))) << said[0].toStdString();
     EXPECT_EQ(view->colorlist(), before);
 
     // Two colours: both applied, names cleared, the palette rebuilt from them.
-    const QString good = writeFile(designs.path(), QStringLiteral("good.edr"), QByteArray("\xFF\x00\x00\x00\x00\x00\xFF", 7));
+    const QString good = writeFile(
+        designs.path(), QStringLiteral("good.edr"), QByteArray("\xFF\x00\x00\x00\x00\x00\xFF", 7));
     ASSERT_TRUE(panel->importEdrFile(good));
-    EXPECT_EQ(view->colorlist(), (std::vector<std::uint32_t> {rgb(255, 0, 0), rgb(0, 0, 255)}));
-    EXPECT_EQ(panel->sequence()->threadAt(1), (ThreadRow {rgb(0, 0, 255), ""}));
+    EXPECT_EQ(view->colorlist(), (std::vector<std::uint32_t>{rgb(255, 0, 0), rgb(0, 0, 255)}));
+    EXPECT_EQ(panel->sequence()->threadAt(1), (ThreadRow{rgb(0, 0, 255), ""}));
     EXPECT_EQ(panel->palette()->threadAt(0).color, rgb(255, 0, 0));
     EXPECT_EQ(panel->palette()->threadAt(1).color, rgb(0, 0, 255));
     EXPECT_EQ(panel->palette()->threadAt(2).color, 0xFFFFFFu);
@@ -430,7 +444,9 @@ TEST_F(ColourPanelTest, PickingTakesTheColourUnderThePointer)
     for (const auto& c : cases) {
         panel->targetSwatch()->setColor(0xC0C0C0);
         picker->start(c.hide, 100);
-        ASSERT_TRUE(waitUntil([&] { return picker->pickingWindow() != nullptr && picker->pickingWindow()->isVisible(); }));
+        ASSERT_TRUE(waitUntil([&] {
+            return picker->pickingWindow() != nullptr && picker->pickingWindow()->isVisible();
+        }));
         QWidget* picking = picker->pickingWindow();
         if (c.hide) {
             EXPECT_FALSE(window->isVisible());

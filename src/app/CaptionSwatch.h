@@ -9,11 +9,11 @@
 
 namespace hoop {
 
-class ColourSwatch : public QFrame
+class CaptionSwatch : public QFrame
 {
     Q_OBJECT
 public:
-    ColourSwatch(const QString& caption, std::uint32_t color, QWidget* parent = nullptr);
+    CaptionSwatch(const QString& caption, std::uint32_t color, QWidget* parent = nullptr);
 
     // The colour, red in the low byte.
     std::uint32_t color() const { return color_; }

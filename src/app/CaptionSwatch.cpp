@@ -1,4 +1,4 @@
-#include "app/ColourSwatch.h"
+#include "app/CaptionSwatch.h"
 
 #include "qt/StoredColor.h"
 
@@ -10,7 +10,7 @@
 
 namespace hoop {
 
-ColourSwatch::ColourSwatch(const QString& caption, std::uint32_t color, QWidget* parent)
+CaptionSwatch::CaptionSwatch(const QString& caption, std::uint32_t color, QWidget* parent)
     : QFrame(parent)
     , caption_(caption)
     , color_(color & 0xFFFFFF)
@@ -21,20 +21,20 @@ ColourSwatch::ColourSwatch(const QString& caption, std::uint32_t color, QWidget*
     setToolTip(QString::number(color_));
 }
 
-void ColourSwatch::setColor(std::uint32_t color)
+void CaptionSwatch::setColor(std::uint32_t color)
 {
     color_ = color & 0xFFFFFF;
     setToolTip(QString::number(color_));
     update();
 }
 
-QSize ColourSwatch::sizeHint() const
+QSize CaptionSwatch::sizeHint() const
 {
     const int h = fontMetrics().height() + 8;
     return {std::max(h * 3 / 2, fontMetrics().horizontalAdvance(caption_) + 12), h};
 }
 
-void ColourSwatch::paintEvent(QPaintEvent* event)
+void CaptionSwatch::paintEvent(QPaintEvent* event)
 {
     {
         QPainter painter(this);
@@ -49,14 +49,14 @@ void ColourSwatch::paintEvent(QPaintEvent* event)
     QFrame::paintEvent(event);
 }
 
-void ColourSwatch::mouseDoubleClickEvent(QMouseEvent* event)
+void CaptionSwatch::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         emit activated();
     }
 }
 
-void ColourSwatch::keyPressEvent(QKeyEvent* event)
+void CaptionSwatch::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
         || event->key() == Qt::Key_Space) {
