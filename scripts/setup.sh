@@ -18,6 +18,8 @@ packages=(
     fonts-wqy-zenhei fonts-dejavu-core fontconfig libfontconfig-dev
     # tests, benchmarks and fuzzing (libxcb for holding the test display)
     libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool libxcb1-dev
+    # reading back the PDF design sheets the print tests write (pdfinfo, pdftoppm, pdftotext)
+    poppler-utils
     clang-14 libclang-rt-14-dev
     # a private session bus for the desktop-portal tests
     dbus-daemon

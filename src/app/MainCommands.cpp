@@ -4,6 +4,7 @@
 #include "app/DesignFolder.h"
 #include "app/ExternalPrograms.h"
 #include "app/MainWindow.h"
+#include "print/window/PrintWindow.h"
 #include "settings/ConfigReader.h"
 #include "settings/EditorProgram.h"
 #include "settings/ui/AboutWindow.h"
@@ -71,6 +72,8 @@ void MainWindow::run(Command command)
         return editDesign();
     case Command::HomePage:
         return openHomePage();
+    case Command::Print:
+        return showPrintWindow();
     case Command::Settings:
         return settingsDialog_->open();
     case Command::About:
@@ -78,7 +81,6 @@ void MainWindow::run(Command command)
     case Command::Fabric:
         return fabricChooser_->open();
     case Command::SlowDisplay:
-    case Command::Print:
         // Their windows come later; the buttons are disabled, and a key does what a click
         // on a disabled button does.
         return;
@@ -150,6 +152,19 @@ bool MainWindow::saveSimulation(const QString& file)
     }
     statusBar()->showMessage(tr("Saved %1").arg(file));
     return true;
+}
+
+void MainWindow::showPrintWindow()
+{
+    if (!current_.open()) {
+        return;
+    }
+    if (print_ == nullptr) {
+        print_ = new PrintWindow(paths_, settings_.codePage, this);
+    }
+    // The sheet's swatches and stitches take the thread colours the view shows.
+    print_->load(current_.file(), view_->colorlist());
+    print_->exec();
 }
 
 void MainWindow::copyToClipboard()

@@ -103,6 +103,7 @@ void MainWindow::showDesign(DesignFile file, const QString& path, bool fit, cons
     setWindowTitle(kViewerTitle + QStringLiteral(" - ") + path);
     gunrect_ = designRect();
     commands_->setEnabled(Command::SavePicture, true);
+    commands_->setEnabled(Command::Print, true);
     showSummary();
     colourPanel_->designChanged();
 }
@@ -113,6 +114,7 @@ void MainWindow::showFailure(const QString& path, const Status& status)
     setWindowTitle(kViewerTitle);
     gunrect_ = QRectF();
     commands_->setEnabled(Command::SavePicture, false);
+    commands_->setEnabled(Command::Print, false);
     browser_->setSummary({current_.dstname});
     colourPanel_->designChanged();
     tell(tr("%1 could not be opened: %2")

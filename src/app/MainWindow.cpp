@@ -65,8 +65,8 @@ MainWindow::MainWindow(AppPaths paths, ProgramSettings settings, QWidget* parent
     connectBrowser();
     createSettingsWindows();
 
-    // Saving waits for a design; the commands of windows this program does not have yet stay
-    // disabled.
+    // Saving and printing wait for a design; the commands of windows this program does not have
+    // yet stay disabled.
     for (Command c : {Command::SavePicture, Command::Print, Command::SlowDisplay}) {
         commands_->setEnabled(c, false);
     }

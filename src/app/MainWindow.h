@@ -37,6 +37,8 @@ class DesignListing;
 class Thoopscope;
 class ViewHost;
 
+class PrintWindow;
+
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -75,6 +77,8 @@ public:
     Thoopscope* view() const { return view_; }
     DesignBrowser* browser() const { return browser_; }
     CommandBar* commandBar() const { return commands_; }
+    // The print window once the print command has made it; null before.
+    PrintWindow* printWindow() const { return print_; }
     DesignListing* listing() const { return listing_; }
     ColourPanel* colourPanel() const { return colourPanel_; }
     QDockWidget* colourDock() const { return colourDock_; }
@@ -134,6 +138,7 @@ private:
     // Commands that do more than one call on the view (MainCommands.cpp).
     void openWithDialog();
     void savePicture();
+    void showPrintWindow();
     void copyToClipboard();
     void editDesign();
     void startFinder();
@@ -168,6 +173,7 @@ private:
     AboutWindow* about_;
     FabricChooser* fabricChooser_;
     bool savedFabricApplied_ = false;
+    PrintWindow* print_ = nullptr; // made at the first print command, kept for the next
     Qt::WindowStates stateBeforeFullScreen_;
 
     // pos1 and boo: where a drag of the design started, and whether one is under way.

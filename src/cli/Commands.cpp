@@ -16,6 +16,7 @@ const std::vector<Command>& commands()
         {"summary", "what the finder reads from DST and EMB files, and their previews", runSummary},
 #ifdef HOOP_HAVE_DRAWING_PROGRAM
         {"render", "save the high-resolution simulation picture of designs as JPEG", nullptr},
+        {"print", "draw the design sheet of the print window into a PDF file", nullptr},
 #endif
     };
     return list;

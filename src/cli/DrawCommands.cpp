@@ -17,6 +17,7 @@ struct DrawCommand
 
 constexpr DrawCommand kDrawCommands[] = {
     {"render", runRender},
+    {"print", runPrint},
 };
 
 } // namespace

@@ -13,5 +13,6 @@ namespace hoop::cli {
 int runHoopDraw(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 int runRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runPrint(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace hoop::cli

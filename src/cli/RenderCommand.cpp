@@ -2,6 +2,7 @@
 // command makes it, on a machine with or without a display.
 #include "cli/Args.h"
 #include "cli/DrawCommands.h"
+#include "cli/GuiApplication.h"
 #include "model/DesignFile.h"
 #include "model/FileBytes.h"
 #include "render/SimulationSave.h"
@@ -12,7 +13,6 @@
 #include <QGuiApplication>
 
 #include <charconv>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -95,36 +95,6 @@ RenderSettings readSettings(std::ostream& err)
         settings.codepage = codepage;
     }
     return settings;
-}
-
-QtMessageHandler previousMessageHandler = nullptr;
-
-// Qt's notes about the session (no runtime folder on a server) are not the user's business.
-void quietSessionNotes(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths:"))) {
-        return;
-    }
-    if (previousMessageHandler != nullptr) {
-        previousMessageHandler(type, context, text);
-    } else {
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-    }
-}
-
-// Text and images need a QGuiApplication; without a display the offscreen platform serves.
-std::unique_ptr<QGuiApplication> ensureGuiApplication()
-{
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-        return nullptr;
-    }
-    previousMessageHandler = qInstallMessageHandler(quietSessionNotes);
-    static int argc = 3;
-    static char arg0[] = "hoop";
-    static char arg1[] = "-platform";
-    static char arg2[] = "offscreen";
-    static char* argv[] = {arg0, arg1, arg2, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 bool renderOne(const std::string& design, const std::string& output, int cap,

@@ -4,6 +4,7 @@
 #include "app/DesignBrowser.h"
 #include "app/DesignListModel.h"
 #include "app/DesignListing.h"
+#include "print/window/PrintWindow.h"
 #include "support/FileOpens.h"
 #include "view/Thoopscope.h"
 
@@ -96,7 +97,7 @@ TEST_F(WindowTest, OpensTheArgumentAndListsItsFolder)
     EXPECT_EQ(window->listing()->folder().count(), 2);
     EXPECT_EQ(window->listing()->model()->rowCount(), 0); // the browser is hidden: names only
     EXPECT_TRUE(window->commandBar()->action(Command::SavePicture)->isEnabled());
-    EXPECT_FALSE(window->commandBar()->action(Command::Print)->isEnabled()); // no print window yet
+    EXPECT_TRUE(window->commandBar()->action(Command::Print)->isEnabled());
     EXPECT_EQ(window->browser()->summaryText(),
         QStringLiteral("rose.big\n2564\n2\n0\n59.1 * 62.3\n2.327 * 2.453"));
 }
@@ -400,7 +401,21 @@ TEST_F(WindowTest, ShortcutKeys)
 
     QTest::keyClick(view, Qt::Key_R); // R alone: nothing, and it reaches the control
     QTest::keyClick(view, Qt::Key_R, Qt::ShiftModifier); // the playback window is not there yet
-    QTest::keyClick(view, Qt::Key_P); // nor the print window
+    // P shows the print window, closed here again.
+    QString printCaption;
+    QTimer::singleShot(0, [&printCaption] {
+        for (int i = 0; i < 200 && printCaption.isEmpty(); ++i) {
+            if (auto* print = qobject_cast<PrintWindow*>(QApplication::activeModalWidget())) {
+                printCaption = print->windowTitle();
+                print->reject();
+                return;
+            }
+            QTest::qWait(20);
+        }
+    });
+    QTest::keyClick(view, Qt::Key_P);
+    EXPECT_TRUE(printCaption.startsWith(QStringLiteral("Hoopscope v3.0--打印系统[")))
+        << printCaption.toStdString();
     // Every key of the table was consumed; the others went on to the control.
     const QList<int> passed{Qt::Key_Z, Qt::Key_1, Qt::Key_0, Qt::Key_2, Qt::Key_R};
     EXPECT_EQ(spy.keys, passed);
@@ -547,6 +562,46 @@ TEST_F(WindowTest, SavesTheSimulationPicture)
     EXPECT_GT(picture.width(), 1000);
     // The window draws on afterwards.
     EXPECT_FALSE(window->view()->grabFramebuffer().isNull());
+}
+
+TEST_F(WindowTest, PrintShowsTheSheetOfTheDesignInTheViewsColours)
+{
+    makeWindow();
+    window->openArgument(design(QStringLiteral("sheet.dst"), shamrockDst()));
+    ASSERT_TRUE(window->commandBar()->action(Command::Print)->isEnabled());
+    window->view()->setcolorlist(0, 0x2828C8); // as the colour panel gives it: 200, 40, 40
+    QImage page;
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        for (int i = 0; i < 200; ++i) {
+            if (auto* print = qobject_cast<PrintWindow*>(QApplication::activeModalWidget())) {
+                caption = print->windowTitle();
+                page = print->pageImage();
+                print->reject();
+                return;
+            }
+            QTest::qWait(20);
+        }
+    });
+    window->run(Command::Print);
+    EXPECT_EQ(caption,
+        QStringLiteral("Hoopscope v3.0--打印系统[%1]")
+            .arg(designs.filePath(QStringLiteral("sheet.dst"))));
+    ASSERT_EQ(page.size(), QSize(595, 840));
+    bool threadShown = false;
+    for (int y = 81; y < 720 && !threadShown; ++y) {
+        for (int x = 20; x < 575 && !threadShown; ++x) {
+            threadShown = page.pixelColor(x, y) == QColor(200, 40, 40);
+        }
+    }
+    EXPECT_TRUE(threadShown);
+    // The window lets go of the page when it closes.
+    ASSERT_NE(window->printWindow(), nullptr);
+    EXPECT_TRUE(window->printWindow()->pageImage().isNull());
+
+    // A design that does not open cannot be printed.
+    window->openArgument(writeFile(designs.path(), QStringLiteral("bad.dst"), QByteArray(40, 'x')));
+    EXPECT_FALSE(window->commandBar()->action(Command::Print)->isEnabled());
 }
 
 TEST_F(WindowTest, ScreenshotGoesToTheClipboard)

@@ -1,0 +1,214 @@
+// hoop print: the design sheet of the print window as a one-page PDF, on a machine with or
+// without a display, so job sheets for a whole folder can come from a script.
+#include "cli/Args.h"
+#include "cli/DrawCommands.h"
+#include "cli/GuiApplication.h"
+#include "model/DesignFile.h"
+#include "print/CompanyLogo.h"
+#include "print/PageSettings.h"
+#include "print/SheetPdf.h"
+#include "print/StitchCountText.h"
+#include "settings/ConfigReader.h"
+#include "settings/core/AppPaths.h"
+
+#include <QFile>
+#include <QGuiApplication>
+
+#include <filesystem>
+#include <ostream>
+
+namespace hoop::cli {
+
+namespace {
+
+const char* kPrintHelp = R"(usage: hoop print DESIGN.dst -o SHEET.pdf [OPTIONS]
+
+Draws the design sheet of the viewer's print window into a one-page PDF: the company header,
+the design information, the text description, the thread colours and the design as coloured
+stitch lines. The options default to those saved in the print window (config.ini, section
+[printer]); the company details come from [companyinfo] and the logo companylogo.bmp in the
+settings folder. The thread colours are those of the .hsq file beside the design. Needs no
+display.
+
+options:
+  -o, --output FILE       the PDF file to write
+  --fit                   fit the design to the paper (shrunk when larger than 555 x 640)
+  --actual                actual size (scale 1)
+                          (default: fit when the design is larger than that, else actual size)
+  --header, --no-header   the company header
+  --info, --no-info       the design information
+  --colors, --no-colors   the thread colour swatches
+  --border, --no-border   the rule above the design
+  --shading, --no-shading stitches drawn as shaded thread
+  --marks, --no-marks     the first and last needle positions marked
+  --text TEXT             the text description (a line break in TEXT starts a new line)
+  --stitches N            the stitch count printed instead of the design's
+  --paper NAME            A4 (the default), A3, A5, Letter or Legal
+
+exit status: 0 when the sheet was written, 1 when the design could not be read or the sheet
+not written (no PDF is left then), 2 on wrong usage.
+)";
+
+struct Switch
+{
+    const char* on;
+    const char* off;
+    bool PageOptions::*field;
+};
+
+constexpr Switch kSwitches[] = {
+    {"--header", "--no-header", &PageOptions::companyInfo},
+    {"--info", "--no-info", &PageOptions::designInfo},
+    {"--colors", "--no-colors", &PageOptions::colours},
+    {"--border", "--no-border", &PageOptions::border},
+    {"--shading", "--no-shading", &PageOptions::shading},
+    {"--marks", "--no-marks", &PageOptions::beginEnd},
+};
+
+std::vector<OptionSpec> printOptions()
+{
+    std::vector<OptionSpec> specs = {{"--output", true, "-o"}, {"--fit", false},
+        {"--actual", false}, {"--text", true}, {"--stitches", true}, {"--paper", true}};
+    for (const Switch& s : kSwitches) {
+        specs.push_back({s.on, false});
+        specs.push_back({s.off, false});
+    }
+    return specs;
+}
+
+std::optional<QPageSize> paperNamed(const std::string& name)
+{
+    const std::pair<const char*, QPageSize::PageSizeId> papers[]
+        = {{"A4", QPageSize::A4}, {"A3", QPageSize::A3}, {"A5", QPageSize::A5},
+            {"Letter", QPageSize::Letter}, {"Legal", QPageSize::Legal}};
+    for (const auto& [paperName, id] : papers) {
+        if (QString::fromStdString(name).compare(QLatin1String(paperName), Qt::CaseInsensitive)
+            == 0) {
+            return QPageSize(id);
+        }
+    }
+    return std::nullopt;
+}
+
+// What the settings folder gives: the [printer] options, the company details and the code
+// page of colour names. A bad value is said and the defaults stand.
+struct PrintSettings
+{
+    PageOptions options;
+    CompanyInfo company;
+    std::string codepage = kDefaultCodePage;
+};
+
+PrintSettings readSettings(std::ostream& err)
+{
+    PrintSettings settings;
+    const AppPaths paths = AppPaths::fromEnvironment();
+    if (!paths.problem().empty()) {
+        err << "hoop print: " << paths.problem() << " The defaults are used.\n";
+        return settings;
+    }
+    const ConfigReader config(paths.configFile());
+    if (!config.loadError().isEmpty()) {
+        err << "hoop print: " << config.loadError().toStdString() << "; the defaults are used\n";
+    }
+    if (const QString problem = readPageOptions(config, settings.options); !problem.isEmpty()) {
+        err << "hoop print: " << problem.toStdString() << "\n";
+    }
+    settings.company = readCompanyInfo(config, paths.userFile(kLogoFileName));
+    if (const QString codepage = config.text(config::kCodePage); !codepage.isEmpty()) {
+        settings.codepage = codepage.toStdString();
+    }
+    return settings;
+}
+
+} // namespace
+
+int runPrint(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    const ParsedArgs parsed = parseArgs(args, printOptions());
+    if (parsed.help) {
+        out << kPrintHelp;
+        return kExitOk;
+    }
+    auto usage = [&err](const std::string& why) {
+        err << "hoop print: " << why << "\n" << kPrintHelp;
+        return kExitUsage;
+    };
+    if (!parsed.error.empty()) {
+        return usage(parsed.error);
+    }
+    const auto output = parsed.get("--output");
+    if (parsed.operands.size() != 1 || !output || output->empty()) {
+        return usage("give one design and -o SHEET.pdf");
+    }
+    if (parsed.has("--fit") && parsed.has("--actual")) {
+        return usage("--fit and --actual cannot both be given");
+    }
+    for (const Switch& s : kSwitches) {
+        if (parsed.has(s.on) && parsed.has(s.off)) {
+            return usage(std::string(s.on) + " and " + s.off + " cannot both be given");
+        }
+    }
+    StitchCountInput stitches;
+    if (const auto text = parsed.get("--stitches")) {
+        stitches = parseStitchCount(QString::fromStdString(*text));
+        if (stitches.kind != StitchCountInput::Kind::Number) {
+            return usage("--stitches takes a whole number from 0 to 2147483647");
+        }
+    }
+    const auto app = ensureGuiApplication();
+    SheetFormat format;
+    if (const auto paper = parsed.get("--paper")) {
+        const auto size = paperNamed(*paper);
+        if (!size) {
+            return usage("unknown paper " + *paper + " (A4, A3, A5, Letter, Legal)");
+        }
+        format.layout.setPageSize(*size);
+    }
+
+    PrintSettings settings = readSettings(err);
+    const std::string& design = parsed.operands.front();
+    DesignFile file = readDesignFile(design, settings.codepage);
+    if (!file.status) {
+        err << "hoop print: " << design << ": "
+            << (file.status.code == Status::Code::Ignored ? "not a DST file" : file.status.message)
+            << "\n";
+        return kExitFailed;
+    }
+    if (file.colorFileDamaged()) {
+        err << "hoop print: " << file.colorFile.string() << ": " << file.colorStatus.message
+            << "; the default colours are used\n";
+    }
+
+    PageContent content;
+    content.options = settings.options;
+    for (const Switch& s : kSwitches) {
+        if (parsed.has(s.on) || parsed.has(s.off)) {
+            content.options.*s.field = parsed.has(s.on);
+        }
+    }
+    content.options.sizing = parsed.has("--fit") ? PageSizing::FitPaper
+        : parsed.has("--actual")                 ? PageSizing::RealSize
+                                                 : initialSizing(*file.design);
+    content.company = std::move(settings.company);
+    content.designName = QFile::decodeName(std::filesystem::path(design).stem().string().c_str());
+    content.stitches
+        = stitches.kind == StitchCountInput::Kind::Number ? stitches.value : file.design->stitchs();
+    content.colors = colorListOf(*file.design);
+    if (const auto text = parsed.get("--text")) {
+        content.text = QString::fromStdString(*text).split(QLatin1Char('\n'));
+    }
+    format.title = content.designName;
+
+    if (const Status s = writeSheetPdf(*file.design, content, format, *output); !s) {
+        err << "hoop print: " << s.message << "\n";
+        return kExitFailed;
+    }
+    out << *output << ": " << design << ", "
+        << (content.options.sizing == PageSizing::FitPaper ? "fit to paper" : "actual size")
+        << ", scale " << QString::number(file.design->scale(), 'f', 2).toStdString() << "\n";
+    out.flush();
+    return kExitOk;
+}
+
+} // namespace hoop::cli
