@@ -1,4 +1,5 @@
 // The commands of the main window's tool bar and keys.
+#include "app/ColourPanel.h"
 #include "app/CommandBar.h"
 #include "app/DesignFolder.h"
 #include "app/ExternalPrograms.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -62,13 +64,12 @@ void MainWindow::run(Command command)
     case Command::ToggleBeginEnd:
         return view_->setshowbeginend(!view_->showbeginend());
     case Command::FirstColour:
-        return view_->firstcolor();
     case Command::PriorColour:
-        return view_->priorcolor();
     case Command::NextColour:
-        return view_->nextcolor();
     case Command::LastColour:
-        return view_->endcolor();
+        return stepColour(command);
+    case Command::ColourPanel:
+        return showColourPanel();
     case Command::Screenshot:
         return copyToClipboard();
     case Command::EditDesign:
@@ -85,10 +86,33 @@ void MainWindow::run(Command command)
         return about_->open();
     case Command::Fabric:
         return fabricChooser_->open();
-    case Command::ColourPanel:
-        // Their windows come later; the buttons are disabled, and a key does what a click
-        // on a disabled button does.
-        return;
+    }
+}
+
+void MainWindow::stepColour(Command command)
+{
+    // The row of the colour sequence each step selects, as colorindex() stands after it.
+    int row = -1;
+    switch (command) {
+    case Command::FirstColour:
+        view_->firstcolor();
+        row = 0;
+        break;
+    case Command::PriorColour:
+        view_->priorcolor();
+        row = view_->colorindex();
+        break;
+    case Command::NextColour:
+        view_->nextcolor();
+        row = view_->colorindex() - 1;
+        break;
+    default:
+        view_->endcolor();
+        row = static_cast<int>(view_->colorlist().size()) - 1;
+        break;
+    }
+    if (colourDock_->isVisible()) {
+        colourPanel_->selectSequenceRow(row);
     }
 }
 

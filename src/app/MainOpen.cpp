@@ -2,6 +2,7 @@
 // drop, open dialog), from the design list, and stepping through the folder; and what the
 // window shows when a design cannot be read. Paths are bytes here (model/PathText.h) and
 // become text only where the window shows them (shownPath).
+#include "app/ColourPanel.h"
 #include "app/CommandBar.h"
 #include "app/DesignBrowser.h"
 #include "app/DesignListing.h"
@@ -113,6 +114,7 @@ void MainWindow::showDesign(DesignFile file, const std::string& path, bool fit, 
     commands_->setEnabled(Command::Print, true);
     commands_->setEnabled(Command::SlowDisplay, true);
     showSummary();
+    colourPanel_->designChanged();
 }
 
 void MainWindow::showFailure(const std::string& path, const Status& status)
@@ -124,6 +126,7 @@ void MainWindow::showFailure(const std::string& path, const Status& status)
     commands_->setEnabled(Command::Print, false);
     commands_->setEnabled(Command::SlowDisplay, false);
     browser_->setSummary({shownPath(current_.dstname)});
+    colourPanel_->designChanged();
     tell(tr("%1 could not be opened: %2")
              .arg(shownPath(fs::path(path).filename().native()),
                  QString::fromStdString(status.message)));

@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/ColourPanel.h"
 #include "app/CommandBar.h"
 #include "app/DesignBrowser.h"
 #include "app/DesignListModel.h"
@@ -20,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
@@ -46,6 +48,8 @@ MainWindow::MainWindow(AppPaths paths, ProgramSettings settings, QWidget* parent
     , browser_(new DesignBrowser(listing_->model(), settings_.codePage))
     , pages_(new QStackedWidget)
     , commands_(new CommandBar)
+    , colourPanel_(nullptr)
+    , colourDock_(new QDockWidget(tr("色序"), this))
     , progress_(new QLabel)
     , problem_(new QLabel(view_))
     , leaveFullScreen_(new QAction(this))
@@ -62,13 +66,12 @@ MainWindow::MainWindow(AppPaths paths, ProgramSettings settings, QWidget* parent
     view_->setcodepage(settings_.codePage);
     listing_->setCodePage(settings_.codePage);
     buildLayout();
+    buildColourPanel();
     connectBrowser();
     createSettingsWindows();
 
-    // Saving, printing and playback wait for a design; the commands of windows this program
-    // does not have yet stay disabled.
-    for (Command c :
-        {Command::SavePicture, Command::Print, Command::SlowDisplay, Command::ColourPanel}) {
+    // Saving, printing and playback wait for a design.
+    for (Command c : {Command::SavePicture, Command::Print, Command::SlowDisplay}) {
         commands_->setEnabled(c, false);
     }
     connect(commands_, &CommandBar::triggered, this, &MainWindow::run);
@@ -116,6 +119,26 @@ void MainWindow::buildLayout()
     column->addWidget(commands_);
     setCentralWidget(central);
     statusBar()->addPermanentWidget(progress_);
+}
+
+void MainWindow::buildColourPanel()
+{
+    colourPanel_ = new ColourPanel(view_, paths_, settings_.codePage);
+    colourDock_->setObjectName(QStringLiteral("colourDock"));
+    colourDock_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    colourDock_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    colourDock_->setWidget(colourPanel_);
+    addDockWidget(Qt::RightDockWidgetArea, colourDock_);
+    colourDock_->hide();
+    connect(colourPanel_, &ColourPanel::message, this,
+        [this](const QString& text) { statusBar()->showMessage(text); });
+}
+
+void MainWindow::showColourPanel()
+{
+    colourDock_->show();
+    colourDock_->raise();
+    colourPanel_->openPanel();
 }
 
 void MainWindow::connectBrowser()

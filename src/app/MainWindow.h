@@ -19,6 +19,7 @@
 #include <QRectF>
 
 class QAction;
+class QDockWidget;
 class QLabel;
 class QStackedWidget;
 
@@ -28,6 +29,7 @@ namespace hoop {
 inline const QString kViewerTitle = QStringLiteral("Hoopscope v4.0");
 
 class AboutWindow;
+class ColourPanel;
 class CommandBar;
 class DesignBrowser;
 class FabricChooser;
@@ -85,6 +87,8 @@ public:
     // The print window once the print command has made it; null before.
     PrintWindow* printWindow() const { return print_; }
     DesignListing* listing() const { return listing_; }
+    ColourPanel* colourPanel() const { return colourPanel_; }
+    QDockWidget* colourDock() const { return colourDock_; }
     // The view's design rectangle on the screen, client pixels.
     QRectF designRect() const;
     // The wheel-zoom hit rectangle: the view's design rectangle when last refreshed.
@@ -132,6 +136,11 @@ private:
     void selectDesign(int row);
     void stepDesign(bool forward);
     void fit();
+    // The colour panel at the right edge, shown and filled by the "色序" command.
+    void buildColourPanel();
+    void showColourPanel();
+    // A colour-stepping command; the colour panel, when shown, selects the matching row.
+    void stepColour(Command command);
 
     // Commands that do more than one call on the view (MainCommands.cpp).
     void openWithDialog();
@@ -171,6 +180,8 @@ private:
     DesignBrowser* browser_;
     QStackedWidget* pages_;
     CommandBar* commands_;
+    ColourPanel* colourPanel_;
+    QDockWidget* colourDock_;
     QLabel* progress_;
     QLabel* problem_; // over the empty view: why nothing is shown
     QAction* leaveFullScreen_;

@@ -1,6 +1,7 @@
 #include "app/Thumbnail.h"
 
 #include "model/Tembs.h"
+#include "qt/StoredColor.h"
 
 #include <QPainter>
 #include <QPoint>
@@ -11,12 +12,6 @@
 namespace hoop {
 
 namespace {
-
-QRgb threadColour(std::uint32_t c)
-{
-    return qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-        static_cast<int>((c >> 16) & 0xFF));
-}
 
 // 1-pixel lines into a 32-bit image; pixels outside the image are skipped. Thumbnails draw tens
 // of thousands of such short lines, so this writes the pixels directly instead of going
@@ -118,7 +113,7 @@ Status drawthumb(
             continue;
         }
         // Points p[0] .. p[n-1]; the many that fall on the pixel before them add nothing.
-        const QRgb colour = threadColour(block->Color());
+        const QRgb colour = toQRgb(block->Color());
         QPoint last(
             toPixel(w / 2 + points[0].X, iw) + offX, toPixel(h / 2 + points[0].Y, ih) + offY);
         canvas.line(last, last, colour);

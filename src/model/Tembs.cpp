@@ -121,6 +121,29 @@ void Tembs::setcolorlist(const std::vector<std::string>& value)
     std::copy_n(value.begin(), n, Fcolorlist.begin());
 }
 
+void Tembs::setthreads(std::span<const std::uint32_t> colors, std::span<const std::string> names)
+{
+    for (TGraphObject& block : Fblocks) {
+        const int k = block.Colorindex();
+        if (k < 0 || static_cast<std::size_t>(k) >= colors.size()) {
+            continue;
+        }
+        const auto i = static_cast<std::size_t>(k);
+        block.setColor(colors[i]);
+        block.setcolorname(i < names.size() ? names[i] : std::string());
+    }
+}
+
+void Tembs::setthread(int colorindex, std::uint32_t color, const std::string& name)
+{
+    for (TGraphObject& block : Fblocks) {
+        if (block.Colorindex() == colorindex) {
+            block.setColor(color);
+            block.setcolorname(name);
+        }
+    }
+}
+
 Status Tembs::loadcolorfile(const std::string& filepath, const std::string& codepage)
 {
     if (FObjectlist.empty()) {

@@ -62,6 +62,12 @@ public:
     Status loadcolorfile(const std::string& filepath, const std::string& codepage = kDefaultCodePage);
     Status loadcolordata(std::span<const std::uint8_t> bytes, const std::string& codepage = kDefaultCodePage);
 
+    // Gives every block of colour index i (i < colors.size()) the thread colour colors[i] and
+    // the thread name names[i], or an empty name where `names` is shorter.
+    void setthreads(std::span<const std::uint32_t> colors, std::span<const std::string> names);
+    // The same for the one colour index `colorindex`.
+    void setthread(int colorindex, std::uint32_t color, const std::string& name);
+
     // Multiplies the scale by x. Refused when the scale is below 0.1 and x < 1, or above 10
     // and x > 1 (the test uses the scale before the step), and for x that is not a positive
     // finite number.

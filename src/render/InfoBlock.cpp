@@ -1,6 +1,7 @@
 #include "render/InfoBlock.h"
 
 #include "model/Tembs.h"
+#include "qt/StoredColor.h"
 
 #include <QFont>
 #include <QImage>
@@ -66,8 +67,7 @@ void drawInfoBlock(QImage& image, const QStringList& lines, std::uint32_t color)
     font.setPixelSize(kFontPixels);
     QPainter painter(&image);
     painter.setFont(font);
-    painter.setPen(QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-        static_cast<int>((color >> 16) & 0xFF)));
+    painter.setPen(toQColor(color));
     const int lineHeight = painter.fontMetrics().height();
     for (int i = 0; i < lines.size(); ++i) {
         if (lines[i].isEmpty()) {

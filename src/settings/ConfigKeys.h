@@ -58,6 +58,10 @@ inline constexpr Key kCredit2{"render", "credit2", Form::Text, ""};
 inline constexpr Key kCredit3{"render", "credit3", Form::Text, ""};
 // Where the main window was when it last closed (Qt's saved geometry in base64).
 inline constexpr Key kWindowGeometry{"window", "geometry", Form::Text, ""};
+// The colour panel: the thread chart chosen last, and whether the main window hides while a
+// screen colour is picked ("取色时隐藏").
+inline constexpr Key kColourChart{"colourpanel", "chart", Form::Text, ""};
+inline constexpr Key kHideWhilePicking{"colourpanel", "hidewhilepicking", Form::Flag, "0"};
 
 inline constexpr std::array kAllKeys{
     kEditor,
@@ -88,6 +92,8 @@ inline constexpr std::array kAllKeys{
     kCredit2,
     kCredit3,
     kWindowGeometry,
+    kColourChart,
+    kHideWhilePicking,
 };
 
 } // namespace hoop::config

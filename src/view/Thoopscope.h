@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,13 @@ public:
     // indices are ignored, and read as white.
     void setcolorlist(int coindex, std::uint32_t col);
     std::uint32_t readcolorlist(int coindex) const;
+    // Gives colour index `coindex` a thread: the view draws it in `col`, and every block of the
+    // index in the design takes the colour and the thread name `name` (UTF-8), so the design
+    // says what the view shows. Other indices are ignored.
+    void setthread(int coindex, std::uint32_t col, const std::string& name);
+    // The same for indices 0 .. colors.size() - 1 at once (names: empty where shorter), with
+    // one redraw.
+    void setthreads(std::span<const std::uint32_t> colors, std::span<const std::string> names);
     const std::vector<std::uint32_t>& colorlist() const { return Fcolorlist; }
 
     bool Antialiasing() const { return FAntialiasing; }
