@@ -2,7 +2,9 @@
 // 100 folders) with a stitch-count criterion, next to `find` listing the same tree plus one
 // read of each file's header (512 bytes: the least any search that looks into the files has to
 // do), and `find` plus reading every file whole. A fourth figure is the search without a
-// content criterion, which opens no file at all. The run ends with the ratios.
+// content criterion, which opens no file at all; a fifth is `hoop find` with the same
+// criterion as a whole process (start, search, paths printed to a pipe). The run ends with
+// the ratios.
 //
 // The tree is made once under the temporary folder and kept for later runs; every figure is
 // taken with the files in the page cache (the first, untimed, pass warms it).
@@ -13,13 +15,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <spawn.h>
+#include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -70,14 +76,13 @@ const std::string& tree()
                 const std::string name = "design" + std::to_string(i);
                 writeDst((folder / (name + ".dst")).string(), stitches(rng), rng);
                 const int embStitches = stitches(rng);
-                hoop::test::writeFile(
-                    (folder / (name + ".emb")).string(),
-                    hoop::test::makeCompoundFile(
-                        {{"\x05WilcomDesignInformationDDD",
-                          hoop::test::makeDesignInfoStream(3, embStitches, 800, 600)},
-                         {"\x05SummaryInformation", hoop::test::makeSummaryStream({"title", "", "", "key", ""})},
-                         {"DESIGN_ICON", hoop::test::makeIconStream(icon)},
-                         {"Contents", filler}}));
+                hoop::test::writeFile((folder / (name + ".emb")).string(),
+                    hoop::test::makeCompoundFile({{"\x05WilcomDesignInformationDDD",
+                                                      hoop::test::makeDesignInfoStream(
+                                                          3, embStitches, 800, 600)},
+                        {"\x05SummaryInformation",
+                            hoop::test::makeSummaryStream({"title", "", "", "key", ""})},
+                        {"DESIGN_ICON", hoop::test::makeIconStream(icon)}, {"Contents", filler}}));
             }
         }
         std::ofstream(dir / "complete") << "10000 files\n";
@@ -120,35 +125,44 @@ void BM_FinderSearchNoContentCriterion(benchmark::State& state)
 }
 BENCHMARK(BM_FinderSearchNoContentCriterion)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// `find DIR -type f` (started without a shell), then every listed file read once: its first
-// `limit` bytes in one read, or whole (limit 0).
-std::size_t findAndRead(const std::string& root, std::size_t limit)
+// Runs `args` (no shell) and returns what it printed on its standard output.
+std::string runAndRead(std::vector<std::string> args)
 {
     int out[2];
     if (::pipe(out) != 0) {
-        return 0;
+        return {};
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::string a0 = "find", a2 = "-type", a3 = "f";
-    std::string a1 = root;
-    char* argv[] = {a0.data(), a1.data(), a2.data(), a3.data(), nullptr};
+    std::vector<char*> argv;
+    for (std::string& a : args) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
     pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, "find", &actions, nullptr, argv, environ);
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
-    std::string listing;
+    std::string output;
     char buffer[1 << 16];
     for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) {
-        listing.append(buffer, static_cast<std::size_t>(n));
+        output.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(out[0]);
     if (spawned == 0) {
         int status = 0;
         ::waitpid(pid, &status, 0);
     }
+    return output;
+}
+
+// `find DIR -type f` (started without a shell), then every listed file read once: its first
+// `limit` bytes in one read, or whole (limit 0).
+std::size_t findAndRead(const std::string& root, std::size_t limit)
+{
+    const std::string listing = runAndRead({"find", root, "-type", "f"});
     std::size_t bytes = 0;
     std::vector<char> data(1 << 20);
     for (std::size_t start = 0, end; (end = listing.find('\n', start)) != std::string::npos;
@@ -170,6 +184,29 @@ std::size_t findAndRead(const std::string& root, std::size_t limit)
     }
     return bytes;
 }
+
+void BM_HoopFindProcessStitchCriterion(benchmark::State& state)
+{
+    const std::vector<std::string> args = {HOOP_PROGRAM, "find", tree(), "--stitches", "1000:5000"};
+    std::size_t results = 0;
+    runAndRead(args); // warm the page cache
+    // The process's own CPU time (user + system), to read next to the in-process search's.
+    const auto childCpuSeconds = [] {
+        rusage usage = {};
+        ::getrusage(RUSAGE_CHILDREN, &usage);
+        const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+        return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    };
+    const double cpuBefore = childCpuSeconds();
+    for (auto _ : state) {
+        const std::string output = runAndRead(args);
+        results = static_cast<std::size_t>(std::count(output.begin(), output.end(), '\n'));
+    }
+    state.counters["results"] = static_cast<double>(results);
+    state.counters["process_cpu_ms"] = benchmark::Counter(
+        (childCpuSeconds() - cpuBefore) * 1000, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_HoopFindProcessStitchCriterion)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FindAndReadEveryFile(benchmark::State& state)
 {
@@ -198,6 +235,8 @@ int main(int argc, char** argv)
             "BM_FindAndReadEveryFile/512/real_time"},
         {"search / (find + read each file whole)", "BM_FinderSearchStitchCriterion/real_time",
             "BM_FindAndReadEveryFile/0/real_time"},
+        {"hoop find process / (find + read each header)",
+            "BM_HoopFindProcessStitchCriterion/real_time", "BM_FindAndReadEveryFile/512/real_time"},
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

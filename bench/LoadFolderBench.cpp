@@ -3,19 +3,29 @@
 // and drawn as a 100 x 100 thumbnail on the worker threads, with its summary columns and the
 // folder's stitch total. Beside it, the same files only read and decoded into the design model
 // one after the other: the work no listing can avoid. And drawthumb alone, one design after the
-// other, to show what the thumbnails cost on one thread.
+// other, to show what the thumbnails cost on one thread. And the peak memory of the thumbnail
+// jobs on large designs, with and without the budget they share.
+#include "ProcStatus.h"
 #include "app/DesignFolder.h"
 #include "app/DesignListing.h"
 #include "app/Thumbnail.h"
+#include "app/ThumbnailLoader.h"
 #include "model/Tembs.h"
 #include "support/DstBuilder.h"
+#include "support/TypicalDesign.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <limits>
 #include <memory>
 #include <random>
 
@@ -66,12 +76,12 @@ QString designFolder()
 
 void BM_ReadAndDecode(benchmark::State& state)
 {
-    const hoop::DesignFolder folder = hoop::DesignFolder::list(designFolder());
+    const hoop::DesignFolder folder = hoop::DesignFolder::list(designFolder().toStdString());
     for (auto _ : state) {
         std::int64_t total = 0;
         for (int i = 0; i < folder.count(); ++i) {
             hoop::Tembs model;
-            model.loadfromfile(folder.filePath(i).toStdString());
+            model.loadfromfile(folder.filePath(i));
             total += model.stitchs();
         }
         benchmark::DoNotOptimize(total);
@@ -81,7 +91,7 @@ void BM_ReadAndDecode(benchmark::State& state)
 
 void BM_DrawthumbOneByOne(benchmark::State& state)
 {
-    const hoop::DesignFolder folder = hoop::DesignFolder::list(designFolder());
+    const hoop::DesignFolder folder = hoop::DesignFolder::list(designFolder().toStdString());
     for (auto _ : state) {
         for (int i = 0; i < folder.count(); ++i) {
             QImage image(hoop::kThumbSize, hoop::kThumbSize, QImage::Format_RGB32);
@@ -96,7 +106,7 @@ BENCHMARK(BM_DrawthumbOneByOne)->Unit(benchmark::kMillisecond)->UseRealTime()->I
 
 void BM_ListFolderWithThumbnails(benchmark::State& state)
 {
-    const QString path = designFolder();
+    const std::string path = designFolder().toStdString();
     hoop::DesignListing listing;
     listing.setThumbnailThreads(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -110,6 +120,81 @@ void BM_ListFolderWithThumbnails(benchmark::State& state)
     state.counters["threads"] = static_cast<double>(state.range(0));
 }
 
+// Large designs for the memory row: 2,000,000 records each (a 6 MB file, a 24 MB model),
+// four of them, so two worker threads always have two to read at once.
+constexpr int kLargeDesigns = 4;
+constexpr int kLargeRecords = 2'000'000;
+
+QString largeDesignFolder()
+{
+    static std::unique_ptr<QTemporaryDir> dir = [] {
+        auto made = std::make_unique<QTemporaryDir>();
+        for (int n = 0; n < kLargeDesigns; ++n) {
+            hoop::test::writeTypicalDesign(
+                made->filePath(QStringLiteral("large%1.dst").arg(n)).toStdString(), kLargeRecords,
+                static_cast<unsigned>(n + 1));
+        }
+        return made;
+    }();
+    return dir->path();
+}
+
+// Run in a process of its own (this program started again with "--thumbnail-peak BUDGET
+// FOLDER"), so each case starts from a fresh heap: the thumbnails of the folder drawn by two
+// worker threads sharing BUDGET bytes (0: no budget, as before it). Prints the growth of the
+// peak resident memory over the memory before, in megabytes.
+int thumbnailPeakChild(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const std::uint64_t budget = std::stoull(argv[2]);
+    const hoop::DesignFolder folder = hoop::DesignFolder::list(argv[3]);
+    std::vector<hoop::ThumbJob> jobs;
+    for (int i = 0; i < folder.count(); ++i) {
+        jobs.push_back({folder.filePath(i), {}});
+    }
+    hoop::ThumbnailLoader loader(
+        nullptr, budget == 0 ? std::numeric_limits<std::uint64_t>::max() : budget);
+    loader.setThreads(2);
+    hoop::bench::resetPeakMemory(); // the peak starts again here
+    const long before = hoop::bench::statusKilobytes("VmRSS");
+    int readable = 0;
+    QObject::connect(&loader, &hoop::ThumbnailLoader::thumbReady,
+        [&readable](const hoop::ThumbResult& r) { readable += r.readable ? 1 : 0; });
+    QEventLoop loop;
+    QObject::connect(&loader, &hoop::ThumbnailLoader::finished, &loop, &QEventLoop::quit);
+    loader.start(std::move(jobs));
+    loop.exec();
+    if (readable != folder.count()) {
+        return 1;
+    }
+    std::printf(
+        "%.1f\n", static_cast<double>(hoop::bench::statusKilobytes("VmHWM") - before) / 1024.0);
+    return 0;
+}
+
+// Peak memory of the thumbnails of four large designs on two threads: arg 0 is 1 for the
+// shared budget (ThumbnailLoader's default), 0 for none. The time is that of the whole child.
+void BM_ThumbnailPeakMemory(benchmark::State& state)
+{
+    const QString folder = largeDesignFolder();
+    const QString budget = state.range(0) == 1
+        ? QString::number(hoop::ThumbnailLoader::kDefaultMemoryBudget)
+        : QStringLiteral("0");
+    double peak = -1;
+    for (auto _ : state) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--thumbnail-peak"), budget, folder});
+        if (!child.waitForFinished(600000) || child.exitCode() != 0) {
+            state.SkipWithError("the child could not draw the thumbnails");
+            return;
+        }
+        peak = child.readAllStandardOutput().trimmed().toDouble();
+    }
+    state.counters["peak_MB"] = peak;
+}
+
 BENCHMARK(BM_ReadAndDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 // 0: as many worker threads as the machine has cores; 1: one worker, to see the drawing's cost.
 BENCHMARK(BM_ListFolderWithThumbnails)
@@ -118,11 +203,21 @@ BENCHMARK(BM_ListFolderWithThumbnails)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
+BENCHMARK(BM_ThumbnailPeakMemory)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("budget")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::strcmp(argv[1], "--thumbnail-peak") == 0) {
+        return thumbnailPeakChild(argc, argv);
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     designFolder();

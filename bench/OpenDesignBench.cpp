@@ -47,7 +47,7 @@ void BM_ReadDesign(benchmark::State& state)
 
 void BM_OpenInMainWindow(benchmark::State& state)
 {
-    const QString path = QString::fromStdString(designFile(static_cast<int>(state.range(0))));
+    const std::string path = designFile(static_cast<int>(state.range(0)));
     QTemporaryDir home;
     const hoop::AppPaths paths(home.path().toStdString(), home.path().toStdString(), {}, {}, {});
     hoop::MainWindow window(paths, hoop::readProgramSettings(std::string()));

@@ -32,7 +32,9 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
-                times_[run.run_name.str()] = run.GetAdjustedRealTime();
+                times_[run.run_name.str()] = {run.GetAdjustedRealTime(),
+                    benchmark::GetTimeUnitString(run.time_unit),
+                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit)};
             }
         }
     }
@@ -43,16 +45,28 @@ public:
         for (const Pair& p : pairs_) {
             const auto measured = times_.find(p.measured);
             const auto baseline = times_.find(p.baseline);
-            if (measured != times_.end() && baseline != times_.end() && baseline->second > 0) {
-                std::printf("%s: %.2f ms against %.2f ms, ratio %.2f\n", p.label.c_str(),
-                    measured->second, baseline->second, measured->second / baseline->second);
+            if (measured == times_.end() || baseline == times_.end()) {
+                continue;
+            }
+            const Time& m = measured->second;
+            const Time& b = baseline->second;
+            // Each in its benchmark's own unit; the ratio of the times in seconds.
+            if (b.seconds > 0) {
+                std::printf("%s: %.3g %s against %.3g %s, ratio %.3g\n", p.label.c_str(), m.value,
+                    m.unit.c_str(), b.value, b.unit.c_str(), m.seconds / b.seconds);
             }
         }
     }
 
 private:
+    struct Time
+    {
+        double value = 0;
+        std::string unit;
+        double seconds = 0;
+    };
     std::vector<Pair> pairs_;
-    std::map<std::string, double> times_;
+    std::map<std::string, Time> times_;
 };
 
 } // namespace hoop::bench

@@ -4,6 +4,7 @@
 // The ratio redraw / probe is what the drawing's own structure costs (per block texture
 // binds, draw calls, sequins); docs/BENCHMARKS.md says how to read it.
 #include "DstBuilder.h"
+#include "ProcStatus.h"
 #include "RatioReporter.h"
 #include "draw/gl/GlFrame.h"
 #include "draw/gl/GlStateGuard.h"
@@ -253,20 +254,6 @@ std::vector<std::uint8_t> hundredThousandStitchesIn(int blocks)
     return dst.file();
 }
 
-// A line of /proc/self/status in kilobytes ("VmHWM", "VmRSS").
-long statusKilobytes(const char* key)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::size_t n = std::strlen(key);
-    while (std::getline(status, line)) {
-        if (line.compare(0, n, key) == 0 && line.size() > n && line[n] == ':') {
-            return std::stol(line.substr(n + 1));
-        }
-    }
-    return -1;
-}
-
 // In a child process (so every case starts from the same heap): a context and the design
 // loaded, then the peak resident memory reset; the simulation drawn twice as the view draws it
 // (recorded when it fits), or as the renderer does (streamed). Returns the growth of the peak
@@ -299,15 +286,16 @@ double drawingPeakMegabytes(int blocks, bool streamed)
                 drawer.setDesign(&model.Graphlist());
                 drawer.setColors(colors, model.colorcount());
                 drawer.setStyle({model.scale() * 0.9f, 0, 0, 1});
-                std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts again here
-                const long before = statusKilobytes("VmRSS");
+                hoop::bench::resetPeakMemory(); // the peak starts again here
+                const long before = hoop::bench::statusKilobytes("VmRSS");
                 for (int i = 0; i < 2; ++i) {
                     setupFrame(kWidth, kHeight, kWidth, kHeight, 0xEEEEEE);
                     clearFrame();
                     drawer.drawSimulation({kWidth / 2.0f, kHeight / 2.0f});
                     glFinish();
                 }
-                result = static_cast<double>(statusKilobytes("VmHWM") - before) / 1024.0;
+                result
+                    = static_cast<double>(hoop::bench::statusKilobytes("VmHWM") - before) / 1024.0;
                 drawer.releaseGl();
             }
         }

@@ -1,9 +1,10 @@
 #include "app/DesignBrowser.h"
 
 #include "app/DesignListModel.h"
+#include "app/FolderTreeModel.h"
+#include "app/StatisticsOptions.h"
 #include "app/Thumbnail.h"
 
-#include <QFileSystemModel>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -13,7 +14,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -46,12 +46,12 @@ QLineEdit* countBox(QWidget* parent)
 
 } // namespace
 
-DesignBrowser::DesignBrowser(DesignListModel* model, QWidget* parent)
+DesignBrowser::DesignBrowser(DesignListModel* model, const std::string& codepage, QWidget* parent)
     : QWidget(parent)
     , folderLabel_(new QLabel(tr("  文件目录："), this))
     , count_(countBox(this))
     , total_(countBox(this))
-    , folders_(new QFileSystemModel(this))
+    , folders_(new FolderTreeModel(codepage, this))
     , tree_(new QTreeView(this))
     , preview_(new QWidget(this))
     , previewLayout_(new QVBoxLayout(preview_))
@@ -59,29 +59,18 @@ DesignBrowser::DesignBrowser(DesignListModel* model, QWidget* parent)
     , icons_(new QListView(lists_))
     , report_(new QTreeView(lists_))
     , menu_(new QMenu(this))
+    , statistics_(new StatisticsOptions(this))
 {
-    folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    folders_->setReadOnly(true);
-    folders_->setRootPath(QStringLiteral("/"));
     tree_->setModel(folders_);
-    for (int c = 1; c < folders_->columnCount(); ++c) {
-        tree_->hideColumn(c);
-    }
     tree_->setHeaderHidden(true);
     tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // Folders are read in the background; the chosen one is scrolled to once it is there.
-    connect(folders_, &QFileSystemModel::directoryLoaded, this, [this] {
-        QTimer::singleShot(0, tree_, [this] {
-            if (tree_->currentIndex().isValid()) {
-                tree_->scrollTo(tree_->currentIndex(), QAbstractItemView::PositionAtCenter);
-            }
-        });
-    });
+    // A folder opened again shows the folders made in it since.
+    connect(tree_, &QTreeView::expanded, folders_, &FolderTreeModel::refresh);
     connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
         [this](const QModelIndex& current) {
-            const QString path = folders_->filePath(current);
-            if (!path.isEmpty()) {
+            const std::string path = folders_->path(current);
+            if (!path.empty()) {
                 emit folderChosen(path);
             }
         });
@@ -98,7 +87,7 @@ DesignBrowser::DesignBrowser(DesignListModel* model, QWidget* parent)
     makeLists(model);
     menu_->addAction(tr("定位文件"), this, &DesignBrowser::locateRequested);
     menu_->addSeparator();
-    menu_->addAction(tr("针数统计"))->setEnabled(false);
+    menu_->addAction(tr("针数统计"), statistics_, &QWidget::show);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(2, 2, 2, 2);
@@ -110,7 +99,11 @@ DesignBrowser::DesignBrowser(DesignListModel* model, QWidget* parent)
     grid->addWidget(folderLabel_, 0, 0);
     grid->addWidget(makeBar(), 0, 1);
     grid->addLayout(left, 1, 0);
-    grid->addWidget(lists_, 1, 1);
+    auto* right = new QVBoxLayout;
+    right->setSpacing(2);
+    right->addWidget(statistics_);
+    right->addWidget(lists_, 1);
+    grid->addLayout(right, 1, 1);
     tree_->setFixedWidth(kLeftWidth);
     preview_->setFixedWidth(kLeftWidth);
 }
@@ -126,7 +119,8 @@ QWidget* DesignBrowser::makeBar()
     connect(iconStyle, &QToolButton::clicked, this, &DesignBrowser::showIconView);
     connect(reportStyle, &QToolButton::clicked, this, &DesignBrowser::showReportView);
     auto* statistics = new QPushButton(tr("针数统计"), bar);
-    statistics->setEnabled(false);
+    statistics->setObjectName(QStringLiteral("showStatistics"));
+    connect(statistics, &QPushButton::clicked, statistics_, &QWidget::show);
     auto* finder = new QPushButton(tr("版带查找"), bar);
     connect(finder, &QPushButton::clicked, this, &DesignBrowser::finderRequested);
     auto* close = new QPushButton(tr("关闭"), bar);
@@ -248,19 +242,26 @@ QString DesignBrowser::summaryText() const
     return lines.join(QLatin1Char('\n'));
 }
 
-void DesignBrowser::selectFolder(const QString& folder)
+void DesignBrowser::selectFolder(const std::string& folder)
 {
-    const QModelIndex index = folders_->index(folder);
+    std::string path = folder;
+    while (path.size() > 1 && path.back() == '/') {
+        path.pop_back();
+    }
+    const QModelIndex index = folders_->index(path);
     if (!index.isValid()) {
+        // A folder the tree leaves out (a hidden one): listed all the same.
+        tree_->selectionModel()->clear();
+        emit folderChosen(path);
         return;
     }
     if (tree_->currentIndex() == index) {
         // Already there: list it again all the same, since the list may be stale.
-        emit folderChosen(folders_->filePath(index));
+        emit folderChosen(path);
         return;
     }
     tree_->setCurrentIndex(index);
-    tree_->scrollTo(index);
+    tree_->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 void DesignBrowser::showIconView()

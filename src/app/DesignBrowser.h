@@ -6,8 +6,9 @@
 
 #include <QWidget>
 
+#include <string>
+
 class QAbstractItemView;
-class QFileSystemModel;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -21,18 +22,21 @@ class QVBoxLayout;
 namespace hoop {
 
 class DesignListModel;
+class FolderTreeModel;
+class StatisticsOptions;
 
 class DesignBrowser : public QWidget
 {
     Q_OBJECT
 public:
-    explicit DesignBrowser(DesignListModel* model, QWidget* parent = nullptr);
+    // `codepage` is that of folder names that are not UTF-8.
+    DesignBrowser(DesignListModel* model, const std::string& codepage, QWidget* parent = nullptr);
 
     // The panel that holds the view while the browser is shown.
     QWidget* previewPanel() const { return preview_; }
     void setPreview(QWidget* view);
 
-    // "文件目录: " + folder.
+    // "文件目录: " + folder (as shown).
     void setFolderLabel(const QString& folder);
     void setCount(int count);
     void setTotal(qint64 total);
@@ -41,19 +45,21 @@ public:
     void setSummary(const QStringList& values);
     QString summaryText() const;
 
-    // Moves the folder tree's selection to `folder`, which is then reported (folderChosen),
-    // also when the tree was there already.
-    void selectFolder(const QString& folder);
+    // Moves the folder tree's selection to `folder` (bytes), which is then reported
+    // (folderChosen), also when the tree was there already or cannot show it (a hidden one).
+    void selectFolder(const std::string& folder);
     // The design list's styles: icons, or a report with the thumbnails as 100-pixel rows.
     void showIconView();
     void showReportView();
     bool reportView() const;
     QAbstractItemView* listView() const;
     QTreeView* folderTree() const { return tree_; }
+    // The pricing options above the design list (hidden until "针数统计" is chosen).
+    StatisticsOptions* statistics() const { return statistics_; }
 
 signals:
-    // The folder tree's selection moved to this folder.
-    void folderChosen(const QString& folder);
+    // The folder tree's selection moved to this folder (bytes, as the file system names it).
+    void folderChosen(const std::string& folder);
     // A row of the design list became selected.
     void designSelected(int row);
     // A row of the design list was double-clicked.
@@ -71,7 +77,7 @@ private:
     QLabel* folderLabel_;
     QLineEdit* count_;
     QLineEdit* total_;
-    QFileSystemModel* folders_;
+    FolderTreeModel* folders_;
     QTreeView* tree_;
     QWidget* preview_;
     QVBoxLayout* previewLayout_;
@@ -80,6 +86,7 @@ private:
     QListView* icons_;
     QTreeView* report_;
     QMenu* menu_;
+    StatisticsOptions* statistics_;
 };
 
 } // namespace hoop

@@ -1,88 +1,119 @@
 #include "app/DesignFolder.h"
 
+#include "model/AsciiCase.h"
 #include "model/ColorFilePath.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
+#include <filesystem>
 
 namespace hoop {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-bool hasSuffixNoCase(const QString& name, QLatin1String suffix)
+bool hasSuffixNoCase(const std::string& name, std::string_view suffix)
 {
-    return name.size() > suffix.size() && name.endsWith(suffix, Qt::CaseInsensitive);
+    return name.size() > suffix.size()
+        && ascii::equalsNoCase(std::string_view(name).substr(name.size() - suffix.size()), suffix);
+}
+
+std::string lowerAscii(std::string text)
+{
+    for (char& c : text) {
+        c = ascii::lower(c);
+    }
+    return text;
+}
+
+// The names of the folder's entries that are not folders (links followed; broken links left
+// out), in the directory's own order.
+std::vector<std::string> fileNames(const std::string& folder)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::error_code statusError;
+        const fs::file_status status = it->status(statusError);
+        if (!statusError && fs::exists(status) && !fs::is_directory(status)) {
+            names.push_back(it->path().filename().native());
+        }
+    }
+    return names;
 }
 
 } // namespace
 
-QString withTrailingSlash(const QString& folder)
+std::string withTrailingSlash(std::string folder)
 {
-    if (folder.isEmpty()) {
+    if (folder.empty()) {
         return folder;
     }
-    QString f = folder;
-    while (f.size() > 1 && f.endsWith(QLatin1Char('/'))) {
-        f.chop(1);
+    while (folder.size() > 1 && folder.back() == '/') {
+        folder.pop_back();
     }
-    return f.endsWith(QLatin1Char('/')) ? f : f + QLatin1Char('/');
+    if (folder.back() != '/') {
+        folder.push_back('/');
+    }
+    return folder;
 }
 
-DesignFolder DesignFolder::list(const QString& folder)
+DesignFolder DesignFolder::list(const std::string& folder)
 {
     DesignFolder out;
     out.path_ = withTrailingSlash(folder);
-    // QDirIterator returns entries in the directory's own order.
-    QDirIterator it(out.path_, QDir::Files | QDir::Hidden | QDir::System);
-    const QLatin1String dst(".dst");
-    const QLatin1String hsq(".hsq");
-    while (it.hasNext()) {
-        it.next();
-        const QString name = it.fileName();
+    if (out.path_.empty()) {
+        return out;
+    }
+    constexpr std::string_view dst = ".dst";
+    constexpr std::string_view hsq = ".hsq";
+    for (std::string& name : fileNames(out.path_)) {
         if (hasSuffixNoCase(name, dst)) {
-            out.names_.append(name.left(name.size() - dst.size()));
-            out.suffixes_.append(name.right(dst.size()));
+            out.suffixes_.push_back(name.substr(name.size() - dst.size()));
+            name.resize(name.size() - dst.size());
+            out.names_.push_back(std::move(name));
         } else if (hasSuffixNoCase(name, hsq)) {
-            out.colour_[name.left(name.size() - hsq.size()).toLower()].push_back(
-                QFile::encodeName(name).toStdString());
+            out.colour_[lowerAscii(name.substr(0, name.size() - hsq.size()))].push_back(name);
         }
     }
     return out;
 }
 
-QString DesignFolder::filePath(int i) const
+std::string DesignFolder::filePath(int i) const
 {
-    return path_ + names_.at(i) + suffixes_.at(i);
+    const auto k = static_cast<std::size_t>(i);
+    return path_ + names_.at(k) + suffixes_.at(k);
 }
 
-QString DesignFolder::colourFilePath(int i) const
+std::string DesignFolder::colourFilePath(int i) const
 {
-    const auto it = colour_.constFind(names_.at(i).toLower());
-    if (it == colour_.constEnd()) {
+    const auto k = static_cast<std::size_t>(i);
+    const auto it = colour_.find(lowerAscii(names_.at(k)));
+    if (it == colour_.end()) {
         return {};
     }
-    const std::string chosen
-        = pickColorFile(*it, QFile::encodeName(names_.at(i) + suffixes_.at(i)).toStdString());
-    return chosen.empty() ? QString()
-                          : path_ + QFile::decodeName(QByteArray::fromStdString(chosen));
+    const std::string chosen = pickColorFile(it->second, names_.at(k) + suffixes_.at(k));
+    return chosen.empty() ? std::string() : path_ + chosen;
 }
 
-QString findDesignSibling(const QString& folder, const QString& name, const QString& extension)
+std::string findDesignSibling(
+    const std::string& folder, const std::string& name, const std::string& extension)
 {
-    const QString base = withTrailingSlash(folder) + name;
-    for (const QString& ext : {extension, extension.toUpper()}) {
-        if (QFileInfo(base + ext).isFile()) {
-            return base + ext;
+    const std::string dir = withTrailingSlash(folder);
+    std::string upper = extension;
+    for (char& c : upper) {
+        c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    std::error_code ec;
+    for (const std::string& ext : {extension, upper}) {
+        if (fs::is_regular_file(dir + name + ext, ec)) {
+            return dir + name + ext;
         }
     }
-    const QString wanted = name + extension;
-    QDirIterator it(withTrailingSlash(folder), QDir::Files | QDir::Hidden | QDir::System);
-    while (it.hasNext()) {
-        it.next();
-        if (it.fileName().compare(wanted, Qt::CaseInsensitive) == 0) {
-            return it.filePath();
+    const std::string wanted = name + extension;
+    for (const std::string& entry : fileNames(dir)) {
+        if (ascii::equalsNoCase(entry, wanted) && fs::is_regular_file(dir + entry, ec)) {
+            return dir + entry;
         }
     }
     return {};

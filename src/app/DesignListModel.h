@@ -32,6 +32,12 @@ public:
     QString name(int row) const { return rows_.at(static_cast<std::size_t>(row)).name; }
     // Whether the row's thumbnail has arrived (readable or not).
     bool hasThumb(int row) const { return rows_.at(static_cast<std::size_t>(row)).done; }
+    // Whether the design could be read, and its summary when it could.
+    bool readable(int row) const { return rows_.at(static_cast<std::size_t>(row)).readable; }
+    const DesignSummary& summary(int row) const
+    {
+        return rows_.at(static_cast<std::size_t>(row)).summary;
+    }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -1,5 +1,7 @@
 #include "app/DesignListing.h"
 
+#include "model/PathText.h"
+
 namespace hoop {
 
 DesignListing::DesignListing(QObject* parent)
@@ -11,7 +13,7 @@ DesignListing::DesignListing(QObject* parent)
     connect(loader_, &ThumbnailLoader::finished, this, [this] { emit finished(total_); });
 }
 
-void DesignListing::loadfolder(const QString& folder, bool withThumbnails)
+void DesignListing::loadfolder(const std::string& folder, bool withThumbnails)
 {
     loader_->cancel();
     model_->clear();
@@ -23,7 +25,12 @@ void DesignListing::loadfolder(const QString& folder, bool withThumbnails)
     total_ = 0;
     done_ = 0;
     unreadable_ = 0;
-    model_->setNames(folder_.names());
+    QStringList names;
+    const CodePage codepage(codepage_);
+    for (const std::string& name : folder_.names()) {
+        names << QString::fromStdString(pathText(name, codepage));
+    }
+    model_->setNames(names);
     std::vector<ThumbJob> jobs;
     jobs.reserve(static_cast<std::size_t>(folder_.count()));
     for (int i = 0; i < folder_.count(); ++i) {

@@ -8,6 +8,7 @@
 #include "app/DesignFolder.h"
 #include "app/DesignListModel.h"
 #include "app/ThumbnailLoader.h"
+#include "model/CodePage.h"
 
 #include <QObject>
 
@@ -19,9 +20,13 @@ class DesignListing : public QObject
 public:
     explicit DesignListing(QObject* parent = nullptr);
 
-    // Lists `folder`. The names and the count are ready when this returns; with thumbnails the
-    // rows are there too, and their pictures and columns follow (thumbReady), then finished().
-    void loadfolder(const QString& folder, bool withThumbnails);
+    // Lists `folder` (bytes, as the file system names it). The names and the count are ready
+    // when this returns; with thumbnails the rows are there too, and their pictures and
+    // columns follow (thumbReady), then finished().
+    void loadfolder(const std::string& folder, bool withThumbnails);
+
+    // The code page the rows show names in that are not UTF-8 ("GBK" by default).
+    void setCodePage(std::string codepage) { codepage_ = std::move(codepage); }
 
     // Worker threads for the thumbnails; 0 for one per core (the default).
     void setThumbnailThreads(int threads) { loader_->setThreads(threads); }
@@ -45,6 +50,7 @@ private:
     void take(const ThumbResult& result);
 
     DesignFolder folder_;
+    std::string codepage_ = kDefaultCodePage;
     DesignListModel* model_;
     ThumbnailLoader* loader_;
     qint64 total_ = 0;

@@ -1,22 +1,26 @@
 // Stepping to the previous or next design of the folder list (dstnamelist) from the design
-// shown (dstname). Plain functions over the names, so the rules are easy to check.
+// shown (dstname). Plain functions over the names (bytes, as DesignFolder lists them), so the
+// rules are easy to check.
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace hoop {
 
-// Index of the first name equal to `name` without regard to case; -1 when absent.
-int findDesign(const QStringList& names, const QString& name);
+// Whether two design names are the same without regard to case: UTF-8 names compare as
+// Unicode text, names in another code page by their ASCII letters.
+bool sameDesignName(const std::string& a, const std::string& b);
+
+// Index of the first name that is the same as `name` (sameDesignName); -1 when absent.
+int findDesign(const std::vector<std::string>& names, const std::string& name);
 
 // The entry before `name`; none on the first entry or when `name` is not listed.
-std::optional<int> previousDesign(const QStringList& names, const QString& name);
+std::optional<int> previousDesign(const std::vector<std::string>& names, const std::string& name);
 
 // The entry after `name`; none on the last entry or for an empty list. A name that is not
 // listed steps to the first entry.
-std::optional<int> nextDesign(const QStringList& names, const QString& name);
+std::optional<int> nextDesign(const std::vector<std::string>& names, const std::string& name);
 
 } // namespace hoop

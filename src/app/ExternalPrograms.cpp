@@ -1,33 +1,43 @@
 #include "app/ExternalPrograms.h"
 
+#include "model/PathText.h"
 #include "settings/core/WebAddress.h"
+#include "system/DetachedProcess.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDesktopServices>
-#include <QFileInfo>
-#include <QProcess>
 #include <QUrl>
+
+#include <filesystem>
 
 namespace hoop {
 
-bool startProgram(const QString& program, const QStringList& arguments)
+bool startProgram(const std::string& program, const std::vector<std::string>& arguments)
 {
-    return QProcess::startDetached(program, arguments);
+    return startDetached(program, arguments).isOk();
 }
 
 namespace {
 
-bool openFolderOf(const QString& file)
+// The file URI of a path's bytes: ASCII, so no name is changed on the way to another program.
+QUrl fileUrl(const std::filesystem::path& path)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file).absolutePath()));
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    return QUrl::fromEncoded(QByteArray::fromStdString(fileUri(absolute.native())));
+}
+
+bool openFolderOf(const std::string& file)
+{
+    return QDesktopServices::openUrl(fileUrl(std::filesystem::path(file).parent_path()));
 }
 
 } // namespace
 
-void showInFileManager(const QString& file, QObject* context, std::function<void()> failed)
+void showInFileManager(const std::string& file, QObject* context, std::function<void()> failed)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
@@ -40,8 +50,7 @@ void showInFileManager(const QString& file, QObject* context, std::function<void
         = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
             QStringLiteral("/org/freedesktop/FileManager1"),
             QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
-    call << QStringList{QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toString()}
-         << QString();
+    call << QStringList{fileUrl(file).toString(QUrl::FullyEncoded)} << QString();
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 5000), context);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
         [file, failed = std::move(failed)](QDBusPendingCallWatcher* w) {

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace hoop {
@@ -38,15 +39,15 @@ InstanceEndpoint instanceEndpoint(const QString& instanceName)
     return {base + QStringLiteral(".lock"), base + QStringLiteral(".socket")};
 }
 
-QByteArray encodeHandOff(const QString& path)
+QByteArray encodeHandOff(const std::string& path)
 {
-    const QByteArray utf8 = path.toUtf8().left(static_cast<qsizetype>(kMaxHandOffBytes));
+    const std::size_t size = std::min<std::size_t>(path.size(), kMaxHandOffBytes);
     QByteArray out(4, '\0');
-    qToBigEndian<quint32>(static_cast<quint32>(utf8.size()), out.data());
-    return out + utf8;
+    qToBigEndian<quint32>(static_cast<quint32>(size), out.data());
+    return out + QByteArray(path.data(), static_cast<qsizetype>(size));
 }
 
-std::optional<QString> decodeHandOff(const QByteArray& buffer, bool& malformed)
+std::optional<std::string> decodeHandOff(const QByteArray& buffer, bool& malformed)
 {
     malformed = false;
     if (buffer.size() < 4) {
@@ -60,7 +61,7 @@ std::optional<QString> decodeHandOff(const QByteArray& buffer, bool& malformed)
     if (static_cast<quint64>(buffer.size()) < 4 + static_cast<quint64>(length)) {
         return std::nullopt;
     }
-    return QString::fromUtf8(buffer.constData() + 4, static_cast<qsizetype>(length));
+    return std::string(buffer.constData() + 4, length);
 }
 
 } // namespace hoop

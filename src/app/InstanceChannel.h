@@ -1,7 +1,8 @@
 // How a second start of the viewer reaches the running one: a local socket in the user's
 // runtime folder (see instanceFolder), named after the instance setting, beside
 // the lock file that says who runs. A request is a 32-bit big-endian byte count followed by the
-// path as UTF-8 (empty: no argument); the reply is one byte saying what the viewer did.
+// path's bytes as the file system names the file (UTF-8 or not; empty: no argument); the reply
+// is one byte saying what the viewer did.
 #pragma once
 
 #include <QByteArray>
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace hoop {
 
@@ -38,10 +40,12 @@ enum class HandOffReply : char {
 // Longest path a request may carry, bytes.
 inline constexpr std::uint32_t kMaxHandOffBytes = 64 * 1024;
 
-QByteArray encodeHandOff(const QString& path);
+// The request for `path`, which may be at most kMaxHandOffBytes long (longer names no file;
+// the caller refuses it).
+QByteArray encodeHandOff(const std::string& path);
 
 // Parses a complete request from the front of `buffer`: the path when it is all there,
 // nullopt while more bytes are needed; `malformed` is set for a length beyond the limit.
-std::optional<QString> decodeHandOff(const QByteArray& buffer, bool& malformed);
+std::optional<std::string> decodeHandOff(const QByteArray& buffer, bool& malformed);
 
 } // namespace hoop

@@ -55,7 +55,7 @@ bool waitFor(int fd, short events, const QElapsedTimer& clock, int timeoutMs)
 
 } // namespace
 
-HandOffResult handOff(const QString& socketPath, const QString& path, int timeoutMs)
+HandOffResult handOff(const QString& socketPath, const std::string& path, int timeoutMs)
 {
     const QByteArray name = QFile::encodeName(socketPath);
     sockaddr_un addr{};

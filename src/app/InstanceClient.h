@@ -23,6 +23,7 @@ struct HandOffResult
     std::optional<HandOffReply> reply;
 };
 
-HandOffResult handOff(const QString& socketPath, const QString& path, int timeoutMs);
+// Hands `path` (bytes; at most kMaxHandOffBytes) to the viewer listening on `socketPath`.
+HandOffResult handOff(const QString& socketPath, const std::string& path, int timeoutMs);
 
 } // namespace hoop

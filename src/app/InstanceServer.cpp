@@ -81,7 +81,7 @@ void InstanceServer::serve(QLocalSocket* socket)
     connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] {
         buffer->append(socket->readAll());
         bool malformed = false;
-        const std::optional<QString> path = decodeHandOff(*buffer, malformed);
+        const std::optional<std::string> path = decodeHandOff(*buffer, malformed);
         if (malformed) {
             socket->abort();
             return;

@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <functional>
+#include <string>
 
 class QLocalServer;
 class QLocalSocket;
@@ -19,7 +20,8 @@ class InstanceServer : public QObject
 {
     Q_OBJECT
 public:
-    using Handler = std::function<HandOffReply(const QString& path)>;
+    // Called with the path's bytes ("" for no file).
+    using Handler = std::function<HandOffReply(const std::string& path)>;
 
     InstanceServer(QString socketPath, Handler handler, QObject* parent = nullptr);
     ~InstanceServer() override;

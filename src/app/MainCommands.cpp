@@ -1,10 +1,12 @@
 // The commands of the main window's tool bar and keys.
+#include "app/ColourPanel.h"
 #include "app/CommandBar.h"
 #include "app/DesignFolder.h"
 #include "app/ExternalPrograms.h"
 #include "app/MainWindow.h"
 #include "app/SaveViewPicture.h"
 #include "print/window/PrintWindow.h"
+#include "playback/window/PlaybackWindow.h"
 #include "settings/ConfigReader.h"
 #include "settings/EditorProgram.h"
 #include "settings/ui/AboutWindow.h"
@@ -14,10 +16,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStatusBar>
+
+#include <filesystem>
 
 namespace hoop {
 
@@ -59,13 +65,12 @@ void MainWindow::run(Command command)
     case Command::ToggleBeginEnd:
         return view_->setshowbeginend(!view_->showbeginend());
     case Command::FirstColour:
-        return view_->firstcolor();
     case Command::PriorColour:
-        return view_->priorcolor();
     case Command::NextColour:
-        return view_->nextcolor();
     case Command::LastColour:
-        return view_->endcolor();
+        return stepColour(command);
+    case Command::ColourPanel:
+        return showColourPanel();
     case Command::Screenshot:
         return copyToClipboard();
     case Command::EditDesign:
@@ -74,43 +79,96 @@ void MainWindow::run(Command command)
         return openHomePage();
     case Command::Print:
         return showPrintWindow();
+    case Command::SlowDisplay:
+        return slowDisplay();
     case Command::Settings:
         return settingsDialog_->open();
     case Command::About:
         return about_->open();
     case Command::Fabric:
         return fabricChooser_->open();
-    case Command::SlowDisplay:
-    case Command::ColourPanel:
-        // Their windows come later; the buttons are disabled, and a key does what a click
-        // on a disabled button does.
-        return;
+    }
+}
+
+void MainWindow::stepColour(Command command)
+{
+    // The row of the colour sequence each step selects, as colorindex() stands after it.
+    int row = -1;
+    switch (command) {
+    case Command::FirstColour:
+        view_->firstcolor();
+        row = 0;
+        break;
+    case Command::PriorColour:
+        view_->priorcolor();
+        row = view_->colorindex();
+        break;
+    case Command::NextColour:
+        view_->nextcolor();
+        row = view_->colorindex() - 1;
+        break;
+    default:
+        view_->endcolor();
+        row = static_cast<int>(view_->colorlist().size()) - 1;
+        break;
+    }
+    if (colourDock_->isVisible()) {
+        colourPanel_->selectSequenceRow(row);
     }
 }
 
 void MainWindow::openWithDialog()
 {
-    const QString file
-        = QFileDialog::getOpenFileName(this, QString(), current_.dstpath, tr("DST (.dst) (*.dst)"));
+    // Qt's dialogs hand names over as text: a name that is not UTF-8 cannot come back from
+    // them exactly (such designs open from the browser, a drop or the command line).
+    const QString file = QFileDialog::getOpenFileName(
+        this, QString(), shownPath(current_.dstpath), tr("DST (.dst) (*.dst)"));
     if (!file.isEmpty()) {
-        openDesign(file);
+        openDesign(QFile::encodeName(file).toStdString());
     }
+}
+
+// Sews the current design out in the playback window, when its file is still there.
+void MainWindow::slowDisplay()
+{
+    const std::string file = current_.file();
+    if (file.empty()) {
+        return;
+    }
+    PlaybackWindow playback(this);
+    playback.setOptions(playbackOptions_);
+    playback.play(file, view_->colorlist());
+    playback.exec();
+    playbackOptions_ = playback.options();
+}
+
+std::string MainWindow::pathFromDialog(const QString& chosen, const std::string& folder) const
+{
+    // The dialog shows a folder that is not UTF-8 decoded, and hands it back so: when the
+    // folder is the one it was given, its bytes are taken.
+    const QFileInfo info(chosen);
+    if (!folder.empty()
+        && withTrailingSlash(info.path().toStdString()) == shownPath(folder).toStdString()) {
+        return folder + QFile::encodeName(info.fileName()).toStdString();
+    }
+    return QFile::encodeName(chosen).toStdString();
 }
 
 void MainWindow::savePicture()
 {
-    QString file = QFileDialog::getSaveFileName(this, tr("保存高清仿真图"),
-        current_.dstpath + current_.dstname, tr("JPEG Image File (*.jpg)"));
-    if (file.isEmpty()) {
+    const QString chosen = QFileDialog::getSaveFileName(this, tr("保存高清仿真图"),
+        shownPath(current_.dstpath + current_.dstname), tr("JPEG Image File (*.jpg)"));
+    if (chosen.isEmpty()) {
         return;
     }
-    if (QFileInfo(file).suffix().isEmpty()) {
-        file += QStringLiteral(".jpg");
+    std::string file = pathFromDialog(chosen, current_.dstpath);
+    if (std::filesystem::path(file).extension().empty()) {
+        file += ".jpg";
     }
     saveSimulation(file);
 }
 
-bool MainWindow::saveSimulation(const QString& file)
+bool MainWindow::saveSimulation(const std::string& file)
 {
     // The credit lines are read when they are needed, as every setting is.
     const ConfigReader config(paths_.configFile());
@@ -121,10 +179,11 @@ bool MainWindow::saveSimulation(const QString& file)
     QApplication::restoreOverrideCursor();
     if (!saved) {
         QMessageBox::critical(this, windowTitle(),
-            tr("Could not save %1: %2").arg(file, QString::fromStdString(saved.message)));
+            tr("Could not save %1: %2")
+                .arg(shownPath(file), QString::fromStdString(saved.message)));
         return false;
     }
-    statusBar()->showMessage(tr("Saved %1").arg(file));
+    statusBar()->showMessage(tr("Saved %1").arg(shownPath(file)));
     return true;
 }
 
@@ -164,29 +223,29 @@ void MainWindow::editDesign()
         return;
     }
     // The design's EMB file when there is one, else its DST file.
-    QString file = findDesignSibling(current_.dstpath, current_.dstname, QStringLiteral(".emb"));
-    if (file.isEmpty()) {
+    std::string file = findDesignSibling(current_.dstpath, current_.dstname, ".emb");
+    if (file.empty()) {
         file = current_.file();
     }
-    if (!file.isEmpty() && !startProgram(editor.path, {file})) {
+    if (!file.empty() && !startProgram(QFile::encodeName(editor.path).toStdString(), {file})) {
         warn(tr("The editor %1 could not be started.").arg(editor.path));
     }
 }
 
 void MainWindow::startFinder()
 {
-    const QString finder = QString::fromStdString(paths_.program("hoopfind"));
-    if (!finder.isEmpty() && !startProgram(finder, {settings_.launchToken})) {
-        warn(tr("The finder %1 could not be started.").arg(finder));
+    const std::string finder = paths_.program("hoopfind");
+    if (!finder.empty() && !startProgram(finder, {settings_.launchToken.toStdString()})) {
+        warn(tr("The finder %1 could not be started.").arg(shownPath(finder)));
     }
 }
 
 void MainWindow::locateDesign()
 {
-    const QString file = current_.file();
-    if (!file.isEmpty()) {
-        showInFileManager(
-            file, this, [this, file] { warn(tr("No file manager could show %1.").arg(file)); });
+    const std::string file = current_.file();
+    if (!file.empty()) {
+        showInFileManager(file, this,
+            [this, file] { warn(tr("No file manager could show %1.").arg(shownPath(file))); });
     }
 }
 

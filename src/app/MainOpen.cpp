@@ -1,75 +1,85 @@
 // Opening designs in the main window: from outside the folder list (argument, second start,
 // drop, open dialog), from the design list, and stepping through the folder; and what the
-// window shows when a design cannot be read.
+// window shows when a design cannot be read. Paths are bytes here (model/PathText.h) and
+// become text only where the window shows them (shownPath).
+#include "app/ColourPanel.h"
 #include "app/CommandBar.h"
 #include "app/DesignBrowser.h"
 #include "app/DesignListing.h"
 #include "app/DesignSteps.h"
 #include "app/MainWindow.h"
+#include "model/PathText.h"
 #include "view/Thoopscope.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QStatusBar>
 
+#include <filesystem>
+
 namespace hoop {
 
-void MainWindow::openArgument(const QString& path)
+namespace fs = std::filesystem;
+
+QString MainWindow::shownPath(const std::string& path) const
 {
-    if (path.isEmpty()) {
+    return QString::fromStdString(pathText(path, settings_.codePage));
+}
+
+void MainWindow::openArgument(const std::string& path)
+{
+    if (path.empty()) {
         return;
     }
-    const QFileInfo file(path);
-    if (!file.isFile()) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
         tell(tr("%1 could not be opened: %2")
-                 .arg(path, file.exists() ? tr("it is not a file") : tr("it does not exist")));
+                 .arg(shownPath(path),
+                     fs::exists(path, ec) ? tr("it is not a file") : tr("it does not exist")));
         return;
     }
     openDesign(path);
 }
 
-HandOffReply MainWindow::handOff(const QString& path)
+HandOffReply MainWindow::handOff(const std::string& path)
 {
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     show();
     raise();
     activateWindow();
-    if (path.isEmpty()) {
+    if (path.empty()) {
         return HandOffReply::Raised;
     }
     // "Already shown" means the design in the view, as its caption names it.
-    const QFileInfo wanted(path);
-    const QString shown = view_->filename();
-    if (!shown.isEmpty() && QFileInfo(shown).canonicalFilePath() == wanted.canonicalFilePath()) {
+    std::error_code ec;
+    const fs::path& shown = view_->filename();
+    if (!shown.empty() && fs::equivalent(shown, path, ec)) {
         return HandOffReply::Raised;
     }
-    if (!wanted.isFile()) {
-        tell(tr("%1 could not be opened: %2").arg(path, tr("it does not exist")));
+    if (!fs::is_regular_file(path, ec)) {
+        tell(tr("%1 could not be opened: %2").arg(shownPath(path), tr("it does not exist")));
         return HandOffReply::Ignored;
     }
     return openDesign(path) ? HandOffReply::Opened : HandOffReply::Failed;
 }
 
-bool MainWindow::openDesign(const QString& path)
+bool MainWindow::openDesign(const std::string& path)
 {
-    const QFileInfo file(path);
     current_ = CurrentDesign::of(path);
-    browser_->setFolderLabel(current_.dstpath);
+    browser_->setFolderLabel(shownPath(current_.dstpath));
     loadfolder(current_.dstpath, browserShown());
-    return opendst(file.absoluteFilePath(), true);
+    return opendst(current_.dstpath + fs::path(path).filename().native(), true);
 }
 
-DesignFile MainWindow::readDesign(const QString& path) const
+DesignFile MainWindow::readDesign(const std::string& path) const
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    DesignFile file = readDesignFile(QFile::encodeName(path).toStdString(), settings_.codePage);
+    DesignFile file = readDesignFile(path, settings_.codePage);
     QApplication::restoreOverrideCursor();
     return file;
 }
 
-bool MainWindow::opendst(const QString& path, bool fit)
+bool MainWindow::opendst(const std::string& path, bool fit)
 {
     DesignFile file = readDesign(path);
     if (!file.status) {
@@ -80,7 +90,7 @@ bool MainWindow::opendst(const QString& path, bool fit)
     return true;
 }
 
-void MainWindow::showDesign(DesignFile file, const QString& path, bool fit, const QString& note)
+void MainWindow::showDesign(DesignFile file, const std::string& path, bool fit, const QString& note)
 {
     QStringList messages;
     if (!note.isEmpty()) {
@@ -88,8 +98,7 @@ void MainWindow::showDesign(DesignFile file, const QString& path, bool fit, cons
     }
     if (file.colorFileDamaged()) {
         messages << tr("%1: %2; the design is shown in the default colours")
-                        .arg(QFile::decodeName(
-                                 QByteArray::fromStdString(file.colorFile.filename().string())),
+                        .arg(shownPath(file.colorFile.filename().native()),
                             QString::fromStdString(file.colorStatus.message));
     }
     view_->setdesign(std::move(file), path, fit);
@@ -99,23 +108,28 @@ void MainWindow::showDesign(DesignFile file, const QString& path, bool fit, cons
     if (!messages.isEmpty()) {
         statusBar()->showMessage(messages.join(QStringLiteral("; ")));
     }
-    setWindowTitle(kViewerTitle + QStringLiteral(" - ") + path);
+    setWindowTitle(kViewerTitle + QStringLiteral(" - ") + shownPath(path));
     gunrect_ = designRect();
     commands_->setEnabled(Command::SavePicture, true);
     commands_->setEnabled(Command::Print, true);
+    commands_->setEnabled(Command::SlowDisplay, true);
     showSummary();
+    colourPanel_->designChanged();
 }
 
-void MainWindow::showFailure(const QString& path, const Status& status)
+void MainWindow::showFailure(const std::string& path, const Status& status)
 {
     view_->cleardesign();
     setWindowTitle(kViewerTitle);
     gunrect_ = QRectF();
     commands_->setEnabled(Command::SavePicture, false);
     commands_->setEnabled(Command::Print, false);
-    browser_->setSummary({current_.dstname});
+    commands_->setEnabled(Command::SlowDisplay, false);
+    browser_->setSummary({shownPath(current_.dstname)});
+    colourPanel_->designChanged();
     tell(tr("%1 could not be opened: %2")
-             .arg(QFileInfo(path).fileName(), QString::fromStdString(status.message)));
+             .arg(shownPath(fs::path(path).filename().native()),
+                 QString::fromStdString(status.message)));
 }
 
 void MainWindow::tell(const QString& text)
@@ -138,7 +152,7 @@ void MainWindow::selectDesign(int row)
     if (row < 0 || row >= folder.count()) {
         return;
     }
-    current_.dstname = folder.names().at(row);
+    current_.dstname = folder.names().at(static_cast<std::size_t>(row));
     opendst(folder.filePath(row), true);
 }
 
@@ -146,8 +160,8 @@ void MainWindow::stepDesign(bool forward)
 {
     // A design that does not open is passed over, so one broken file never stops the stepping.
     const DesignFolder& folder = listing_->folder();
-    const QStringList& names = folder.names();
-    QString from = current_.dstname;
+    const std::vector<std::string>& names = folder.names();
+    std::string from = current_.dstname;
     QStringList skipped;
     const auto passedOver = [&] {
         return skipped.isEmpty() ? QString()
@@ -160,14 +174,15 @@ void MainWindow::stepDesign(bool forward)
         if (!i) {
             break;
         }
+        const std::string& name = names.at(static_cast<std::size_t>(*i));
         DesignFile file = readDesign(folder.filePath(*i));
         if (file.status) {
-            current_.dstname = names.at(*i);
+            current_.dstname = name;
             showDesign(std::move(file), folder.filePath(*i), true, passedOver());
             return;
         }
-        skipped << names.at(*i);
-        from = names.at(*i);
+        skipped << shownPath(name);
+        from = name;
     }
     if (!skipped.isEmpty()) {
         statusBar()->showMessage(passedOver());

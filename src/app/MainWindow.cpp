@@ -1,10 +1,14 @@
 #include "app/MainWindow.h"
 
+#include "app/ColourPanel.h"
 #include "app/CommandBar.h"
 #include "app/DesignBrowser.h"
 #include "app/DesignListModel.h"
 #include "app/DesignListing.h"
 #include "app/ShortcutFilter.h"
+#include "app/StatisticsOptions.h"
+#include "model/AsciiCase.h"
+#include "model/PathText.h"
 #include "model/SizeText.h"
 #include "settings/ConfigReader.h"
 #include "settings/ConfigWriter.h"
@@ -17,9 +21,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -29,6 +33,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <filesystem>
 
 namespace hoop {
 
@@ -40,9 +46,11 @@ MainWindow::MainWindow(AppPaths paths, ProgramSettings settings, QWidget* parent
     , viewHost_(new ViewHost(view_))
     , viewPage_(new QWidget)
     , listing_(new DesignListing(this))
-    , browser_(new DesignBrowser(listing_->model()))
+    , browser_(new DesignBrowser(listing_->model(), settings_.codePage))
     , pages_(new QStackedWidget)
     , commands_(new CommandBar)
+    , colourPanel_(nullptr)
+    , colourDock_(new QDockWidget(tr("色序"), this))
     , progress_(new QLabel)
     , problem_(new QLabel(view_))
     , leaveFullScreen_(new QAction(this))
@@ -57,14 +65,14 @@ MainWindow::MainWindow(AppPaths paths, ProgramSettings settings, QWidget* parent
     view_->setsequinsizeD(5.0f);
     view_->setsequinsizeX(1.5f);
     view_->setcodepage(settings_.codePage);
+    listing_->setCodePage(settings_.codePage);
     buildLayout();
+    buildColourPanel();
     connectBrowser();
     createSettingsWindows();
 
-    // Saving and printing wait for a design; the commands of windows this program does not have
-    // yet stay disabled.
-    for (Command c :
-        {Command::SavePicture, Command::Print, Command::SlowDisplay, Command::ColourPanel}) {
+    // Saving, printing and playback wait for a design.
+    for (Command c : {Command::SavePicture, Command::Print, Command::SlowDisplay}) {
         commands_->setEnabled(c, false);
     }
     connect(commands_, &CommandBar::triggered, this, &MainWindow::run);
@@ -114,6 +122,26 @@ void MainWindow::buildLayout()
     statusBar()->addPermanentWidget(progress_);
 }
 
+void MainWindow::buildColourPanel()
+{
+    colourPanel_ = new ColourPanel(view_, paths_, settings_.codePage);
+    colourDock_->setObjectName(QStringLiteral("colourDock"));
+    colourDock_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    colourDock_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    colourDock_->setWidget(colourPanel_);
+    addDockWidget(Qt::RightDockWidgetArea, colourDock_);
+    colourDock_->hide();
+    connect(colourPanel_, &ColourPanel::message, this,
+        [this](const QString& text) { statusBar()->showMessage(text); });
+}
+
+void MainWindow::showColourPanel()
+{
+    colourDock_->show();
+    colourDock_->raise();
+    colourPanel_->openPanel();
+}
+
 void MainWindow::connectBrowser()
 {
     connect(browser_, &DesignBrowser::folderChosen, this, &MainWindow::folderChosen);
@@ -122,6 +150,8 @@ void MainWindow::connectBrowser()
     connect(browser_, &DesignBrowser::closeRequested, this, [this] { leaveBrowser(false); });
     connect(browser_, &DesignBrowser::finderRequested, this, &MainWindow::startFinder);
     connect(browser_, &DesignBrowser::locateRequested, this, &MainWindow::locateDesign);
+    connect(
+        browser_->statistics(), &StatisticsOptions::reportRequested, this, &MainWindow::saveReport);
     connect(listing_, &DesignListing::countChanged, browser_, &DesignBrowser::setCount);
     connect(listing_, &DesignListing::progress, this, [this](int done, int count) {
         progress_->setText(
@@ -133,6 +163,9 @@ void MainWindow::connectBrowser()
         if (listing_->unreadable() > 0) {
             statusBar()->showMessage(tr(
                 "%n design(s) of this folder could not be read", nullptr, listing_->unreadable()));
+        }
+        if (reportPending_) {
+            writeReport();
         }
     });
 }
@@ -176,13 +209,16 @@ void MainWindow::showSummary()
 {
     const Tdesignsummary s = view_->designsummary();
     const std::string point = QLocale().decimalPoint().toStdString();
-    browser_->setSummary({current_.dstname, QString::number(s.stitches), QString::number(s.colors),
-        QString::number(s.sequins), QString::fromStdString(sizeText(s.width, s.height, point)),
+    browser_->setSummary({shownPath(current_.dstname), QString::number(s.stitches),
+        QString::number(s.colors), QString::number(s.sequins),
+        QString::fromStdString(sizeText(s.width, s.height, point)),
         QString::fromStdString(inchSizeText(s.width, s.height, point))});
 }
 
-void MainWindow::loadfolder(const QString& folder, bool withThumbnails)
+void MainWindow::loadfolder(const std::string& folder, bool withThumbnails)
 {
+    // A report waiting for the browser's listing is dropped with the browser's rows.
+    reportPending_ = reportPending_ && withThumbnails;
     listing_->loadfolder(folder, withThumbnails);
 }
 
@@ -215,7 +251,7 @@ void MainWindow::enterBrowser()
         fit();
         gunrect_ = designRect();
     });
-    if (!current_.dstpath.isEmpty()) {
+    if (!current_.dstpath.empty()) {
         browser_->selectFolder(current_.dstpath);
     }
 }
@@ -239,10 +275,10 @@ void MainWindow::leaveBrowser(bool fitDesign)
     });
 }
 
-void MainWindow::folderChosen(const QString& folder)
+void MainWindow::folderChosen(const std::string& folder)
 {
     current_.dstpath = withTrailingSlash(folder);
-    browser_->setFolderLabel(current_.dstpath);
+    browser_->setFolderLabel(shownPath(current_.dstpath));
     loadfolder(current_.dstpath, browserShown());
 }
 
@@ -309,16 +345,19 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 void MainWindow::dropEvent(QDropEvent* event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.isEmpty() || !urls.first().isLocalFile()) {
+    if (urls.isEmpty()) {
         return;
     }
-    // Only the first file counts, and only a DST file.
-    const QFileInfo file(urls.first().toLocalFile());
-    if (!file.isFile() || file.suffix().compare(QLatin1String("dst"), Qt::CaseInsensitive) != 0) {
+    // Only the first file counts, and only a DST file. The path is taken from the address's
+    // bytes, so a name that is not UTF-8 arrives as it is.
+    const std::optional<std::string> path = pathFromFileUri(urls.first().toEncoded().toStdString());
+    std::error_code ec;
+    if (!path || !std::filesystem::is_regular_file(*path, ec)
+        || !ascii::equalsNoCase(std::filesystem::path(*path).extension().native(), ".dst")) {
         return;
     }
     event->acceptProposedAction();
-    openDesign(file.absoluteFilePath());
+    openDesign(*path);
 }
 
 } // namespace hoop

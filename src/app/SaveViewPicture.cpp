@@ -3,18 +3,16 @@
 #include "render/SimulationSave.h"
 #include "view/Thoopscope.h"
 
-#include <QFile>
-
 namespace hoop {
 
-Status savetofile(Thoopscope& view, const QString& filename, const CreditLines& credits)
+Status savetofile(Thoopscope& view, const std::filesystem::path& filename, const CreditLines& credits)
 {
-    if (!view.isloaded() || view.filename().isEmpty()) {
+    if (!view.isloaded() || view.filename().empty()) {
         return Status::error(Status::Code::NotFound, "no design is open");
     }
     SimulationSaveRequest request;
-    request.designPath = QFile::encodeName(view.filename()).toStdString();
-    request.outputPath = QFile::encodeName(filename).toStdString();
+    request.designPath = view.filename().native();
+    request.outputPath = filename.native();
     request.backcolor = view.backcolor();
     request.sequincolor = view.sequincolor();
     request.fabric = view.isbackground();
@@ -23,6 +21,7 @@ Status savetofile(Thoopscope& view, const QString& filename, const CreditLines& 
     request.colors = view.colorlist();
     request.credits = credits;
     request.locale = view.locale();
+    request.codepage = view.codepage();
 
     // The window's context goes first: EGL will not make the renderer's context current while
     // a GLX context is current on this thread.

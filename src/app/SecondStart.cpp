@@ -19,8 +19,12 @@ void tell(const QString& message)
 } // namespace
 
 std::optional<int> runSecondStart(InstanceLock& lock, const QString& socketPath,
-    const QString& path, const SecondStartTiming& timing)
+    const std::string& path, const SecondStartTiming& timing)
 {
+    if (path.size() > kMaxHandOffBytes) {
+        tell(QCoreApplication::translate("hoop::SecondStart", "the file name is too long"));
+        return 1;
+    }
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + timing.retryFor;
     for (;;) {

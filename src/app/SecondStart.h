@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 
 namespace hoop {
 
@@ -20,10 +21,10 @@ struct SecondStartTiming
     std::chrono::milliseconds replyTimeout{30000};
 };
 
-// Hands `path` (absolute, or empty for none) to the viewer listening on `socketPath`.
+// Hands `path` (absolute bytes, or empty for none) to the viewer listening on `socketPath`.
 // Returns the exit status of this process, or nullopt when this process now holds `lock` and
 // must run the viewer. Messages for the user go to standard error.
 std::optional<int> runSecondStart(InstanceLock& lock, const QString& socketPath,
-    const QString& path, const SecondStartTiming& timing = {});
+    const std::string& path, const SecondStartTiming& timing = {});
 
 } // namespace hoop

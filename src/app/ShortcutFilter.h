@@ -1,6 +1,9 @@
 // Gives the main window its shortcut keys before the focused control sees them: while a
 // design is open and the browser is hidden, a key of the shortcut table (ShortcutTable.h)
-// runs its command and is consumed; every other key goes on to the focused control.
+// runs its command and is consumed; every other key goes on to the focused control. Controls
+// that take typed text (text fields, editable grids and their editors) keep every key: typing
+// "1801" into the colour panel's search box searches, it does not zoom. A key such a control
+// leaves unused (Page Down in a text field) goes on to its parents and acts there.
 #pragma once
 
 #include "app/Command.h"
@@ -9,9 +12,16 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QWidget;
 
 namespace hoop {
+
+// Whether `key` types a character (printable text, no Ctrl, Alt or Meta).
+bool typesText(const QKeyEvent& key);
+// Whether `widget` takes typed text: an editable line, text or spin box, an editable combo
+// box, or an item view that edits on typing or is editing now.
+bool takesTypedText(const QWidget* widget);
 
 class ShortcutFilter : public QObject
 {

@@ -1,6 +1,7 @@
 #include "app/Thumbnail.h"
 
 #include "model/Tembs.h"
+#include "qt/StoredColor.h"
 
 #include <QPainter>
 #include <QPoint>
@@ -11,12 +12,6 @@
 namespace hoop {
 
 namespace {
-
-QRgb threadColour(std::uint32_t c)
-{
-    return qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-        static_cast<int>((c >> 16) & 0xFF));
-}
 
 // 1-pixel lines into a 32-bit image; pixels outside the image are skipped. Thumbnails draw tens
 // of thousands of such short lines, so this writes the pixels directly instead of going
@@ -88,10 +83,10 @@ int toPixel(float v, int limit)
 } // namespace
 
 Status drawthumb(
-    const QString& path, const QString& colourPath, QImage& image, DesignSummary& summary)
+    const std::string& path, const std::string& colourPath, QImage& image, DesignSummary& summary)
 {
     Tembs model;
-    if (Status s = model.loadfromfile(path.toStdString()); !s) {
+    if (Status s = model.loadfromfile(path); !s) {
         return s;
     }
     const float w0 = static_cast<float>(image.width());
@@ -101,8 +96,8 @@ Status drawthumb(
     const float h = model.dstrect().height();
     const int offX = static_cast<int>((w0 - w) / 2);
     const int offY = static_cast<int>((h0 - h) / 2);
-    if (!colourPath.isEmpty()) {
-        model.loadcolorfile(colourPath.toStdString());
+    if (!colourPath.empty()) {
+        model.loadcolorfile(colourPath);
     }
     summary = designSummary(model);
 
@@ -118,7 +113,7 @@ Status drawthumb(
             continue;
         }
         // Points p[0] .. p[n-1]; the many that fall on the pixel before them add nothing.
-        const QRgb colour = threadColour(block->Color());
+        const QRgb colour = toQRgb(block->Color());
         QPoint last(
             toPixel(w / 2 + points[0].X, iw) + offX, toPixel(h / 2 + points[0].Y, ih) + offY);
         canvas.line(last, last, colour);

@@ -1,13 +1,32 @@
 #include "app/ThumbnailLoader.h"
 
+#include "model/Tembs.h"
+
 #include <QMetaObject>
 #include <QRunnable>
 #include <QThread>
 
+#include <filesystem>
+
 namespace hoop {
 
-ThumbnailLoader::ThumbnailLoader(QObject* parent)
+namespace {
+
+// What drawing the thumbnail of the file at `path` may hold at most: the model's bound for
+// the file's size, and the image. A file that cannot be looked at reserves little; reading it
+// will fail.
+std::uint64_t thumbMemory(const std::string& path)
+{
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    return Tembs::loadMemoryBound(ec ? 0 : size) + kThumbSize * kThumbSize * 4;
+}
+
+} // namespace
+
+ThumbnailLoader::ThumbnailLoader(QObject* parent, std::uint64_t memoryBudget)
     : QObject(parent)
+    , budget_(std::make_shared<MemoryBudget>(memoryBudget))
 { }
 
 ThumbnailLoader::~ThumbnailLoader()
@@ -27,6 +46,7 @@ void ThumbnailLoader::cancel()
         cancelled_->store(true);
     }
     pool_.clear();
+    budget_->wakeAll();
     ++generation_;
     pending_ = 0;
 }
@@ -49,9 +69,13 @@ void ThumbnailLoader::start(std::vector<ThumbJob> jobs)
         return;
     }
     for (std::size_t i = 0; i < jobs.size(); ++i) {
-        auto job = [this, generation, cancelled = cancelled_, index = static_cast<int>(i),
-                       path = jobs[i].path, colourPath = jobs[i].colourPath] {
+        auto job = [this, generation, cancelled = cancelled_, budget = budget_,
+                       index = static_cast<int>(i), path = std::move(jobs[i].path),
+                       colourPath = std::move(jobs[i].colourPath)] {
+            const std::uint64_t held
+                = budget->acquire(thumbMemory(path), [&cancelled] { return cancelled->load(); });
             if (cancelled->load()) {
+                budget->release(held);
                 return;
             }
             ThumbResult r;
@@ -59,6 +83,7 @@ void ThumbnailLoader::start(std::vector<ThumbJob> jobs)
             r.image = QImage(kThumbSize, kThumbSize, QImage::Format_RGB32);
             r.image.fill(Qt::white);
             const Status s = drawthumb(path, colourPath, r.image, r.summary);
+            budget->release(held);
             r.readable = s.isOk();
             if (!r.readable) {
                 r.image = unreadableThumb();

@@ -2,8 +2,13 @@
 // designs lists while the window stays responsive. Results arrive on the thread that owns the
 // loader, one signal per design, tagged with the design's index in the listing; start() of a
 // new listing cancels the one before, whose results are no longer delivered.
+// Each job reads its design into a model of its own, which for the largest designs takes
+// hundreds of megabytes; the jobs share a memory budget (MemoryBudget), each reserving the
+// most its file can take (Tembs::loadMemoryBound) before reading, so the memory held does not
+// grow with the number of threads.
 #pragma once
 
+#include "app/MemoryBudget.h"
 #include "app/Thumbnail.h"
 
 #include <QObject>
@@ -12,14 +17,15 @@
 
 #include <atomic>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace hoop {
 
 struct ThumbJob
 {
-    QString path;
-    QString colourPath; // "" for none
+    std::string path; // bytes, as the file system names the file
+    std::string colourPath; // "" for none
 };
 
 struct ThumbResult
@@ -35,7 +41,12 @@ class ThumbnailLoader : public QObject
 {
     Q_OBJECT
 public:
-    explicit ThumbnailLoader(QObject* parent = nullptr);
+    // Memory the running jobs may hold together by default: a design up to about 10 MB of
+    // records reads beside others; a larger one reads alone.
+    static constexpr std::uint64_t kDefaultMemoryBudget = 256ull * 1024 * 1024;
+
+    explicit ThumbnailLoader(
+        QObject* parent = nullptr, std::uint64_t memoryBudget = kDefaultMemoryBudget);
     ~ThumbnailLoader() override;
 
     // Starts drawing the thumbnails of `jobs`; cancels any listing still running.
@@ -54,6 +65,7 @@ signals:
 private:
     void deliver(int generation, ThumbResult result);
 
+    std::shared_ptr<MemoryBudget> budget_;
     QThreadPool pool_;
     std::shared_ptr<std::atomic<bool>> cancelled_;
     int generation_ = 0;

@@ -9,19 +9,27 @@
 #include "settings/core/AppPaths.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
 
 #include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 namespace {
 
 // The first argument as an absolute path, so the running viewer (whose working folder may be
-// another) finds the same file; "" for none.
-QString absoluteArgument(const QString& argument)
+// another) finds the same file; "" for none. It is taken as bytes, as the file system names
+// the file, so a name in GBK arrives as it is.
+std::string absoluteArgument(int argc, char* argv[])
 {
-    return argument.isEmpty() ? argument : QFileInfo(argument).absoluteFilePath();
+    if (argc < 2 || argv[1][0] == '\0') {
+        return {};
+    }
+    const std::string path = argv[1];
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    return ec ? path : absolute.lexically_normal().native();
 }
 
 } // namespace
@@ -35,10 +43,8 @@ int main(int argc, char* argv[])
     hoop::InstanceLock lock(endpoint.lockPath);
     const hoop::InstanceLock::Result owner = lock.tryLock();
     if (owner == hoop::InstanceLock::Result::HeldElsewhere) {
-        const QString argument
-            = argc > 1 ? absoluteArgument(QFile::decodeName(argv[1])) : QString();
         if (const std::optional<int> status
-            = hoop::runSecondStart(lock, endpoint.socketPath, argument)) {
+            = hoop::runSecondStart(lock, endpoint.socketPath, absoluteArgument(argc, argv))) {
             return *status;
         }
     }
@@ -49,7 +55,7 @@ int main(int argc, char* argv[])
 
     hoop::MainWindow window(paths, settings);
     hoop::InstanceServer server(
-        endpoint.socketPath, [&window](const QString& path) { return window.handOff(path); });
+        endpoint.socketPath, [&window](const std::string& path) { return window.handOff(path); });
     QString error;
     if (!lock.isLocked()) {
         std::fprintf(stderr,
@@ -70,6 +76,6 @@ int main(int argc, char* argv[])
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     }
-    window.openArgument(absoluteArgument(QApplication::arguments().value(1)));
+    window.openArgument(absoluteArgument(argc, argv));
     return QApplication::exec();
 }

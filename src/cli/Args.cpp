@@ -11,6 +11,27 @@ std::optional<std::string> ParsedArgs::get(const std::string& name) const
     return it->second;
 }
 
+std::vector<std::string> ParsedArgs::all(const std::string& name) const
+{
+    std::vector<std::string> out;
+    for (const auto& [option, value] : given) {
+        if (option == name) {
+            out.push_back(value);
+        }
+    }
+    return out;
+}
+
+namespace {
+
+void keep(ParsedArgs& parsed, const std::string& name, const std::string& value)
+{
+    parsed.values[name] = value;
+    parsed.given.emplace_back(name, value);
+}
+
+} // namespace
+
 ParsedArgs parseArgs(const std::vector<std::string>& args, const std::vector<OptionSpec>& specs)
 {
     ParsedArgs parsed;
@@ -50,11 +71,11 @@ ParsedArgs parseArgs(const std::vector<std::string>& args, const std::vector<Opt
                 parsed.error = "option " + spec->name + " takes no value";
                 return parsed;
             }
-            parsed.values[spec->name] = "";
+            keep(parsed, spec->name, "");
         } else if (inlineValue) {
-            parsed.values[spec->name] = *inlineValue;
+            keep(parsed, spec->name, *inlineValue);
         } else if (i + 1 < args.size()) {
-            parsed.values[spec->name] = args[++i];
+            keep(parsed, spec->name, args[++i]);
         } else {
             parsed.error = "option " + spec->name + " needs a value";
             return parsed;

@@ -4,24 +4,32 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace hoop::cli {
 
-struct OptionSpec {
+struct OptionSpec
+{
     std::string name; // "--codepage"
     bool takesValue = false;
     std::string shortName = {}; // "-o", optional
 };
 
-struct ParsedArgs {
+struct ParsedArgs
+{
     std::vector<std::string> operands;
     std::map<std::string, std::string> values; // option name -> value ("" for flags)
     bool help = false;
     std::string error; // non-empty when the arguments are wrong
 
+    // Every option given, in order (an option given more than once is here each time).
+    std::vector<std::pair<std::string, std::string>> given;
+
     bool has(const std::string& name) const { return values.count(name) != 0; }
     std::optional<std::string> get(const std::string& name) const;
+    // Each value given for the option, in order.
+    std::vector<std::string> all(const std::string& name) const;
 };
 
 // Parses args against specs. "--help"/"-h" set help; "--" ends the options; "--name=value"

@@ -13,7 +13,10 @@ const std::vector<Command>& commands()
     static const std::vector<Command> list = {
         {"info", "describe DST designs as the viewer holds them (one JSON object per file)",
             runInfo},
+        {"price", "price the designs of a folder by their stitch counts (the total.txt report)",
+            runPrice},
         {"summary", "what the finder reads from DST and EMB files, and their previews", runSummary},
+        {"find", "search a folder tree for DST and EMB designs, as the finder does", runFind},
 #ifdef HOOP_HAVE_DRAWING_PROGRAM
         {"render", "save the high-resolution simulation picture of designs as JPEG", nullptr},
         {"print", "draw the design sheet of the print window into a PDF file", nullptr},

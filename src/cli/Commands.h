@@ -33,6 +33,8 @@ const std::vector<Command>& commands();
 int runHoop(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 int runInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runPrice(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int runSummary(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runFind(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace hoop::cli

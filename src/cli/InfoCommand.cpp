@@ -23,10 +23,14 @@ scale 1 after loading the file and the .hsq colour-sequence file beside it, when
 Positions are model units (0.283465 mm) from the design centre, y downwards; "color" is the
 thread colour as a number with red in the low byte. A file that cannot be read prints
 {"file", "loaded": false, "error"}. When the colour-sequence file cannot be applied the
-design is still described and "colorfile_error" says why.
+design is still described and "colorfile_error" says why. A path that is not UTF-8 (a name
+in GBK) is written in "file" decoded from the code page, and exactly in "file_bytes",
+percent-encoded as the path of a URI: letters, digits and -._~!$&'()*+,;=:@/ as they
+are, every other byte as %XX ("%C4%E3" for the GBK bytes C4 E3).
 
 options:
-  --codepage NAME  code page of the texts in colour-sequence files (default GBK)
+  --codepage NAME  code page of the texts in colour-sequence files and of file names that are
+                   not UTF-8 (default GBK)
 
 exit status: 0 when every file was read, 1 when any failed, 2 on wrong usage.
 )";
@@ -41,8 +45,9 @@ bool describe(const std::string& path, const std::string& codepage, std::ostream
 {
     Tembs model;
     JsonWriter json(out);
-    json.beginObject().field("file", path);
-    const Status status = model.loadfromfile(path);
+    json.beginObject();
+    writeFileField(json, path, codepage);
+    const Status status = model.loadfromfile(path, codepage);
     if (!status) {
         json.field("loaded", false).field("error", status.message).endObject();
         json.flush();

@@ -1,52 +1,13 @@
 #include "cli/Json.h"
 
+#include "model/PathText.h"
+#include "model/Utf8.h"
+
 #include <charconv>
 #include <cmath>
 #include <ostream>
 
 namespace hoop::cli {
-
-namespace {
-
-// Length of the valid UTF-8 sequence at s[i], or 0 when it is not valid.
-std::size_t utf8SequenceLength(std::string_view s, std::size_t i)
-{
-    const auto c = static_cast<unsigned char>(s[i]);
-    std::size_t len = 0;
-    std::uint32_t cp = 0;
-    if (c < 0x80) {
-        return 1;
-    } else if (c >= 0xC2 && c <= 0xDF) {
-        len = 2;
-        cp = c & 0x1F;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        len = 3;
-        cp = c & 0x0F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        len = 4;
-        cp = c & 0x07;
-    } else {
-        return 0;
-    }
-    if (i + len > s.size()) {
-        return 0;
-    }
-    for (std::size_t k = 1; k < len; ++k) {
-        const auto cc = static_cast<unsigned char>(s[i + k]);
-        if ((cc & 0xC0) != 0x80) {
-            return 0;
-        }
-        cp = cp << 6 | (cc & 0x3F);
-    }
-    const bool overlong = (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000);
-    const bool surrogate = cp >= 0xD800 && cp <= 0xDFFF;
-    if (overlong || surrogate || cp > 0x10FFFF) {
-        return 0;
-    }
-    return len;
-}
-
-} // namespace
 
 void appendJsonString(std::string& out, std::string_view text)
 {
@@ -60,9 +21,15 @@ void appendJsonString(std::string& out, std::string_view text)
             ++i;
         } else if (c < 0x20) {
             switch (c) {
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 out += "\\u00";
                 out.push_back(hex[c >> 4]);
@@ -162,8 +129,7 @@ JsonWriter& JsonWriter::value(std::int64_t n)
     return *this;
 }
 
-template <typename F>
-static void appendNumber(std::string& out, F f)
+template <typename F> static void appendNumber(std::string& out, F f)
 {
     if (!std::isfinite(f)) {
         out += "null";
@@ -193,6 +159,15 @@ JsonWriter& JsonWriter::value(double d)
     separate();
     appendNumber(out_, d);
     return *this;
+}
+
+void writeFileField(JsonWriter& json, std::string_view path, const std::string& codepage)
+{
+    if (isValidUtf8(path)) {
+        json.field("file", path);
+        return;
+    }
+    json.field("file", pathText(path, codepage)).field("file_bytes", percentEncodePath(path));
 }
 
 } // namespace hoop::cli

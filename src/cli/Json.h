@@ -16,7 +16,8 @@ namespace hoop::cli {
 // Made with a sink, the writer hands its text to the stream in pieces of about kChunk bytes as
 // it goes (so a design of millions of blocks needs no text of that size in memory); flush()
 // writes the rest. Made without one, the whole text stays in text().
-class JsonWriter {
+class JsonWriter
+{
 public:
     static constexpr std::size_t kChunk = 64 * 1024;
 
@@ -40,8 +41,7 @@ public:
     JsonWriter& value(double d);
     JsonWriter& value(std::nullptr_t);
 
-    template <typename T>
-    JsonWriter& field(std::string_view name, const T& v)
+    template <typename T> JsonWriter& field(std::string_view name, const T& v)
     {
         return key(name).value(v);
     }
@@ -61,5 +61,11 @@ private:
 
 // Appends `text` as a quoted JSON string.
 void appendJsonString(std::string& out, std::string_view text);
+
+// Writes a file's path as the "file" field: the path as people read it (pathText: parts that
+// are not UTF-8 decoded from `codepage`). A path that is not UTF-8 also gets "file_bytes", its
+// exact bytes percent-encoded as a URI path (percentEncodePath), so a program reading the
+// JSON can still open the file.
+void writeFileField(JsonWriter& json, std::string_view path, const std::string& codepage);
 
 } // namespace hoop::cli

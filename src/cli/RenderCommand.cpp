@@ -115,6 +115,7 @@ bool renderOne(const std::string& design, const std::string& output, int cap,
     request.credits = settings.credits;
     request.locale = QLocale::system();
     request.cap = cap;
+    request.codepage = settings.codepage;
     const SimulationSaveResult result = saveSimulationPicture(request);
     if (!result.status) {
         err << "hoop render: " << design << ": " << result.status.message << "\n";

@@ -3,6 +3,7 @@
 #include "cli/Args.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
+#include "cli/SummaryRecord.h"
 #include "finder/readers/DstPreviewImage.h"
 #include "finder/readers/DstSummary.h"
 #include "finder/readers/EmbDesignInfo.h"
@@ -28,6 +29,9 @@ Prints one JSON object per file, one per line, with what the finder reads from i
 and for EMB files also "title", "subject", "author", "keywords", "comments" and
 "preview": [width, height] of the picture the file carries ([0, 0] when it has none).
 An EMB stitch count that is not a count (the field holds 0xFF bytes) prints as null.
+A path that is not UTF-8 (a name in GBK) is written in "file" decoded from the code page,
+and exactly in "file_bytes", percent-encoded as the path of a URI: letters, digits and
+-._~!$&'()*+,;=:@/ as they are, every other byte as %XX ("%C4%E3" for the GBK bytes C4 E3).
 A file that cannot be read still prints its zero record, with "error" saying why; a damaged
 EMB summary or preview adds "summary_error" or "preview_error", a damaged .hsq file beside a
 DST file (with --preview) "colorfile_error", a preview that cannot be written
@@ -37,7 +41,8 @@ options:
   --preview DIR    also write each file's preview to DIR/<file name>.png: the finder's
                    196 x 196 line drawing of a DST file (in the colours of the .hsq file beside
                    it), the picture an EMB file carries
-  --codepage NAME  code page of EMB summary texts (default GBK)
+  --codepage NAME  code page of EMB summary texts and of file names that are not UTF-8
+                   (default GBK)
 
 exit status: 0 when every file was read, 1 when any problem was met, 2 on wrong usage.
 )";
@@ -54,15 +59,8 @@ std::string upperExtension(const std::string& path)
     return ext;
 }
 
-// What one file gave: its JSON line, and each problem met, for stderr.
-struct Described
-{
-    std::string json;
-    std::vector<std::string> problems;
-};
-
 // Records a problem both in the JSON (under `key`) and for stderr.
-void report(JsonWriter& json, Described& d, const char* key, const std::string& message)
+void report(JsonWriter& json, SummaryRecord& d, const char* key, const std::string& message)
 {
     json.field(key, message);
     d.problems.push_back(message);
@@ -78,11 +76,14 @@ std::string writePreview(const RgbImage& image, const std::string& dir, const st
     return status ? std::string() : status.message;
 }
 
-Described describeDst(const std::string& path, const std::string& previewDir)
+SummaryRecord describeDst(
+    const std::string& path, const std::string& previewDir, const CodePage& codepage)
 {
-    Described d;
+    SummaryRecord d;
     JsonWriter json;
-    json.beginObject().field("file", path).field("type", "DST");
+    json.beginObject();
+    writeFileField(json, path, codepage.name());
+    json.field("type", "DST");
     TDstSummary s;
     DstPreviewOutcome outcome;
     RgbImage preview;
@@ -114,12 +115,14 @@ Described describeDst(const std::string& path, const std::string& previewDir)
     return d;
 }
 
-Described describeEmb(
+SummaryRecord describeEmb(
     const std::string& path, const std::string& previewDir, const CodePage& codepage)
 {
-    Described d;
+    SummaryRecord d;
     JsonWriter json;
-    json.beginObject().field("file", path).field("type", "EMB");
+    json.beginObject();
+    writeFileField(json, path, codepage.name());
+    json.field("type", "EMB");
     TEmbDesignInfo info;
     const Status status = ReadEmbDesignInfo(path, info);
     tbeizhuinfo texts;
@@ -166,20 +169,23 @@ Described describeEmb(
     return d;
 }
 
-Described describe(const std::string& path, const std::string& previewDir, const CodePage& codepage)
+} // namespace
+
+SummaryRecord describeDesignFile(
+    const std::string& path, const std::string& previewDir, const CodePage& codepage)
 {
     const std::string ext = upperExtension(path);
     if (ext == ".DST") {
-        return describeDst(path, previewDir);
+        return describeDst(path, previewDir, codepage);
     }
     if (ext == ".EMB") {
         return describeEmb(path, previewDir, codepage);
     }
-    Described d;
+    SummaryRecord d;
     JsonWriter json;
-    json.beginObject()
-        .field("file", path)
-        .field("type", "")
+    json.beginObject();
+    writeFileField(json, path, codepage.name());
+    json.field("type", "")
         .field("stitches", 0)
         .field("colors", 0)
         .field("width", 0.0)
@@ -190,8 +196,6 @@ Described describe(const std::string& path, const std::string& previewDir, const
     d.json = json.text();
     return d;
 }
-
-} // namespace
 
 int runSummary(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
@@ -225,7 +229,7 @@ int runSummary(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     int status = kExitOk;
     for (const std::string& path : parsed.operands) {
-        const Described d = describe(path, previewDir, codepage);
+        const SummaryRecord d = describeDesignFile(path, previewDir, codepage);
         out << d.json << "\n";
         for (const std::string& problem : d.problems) {
             err << "hoop summary: " << path << ": " << problem << "\n";

@@ -5,5 +5,6 @@
 int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
-    return hoop::cli::runHoop(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    return hoop::cli::runHoop(
+        std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

@@ -4,15 +4,16 @@
 #include "finder/preview/EmbIconImage.h"
 #include "finder/readers/EmbDesignInfo.h"
 #include "finder/search/FolderScan.h"
+#include "model/PathText.h"
 #include "model/SizeText.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <filesystem>
 
 namespace hoop {
 
@@ -25,10 +26,9 @@ QImage whiteCanvas()
     return image;
 }
 
-QString cannotRead(const QString& path, const Status& status)
+QString cannotRead(const QString& name, const Status& status)
 {
-    return DetailsPanel::tr("无法读取 %1：%2")
-        .arg(QFileInfo(path).fileName(), QString::fromStdString(status.message));
+    return DetailsPanel::tr("无法读取 %1：%2").arg(name, QString::fromStdString(status.message));
 }
 
 } // namespace
@@ -38,8 +38,9 @@ QString formatDesignSize(double width, double height)
     return QString::fromStdString(decimalText(width) + "x" + decimalText(height) + "mm");
 }
 
-DetailsPanel::DetailsPanel(QWidget* parent)
+DetailsPanel::DetailsPanel(std::string codepage, QWidget* parent)
     : QWidget(parent)
+    , codepage_(std::move(codepage))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -98,10 +99,16 @@ void DetailsPanel::clear()
     image_->clear();
 }
 
-QString DetailsPanel::showFile(const QString& path)
+QString DetailsPanel::shownName(const std::string& path) const
+{
+    return QString::fromStdString(
+        pathText(std::filesystem::path(path).filename().native(), codepage_));
+}
+
+QString DetailsPanel::showFile(const std::string& path)
 {
     clear();
-    const std::string ext = upperExtension(QFileInfo(path).fileName().toStdString());
+    const std::string ext = upperExtension(std::filesystem::path(path).filename().native());
     if (ext == ".EMB") {
         return showEmb(path);
     }
@@ -111,12 +118,11 @@ QString DetailsPanel::showFile(const QString& path)
     return {};
 }
 
-QString DetailsPanel::showEmb(const QString& path)
+QString DetailsPanel::showEmb(const std::string& file)
 {
-    const std::string file = QFile::encodeName(path).toStdString();
     TEmbDesignInfo info;
     const Status status = ReadEmbDesignInfo(file, info);
-    setValue(0, QFileInfo(path).fileName());
+    setValue(0, shownName(file));
     setValue(1, embStitchesKnown(info) ? QString::number(info.stitches) : tr("未知"));
     setValue(2, QString::number(info.colors));
     setValue(3, formatDesignSize(info.width / 10.0, info.height / 10.0));
@@ -124,27 +130,26 @@ QString DetailsPanel::showEmb(const QString& path)
     QImage picture = whiteCanvas();
     ReadEmbIcon(file, picture); // a file without a readable preview keeps the white canvas
     setPreview(picture);
-    return status ? QString() : cannotRead(path, status);
+    return status ? QString() : cannotRead(shownName(file), status);
 }
 
-QString DetailsPanel::showDst(const QString& path)
+QString DetailsPanel::showDst(const std::string& path)
 {
     QImage picture = whiteCanvas();
     TDstSummary summary;
     DstPreviewOutcome outcome;
     {
         QPainter painter(&picture);
-        outcome = DrawDstPreview(QFile::encodeName(path).toStdString(), painter, kPreviewSize,
-            kPreviewSize, true, summary);
+        outcome = DrawDstPreview(path, painter, kPreviewSize, kPreviewSize, true, summary);
     }
     setPreview(picture);
-    setValue(0, QFileInfo(path).fileName());
+    setValue(0, shownName(path));
     setValue(1, QString::number(summary.stitches));
     setValue(2, QString::number(summary.colors));
     setValue(3, formatDesignSize(summary.width, summary.height));
     setValue(4, QString::number(summary.sequins));
     if (!outcome.file) {
-        return cannotRead(path, outcome.file);
+        return cannotRead(shownName(path), outcome.file);
     }
     if (!outcome.colors && outcome.colors.code != Status::Code::Ignored) {
         return tr("色序文件有误（%1），预览使用默认颜色。")

@@ -20,11 +20,13 @@ public:
     static constexpr int kPreviewSize = 196;
     static constexpr int kFrameSize = 200;
 
-    explicit DetailsPanel(QWidget* parent = nullptr);
+    // `codepage` is that of file names that are not UTF-8.
+    explicit DetailsPanel(std::string codepage = "GBK", QWidget* parent = nullptr);
 
-    // Shows the details of a DST or EMB file. Returns a line for the status bar when something
-    // could not be read (empty otherwise): the file itself, or its saved colours.
-    QString showFile(const QString& path);
+    // Shows the details of a DST or EMB file at `path` (bytes, as the file system names it).
+    // Returns a line for the status bar when something could not be read (empty otherwise):
+    // the file itself, or its saved colours.
+    QString showFile(const std::string& path);
 
     // Empties the grid's values and the preview.
     void clear();
@@ -36,9 +38,12 @@ public:
 private:
     void setValue(int row, const QString& text);
     void setPreview(const QImage& image);
-    QString showEmb(const QString& path);
-    QString showDst(const QString& path);
+    QString showEmb(const std::string& path);
+    QString showDst(const std::string& path);
+    // The file name of a path as the grid and messages show it.
+    QString shownName(const std::string& path) const;
 
+    std::string codepage_;
     QLabel* image_;
     QTableWidget* grid_;
     QImage preview_;

@@ -4,13 +4,15 @@
 #include "finder/DetailsPanel.h"
 #include "finder/SearchRunner.h"
 #include "finder/search/FolderScan.h"
+#include "model/PathText.h"
+#include "settings/core/IniValues.h"
 #include "settings/core/WebAddress.h"
+#include "system/DetachedProcess.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -18,7 +20,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -26,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <filesystem>
 
 namespace hoop {
 
@@ -54,7 +56,7 @@ FinderWindow::FinderWindow(FinderSettings settings, std::string configPath, QWid
     layout->addWidget(criteria_);
 
     auto* lower = new QHBoxLayout;
-    details_ = new DetailsPanel(central);
+    details_ = new DetailsPanel(settings_.codepage, central);
     results_ = new QListWidget(central);
     results_->setToolTip(tr("双击打开"));
     lower->addWidget(details_);
@@ -82,7 +84,9 @@ FinderWindow::FinderWindow(FinderSettings settings, std::string configPath, QWid
     connect(results_, &QListWidget::itemDoubleClicked, this, &FinderWindow::openFile);
     results_->installEventFilter(this); // Enter opens the selected file, as a double click does
 
-    folder_->setText(QString::fromStdString(settings_.folder));
+    rememberedFolder_ = pathFromIniValue(settings_.folder);
+    shownFolder_ = QString::fromStdString(pathText(rememberedFolder_, settings_.codepage));
+    folder_->setText(shownFolder_);
     if (!settings_.geometry.empty()) {
         restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(settings_.geometry)));
     }
@@ -151,7 +155,7 @@ void FinderWindow::startSearch()
     issearch_ = true;
     criteria_->searchButton()->setEnabled(false);
     criteria_->stopButton()->setEnabled(true);
-    const std::string folder = QFile::encodeName(folder_->text()).toStdString();
+    const std::string folder = folderPath();
     if (!folderExists(folder)) {
         QMessageBox::warning(this, appTitle(), tr("文件路径不正确，请重新输入。"));
         issearch_ = false;
@@ -176,6 +180,20 @@ void FinderWindow::startSearch()
     runner_->start(folder, criteria, settings_.codepage);
 }
 
+std::string FinderWindow::resultPath(const QListWidgetItem* item)
+{
+    return item->data(Qt::UserRole).toByteArray().toStdString();
+}
+
+std::string FinderWindow::folderPath() const
+{
+    const QString text = folder_->text();
+    if (!rememberedFolder_.empty() && text == shownFolder_) {
+        return rememberedFolder_;
+    }
+    return QFile::encodeName(text).toStdString();
+}
+
 void FinderWindow::stopSearch()
 {
     runner_->stop();
@@ -193,15 +211,16 @@ void FinderWindow::onFilteringProgress(int percent)
 void FinderWindow::finishSearch(const SearchOutcome& outcome)
 {
     progress_->hide();
-    QStringList paths;
-    paths.reserve(static_cast<qsizetype>(outcome.results.size()));
-    for (const std::string& path : outcome.results) {
-        paths.append(QFile::decodeName(QByteArray::fromStdString(path)));
-    }
+    // Each row shows its path as people read it and keeps the path's bytes for opening.
+    const CodePage codepage(settings_.codepage);
     results_->setUpdatesEnabled(false);
-    results_->addItems(paths);
+    for (const std::string& path : outcome.results) {
+        auto* item = new QListWidgetItem(QString::fromStdString(pathText(path, codepage)));
+        item->setData(Qt::UserRole, QByteArray::fromStdString(path));
+        results_->addItem(item);
+    }
     results_->setUpdatesEnabled(true);
-    status_->setText(tr("共找到：") + QString::number(paths.size()) + tr(" 个结果"));
+    status_->setText(tr("共找到：") + QString::number(outcome.results.size()) + tr(" 个结果"));
     issearch_ = false;
     criteria_->searchButton()->setEnabled(true);
     criteria_->stopButton()->setEnabled(false);
@@ -212,7 +231,7 @@ void FinderWindow::showDetails(QListWidgetItem* item)
     if (item == nullptr) {
         return;
     }
-    const QString problem = details_->showFile(item->text());
+    const QString problem = details_->showFile(resultPath(item));
     if (problem.isEmpty()) {
         statusBar()->clearMessage();
     } else {
@@ -225,18 +244,24 @@ void FinderWindow::openFile(QListWidgetItem* item)
     if (item == nullptr) {
         return;
     }
-    const QString path = item->text();
+    const std::string path = resultPath(item);
+    const QString shown = item->text();
     // A DST file goes to the viewer itself (which hands it to a viewer already running), not
-    // through a desktop association that may not be there.
-    if (!viewer_.isEmpty()
-        && QFileInfo(path).suffix().compare(QLatin1String("dst"), Qt::CaseInsensitive) == 0) {
-        if (!QProcess::startDetached(viewer_, {path})) {
-            QMessageBox::warning(this, appTitle(), tr("无法启动 %1 打开 %2。").arg(viewer_, path));
+    // through a desktop association that may not be there. Both get the path's own bytes.
+    if (!viewer_.empty()
+        && upperExtension(std::filesystem::path(path).filename().native()) == ".DST") {
+        if (!startDetached(viewer_, {path})) {
+            QMessageBox::warning(this, appTitle(),
+                tr("无法启动 %1 打开 %2。")
+                    .arg(QString::fromStdString(pathText(viewer_, settings_.codepage)), shown));
         }
         return;
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-        QMessageBox::warning(this, appTitle(), tr("系统中没有可以打开 %1 的程序。").arg(path));
+    std::error_code ec;
+    const std::string absolute = std::filesystem::absolute(path, ec).native();
+    if (!QDesktopServices::openUrl(
+            QUrl::fromEncoded(QByteArray::fromStdString(fileUri(absolute))))) {
+        QMessageBox::warning(this, appTitle(), tr("系统中没有可以打开 %1 的程序。").arg(shown));
     }
 }
 
@@ -279,9 +304,8 @@ void FinderWindow::closeEvent(QCloseEvent* event)
     runner_->stopAndWait();
     if (!configPath_.empty()) {
         // Closing is no time for a dialog; the folder and size are only conveniences.
-        const Status saved
-            = saveFinderState(configPath_, QFile::encodeName(folder_->text()).toStdString(),
-                saveGeometry().toBase64().toStdString());
+        const Status saved = saveFinderState(
+            configPath_, iniPathValue(folderPath()), saveGeometry().toBase64().toStdString());
         if (!saved) {
             std::fprintf(stderr, "hoopfind: the folder and window size were not saved: %s\n",
                 saved.message.c_str());

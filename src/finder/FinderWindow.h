@@ -8,6 +8,8 @@
 
 #include <QMainWindow>
 
+#include <string>
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -32,7 +34,14 @@ public:
 
     // The viewer program that opens DST hits (a double click or Enter on the result list);
     // other files, and DST files when there is no viewer, go to the desktop's program for them.
-    void setViewerProgram(const QString& viewer) { viewer_ = viewer; }
+    void setViewerProgram(const std::string& viewer) { viewer_ = viewer; }
+
+    // The path of a result row (bytes, as the file system names the file); the row's text is
+    // that path as people read it (parts that are not UTF-8 decoded with the code page).
+    static std::string resultPath(const QListWidgetItem* item);
+    // The folder the search starts from, as bytes: the remembered folder while the box still
+    // shows it, else what the box holds.
+    std::string folderPath() const;
 
     // Parts a test drives or looks at.
     QLineEdit* folderEdit() const { return folder_; }
@@ -71,7 +80,10 @@ private:
     QLabel* status_;
     QProgressBar* progress_;
     SearchRunner* runner_;
-    QString viewer_;
+    std::string viewer_;
+    // The folder remembered from the last session (bytes) and how the box showed it.
+    std::string rememberedFolder_;
+    QString shownFolder_;
     bool issearch_ = false; // a search is running
 };
 

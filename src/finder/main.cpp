@@ -32,7 +32,7 @@ int main(int argc, char** argv)
     QImageReader::setAllocationLimit(64);
 
     hoop::FinderWindow window(settings, paths.configFile());
-    window.setViewerProgram(QString::fromStdString(paths.program("hoopscope")));
+    window.setViewerProgram(paths.program("hoopscope"));
     window.show();
     return QApplication::exec();
 }

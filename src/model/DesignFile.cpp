@@ -11,7 +11,7 @@ DesignFile readDesignFile(const std::filesystem::path& dstPath, const std::strin
 {
     DesignFile out;
     auto design = std::make_unique<Tembs>();
-    out.status = design->loadfromfile(dstPath.string());
+    out.status = design->loadfromfile(dstPath.string(), codepage);
     if (!out.status) {
         return out;
     }

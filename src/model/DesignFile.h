@@ -33,7 +33,8 @@ struct DesignFile
     }
 };
 
-// Reads the DST file at `dstPath` and applies its colour file, whose texts are in `codepage`.
+// Reads the DST file at `dstPath` and applies its colour file. `codepage` is that of the
+// colour file's texts and of a design name that is not UTF-8.
 DesignFile readDesignFile(
     const std::filesystem::path& dstPath, const std::string& codepage = kDefaultCodePage);
 

@@ -60,6 +60,27 @@ struct Tembs::Loaded
     TPointF lastpoint;
 };
 
+std::uint64_t Tembs::loadMemoryBound(std::uint64_t fileSize)
+{
+    constexpr std::uint64_t kFixed = 64 * 1024; // the model itself, messages, small vectors
+    if (fileSize > kMaxDstFileSize) {
+        return kFixed;
+    }
+    const std::uint64_t records = dstRecordCount(static_cast<std::size_t>(fileSize));
+    // A block starts with one record and ends with another.
+    const std::uint64_t blocks = records / 2 + 1;
+    // Points: one allocation, rounded up to whole huge pages when large.
+    const std::uint64_t points = records * sizeof(TPoint3F) + 2 * 1024 * 1024;
+    // Pass 1's spans (a growing vector: up to twice what it holds), then the blocks and the
+    // two lists of pointers to them.
+    const std::uint64_t spans = 2 * blocks * sizeof(BlockSpan);
+    // A thread name of up to 30 code-page bytes is at most 90 bytes of UTF-8 on the heap.
+    constexpr std::uint64_t kThreadName = 96;
+    const std::uint64_t blockObjects
+        = blocks * (sizeof(TGraphObject) + 2 * sizeof(void*) + kThreadName);
+    return kFixed + fileSize + points + spans + blockObjects;
+}
+
 Status Tembs::loadfromdata(std::span<const std::uint8_t> bytes, const std::string& name)
 {
     Loaded loaded;

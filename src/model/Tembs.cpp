@@ -3,6 +3,7 @@
 #include "model/DstRecord.h"
 #include "model/FileBytes.h"
 #include "model/HsqFile.h"
+#include "model/PathText.h"
 #include "model/ThreadPalette.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ Tembs::Tembs()
 
 Tembs::~Tembs() = default;
 
-Status Tembs::loadfromfile(const std::string& filepath)
+Status Tembs::loadfromfile(const std::string& filepath, const std::string& codepage)
 {
     const std::filesystem::path path(filepath);
     if (upper(path.extension().string()) != ".DST") {
@@ -51,7 +52,7 @@ Status Tembs::loadfromfile(const std::string& filepath)
     if (Status s = FileBytes::open(filepath, file, kMaxDstFileSize); !s) {
         return s;
     }
-    return loadfromdata(file.bytes(), path.stem().string());
+    return loadfromdata(file.bytes(), pathText(path.stem().string(), codepage));
 }
 
 void Tembs::Setscale(float x)
@@ -119,6 +120,29 @@ void Tembs::setcolorlist(const std::vector<std::string>& value)
     const std::size_t n = std::min(
         {static_cast<std::size_t>(std::max(Fcolorcount, 0)), value.size(), Fcolorlist.size()});
     std::copy_n(value.begin(), n, Fcolorlist.begin());
+}
+
+void Tembs::setthreads(std::span<const std::uint32_t> colors, std::span<const std::string> names)
+{
+    for (TGraphObject& block : Fblocks) {
+        const int k = block.Colorindex();
+        if (k < 0 || static_cast<std::size_t>(k) >= colors.size()) {
+            continue;
+        }
+        const auto i = static_cast<std::size_t>(k);
+        block.setColor(colors[i]);
+        block.setcolorname(i < names.size() ? names[i] : std::string());
+    }
+}
+
+void Tembs::setthread(int colorindex, std::uint32_t color, const std::string& name)
+{
+    for (TGraphObject& block : Fblocks) {
+        if (block.Colorindex() == colorindex) {
+            block.setColor(color);
+            block.setcolorname(name);
+        }
+    }
 }
 
 Status Tembs::loadcolorfile(const std::string& filepath, const std::string& codepage)

@@ -23,6 +23,13 @@ namespace hoop {
 class Tembs
 {
 public:
+    // The most memory a model holds at any moment while a DST file of `fileSize` bytes is read
+    // into it (loadfromfile) and a colour file applied (loadcolorfile), whatever the records:
+    // the file's bytes, a point per record, and at worst a block per two records, each with a
+    // thread name. A file above kMaxDstFileSize (model/DstRecord.h) is refused before anything
+    // is allocated.
+    static std::uint64_t loadMemoryBound(std::uint64_t fileSize);
+
     // DST units per model unit at scale 1.
     static constexpr double kDstUnitsPerModelUnit = 2.83465;
     // Margin added to every side of the bounding rectangle, model units at scale 1.
@@ -39,8 +46,11 @@ public:
     // Reads a DST file and replaces the whole design; the scale becomes 1 and every colour is
     // shown. A path whose extension is not ".dst" (any case) is Ignored; a file larger than
     // kMaxDstFileSize (model/DstRecord.h) is refused before anything is allocated. On any failure
-    // the model is left exactly as it was, scale included, and the Status says why.
-    Status loadfromfile(const std::string& filepath);
+    // the model is left exactly as it was, scale included, and the Status says why. The file
+    // name without its extension becomes dstfilename(), as text: decoded from `codepage` when it
+    // is not UTF-8 (PathText.h).
+    Status loadfromfile(
+        const std::string& filepath, const std::string& codepage = kDefaultCodePage);
 
     // The same from bytes already in memory; `name` becomes dstfilename().
     Status loadfromdata(std::span<const std::uint8_t> bytes, const std::string& name);
@@ -54,6 +64,12 @@ public:
         const std::string& filepath, const std::string& codepage = kDefaultCodePage);
     Status loadcolordata(
         std::span<const std::uint8_t> bytes, const std::string& codepage = kDefaultCodePage);
+
+    // Gives every block of colour index i (i < colors.size()) the thread colour colors[i] and
+    // the thread name names[i], or an empty name where `names` is shorter.
+    void setthreads(std::span<const std::uint32_t> colors, std::span<const std::string> names);
+    // The same for the one colour index `colorindex`.
+    void setthread(int colorindex, std::uint32_t color, const std::string& name);
 
     // Multiplies the scale by x. Refused when the scale is below 0.1 and x < 1, or above 10
     // and x > 1 (the test uses the scale before the step), and for x that is not a positive
@@ -102,7 +118,7 @@ public:
     TPointF firstpoint() const { return Ffirstpoint1; }
     TPointF lastpoint() const { return Flastpoint1; }
     float scale() const { return Fscale; }
-    // The file name without folder and extension.
+    // The file name without folder and extension, as UTF-8 text (see loadfromfile).
     const std::string& dstfilename() const { return ffilename; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "model/SizeText.h"
 #include "model/Tembs.h"
+#include "qt/StoredColor.h"
 
 #include <QFont>
 #include <QImage>
@@ -43,8 +44,7 @@ void drawInfoBlock(QImage& image, const QStringList& lines, std::uint32_t color)
     font.setPixelSize(kFontPixels);
     QPainter painter(&image);
     painter.setFont(font);
-    painter.setPen(QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-        static_cast<int>((color >> 16) & 0xFF)));
+    painter.setPen(toQColor(color));
     const int lineHeight = painter.fontMetrics().height();
     for (int i = 0; i < lines.size(); ++i) {
         if (lines[i].isEmpty()) {

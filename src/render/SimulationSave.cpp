@@ -9,7 +9,7 @@ SimulationSaveResult saveSimulationPicture(const SimulationSaveRequest& request)
     SimulationSaveResult result;
     // One read: the model that sizes the picture is the one the renderer draws.
     auto design = std::make_unique<Tembs>();
-    result.status = design->loadfromfile(request.designPath);
+    result.status = design->loadfromfile(request.designPath, request.codepage);
     if (!result.status) {
         return result;
     }

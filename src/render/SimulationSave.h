@@ -4,6 +4,7 @@
 // command and `hoop render`; the caller brings the values (settings, colours) it holds.
 #pragma once
 
+#include "model/CodePage.h"
 #include "model/Status.h"
 #include "render/InfoBlock.h"
 #include "render/SaveSize.h"
@@ -31,6 +32,7 @@ struct SimulationSaveRequest
     CreditLines credits;
     QLocale locale;
     int cap = kSaveSizeCap; // largest side before the size rule
+    std::string codepage = kDefaultCodePage; // of a design name that is not UTF-8
 };
 
 struct SimulationSaveResult

@@ -6,10 +6,10 @@
 #include "view/InfoOverlay.h"
 #include "view/MeasureFigure.h"
 #include "view/OverlayFonts.h"
+#include "qt/StoredColor.h"
 #include "view/PainterBindings.h"
 #include "view/ViewDrawing.h"
 
-#include <QFile>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QPainter>
@@ -25,12 +25,6 @@ namespace {
 constexpr float kRadiusPerMillimetre = 1.74f;
 // Thread half-width in pixels per unit of model scale.
 constexpr float kHalfWidthPerScale = 0.9f;
-
-QColor toQColor(std::uint32_t color)
-{
-    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-        static_cast<int>((color >> 16) & 0xFF));
-}
 
 TRectF movedTo(const TRectF& r, float cx, float cy)
 {
@@ -150,9 +144,9 @@ void Thoopscope::cleardesign()
     update();
 }
 
-Status Thoopscope::loaddstfile(const QString& filename, bool chuang)
+Status Thoopscope::loaddstfile(const std::filesystem::path& filename, bool chuang)
 {
-    DesignFile file = readDesignFile(QFile::encodeName(filename).toStdString(), codepage_);
+    DesignFile file = readDesignFile(filename, codepage_);
     if (!file.status) {
         cleardesign();
         return file.status;
@@ -161,7 +155,7 @@ Status Thoopscope::loaddstfile(const QString& filename, bool chuang)
     return Status::ok();
 }
 
-void Thoopscope::setdesign(DesignFile file, const QString& filename, bool chuang)
+void Thoopscope::setdesign(DesignFile file, const std::filesystem::path& filename, bool chuang)
 {
     Fdstfile = std::move(file.design);
     drawer_.setDesign(&Fdstfile->Graphlist());
@@ -277,6 +271,27 @@ void Thoopscope::setcolorlist(int coindex, std::uint32_t col)
         stored = col;
         update();
     }
+}
+
+void Thoopscope::setthread(int coindex, std::uint32_t col, const std::string& name)
+{
+    if (coindex < 0 || static_cast<std::size_t>(coindex) >= Fcolorlist.size()) {
+        return;
+    }
+    Fcolorlist[static_cast<std::size_t>(coindex)] = col;
+    Fdstfile->setthread(coindex, col, name);
+    update();
+}
+
+void Thoopscope::setthreads(std::span<const std::uint32_t> colors, std::span<const std::string> names)
+{
+    if (!fisexist) {
+        return;
+    }
+    const std::size_t n = std::min(colors.size(), Fcolorlist.size());
+    std::copy_n(colors.begin(), n, Fcolorlist.begin());
+    Fdstfile->setthreads(colors.first(n), names);
+    update();
 }
 
 std::uint32_t Thoopscope::readcolorlist(int coindex) const

@@ -22,7 +22,9 @@
 #include <QOpenGLWidget>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,10 +50,10 @@ public:
     // colours (colorfileStatus() tells how that went). Every colour is shown afterwards.
     // On failure the control shows nothing (no design, zero summary) and the Status says why.
     // References taken from dstfile() earlier are no longer valid after this call.
-    Status loaddstfile(const QString& filename, bool chuang);
+    Status loaddstfile(const std::filesystem::path& filename, bool chuang);
     // The same with a design already read (readDesignFile), so opening reads the file once:
     // the control takes the model over. `file.design` must not be null.
-    void setdesign(DesignFile file, const QString& filename, bool chuang);
+    void setdesign(DesignFile file, const std::filesystem::path& filename, bool chuang);
     // Shows no design: nothing drawn, zero summary, no file name.
     void cleardesign();
 
@@ -86,6 +88,13 @@ public:
     // indices are ignored, and read as white.
     void setcolorlist(int coindex, std::uint32_t col);
     std::uint32_t readcolorlist(int coindex) const;
+    // Gives colour index `coindex` a thread: the view draws it in `col`, and every block of the
+    // index in the design takes the colour and the thread name `name` (UTF-8), so the design
+    // says what the view shows. Other indices are ignored.
+    void setthread(int coindex, std::uint32_t col, const std::string& name);
+    // The same for indices 0 .. colors.size() - 1 at once (names: empty where shorter), with
+    // one redraw.
+    void setthreads(std::span<const std::uint32_t> colors, std::span<const std::string> names);
     const std::vector<std::uint32_t>& colorlist() const { return Fcolorlist; }
 
     bool Antialiasing() const { return FAntialiasing; }
@@ -115,8 +124,10 @@ public:
     void setsequinsizeX(float value);
     // Arms ("cl": measure) or disarms the measuring tool for the next press-drag-release.
     void setcl(bool value) { measure_.setArmed(value); }
-    // Code page of texts in colour-sequence files (a setting; "GBK" by default).
+    // Code page of texts in colour-sequence files and of design names that are not UTF-8 (a
+    // setting; "GBK" by default).
     void setcodepage(const std::string& codepage) { codepage_ = codepage; }
+    const std::string& codepage() const { return codepage_; }
     // Seed of the per-stitch texture offsets of the simulation.
     void setTextureSeed(std::uint32_t seed);
 
@@ -127,8 +138,8 @@ public:
     const TRectF& dstrect() const { return fglrect; }
     // Whether a design is loaded and drawn.
     bool isloaded() const { return fisexist; }
-    // Full path of the loaded design file; empty when none.
-    const QString& filename() const { return ffilename; }
+    // Full path of the loaded design file as the file system names it; empty when none.
+    const std::filesystem::path& filename() const { return ffilename; }
     const QImage& fabricImage() const { return fbitmap; }
     std::uint32_t fabricColor() const { return fbitmapcolor; }
     // How applying the colour-sequence file of the last load went (Ignored when there was none).
@@ -197,7 +208,7 @@ private:
     float Fsequinsizez = 5 * 1.74f; // outer radius, pixels at the current scale
     float Fsequinsizelz = 1.5f * 1.74f; // hole radius
     std::uint32_t seed_ = 1;
-    QString ffilename;
+    std::filesystem::path ffilename; // bytes, as the file system names the file
     QImage fbitmap;
     std::uint32_t fbitmapcolor = 0xFFFFFF;
     std::string codepage_ = kDefaultCodePage;

@@ -47,7 +47,7 @@ TEST_F(WindowTest, SettingsAboutAndFabricCommandsOpenTheirWindows)
 TEST_F(WindowTest, NoEditorOpensTheSettingsAndATypedPathIsUsedAtOnce)
 {
     makeWindow();
-    window->openArgument(design(QStringLiteral("e.dst")));
+    window->openArgument(fsPath(design(QStringLiteral("e.dst"))));
     const QString message = closeNextMessageBox([&] { window->run(Command::EditDesign); });
     EXPECT_EQ(message, QStringLiteral("未找到编辑软件，请先设置"));
     ASSERT_TRUE(waitUntil([&] { return window->settingsDialog()->isVisible(); }));
@@ -73,7 +73,7 @@ TEST_F(WindowTest, TheChosenFabricIsShownAndTheSavedOneAtTheNextStart)
     ASSERT_TRUE(grey.save(home.filePath(QStringLiteral("Fabrics/linen.bmp")), "BMP"));
 
     makeWindow();
-    window->openArgument(design(QStringLiteral("f.dst")));
+    window->openArgument(fsPath(design(QStringLiteral("f.dst"))));
     window->view()->setdstshowtype(Thoopscope::dsturetype);
     const auto corner = [&] {
         const QImage picture = window->view()->grabFramebuffer();
@@ -99,7 +99,7 @@ TEST_F(WindowTest, TheChosenFabricIsShownAndTheSavedOneAtTheNextStart)
     config.close();
     window.reset();
     makeWindow();
-    window->openArgument(design(QStringLiteral("f.dst")));
+    window->openArgument(fsPath(design(QStringLiteral("f.dst"))));
     window->view()->setdstshowtype(Thoopscope::dsturetype);
     EXPECT_TRUE(near(corner(), tinted)) << corner().name().toStdString();
     EXPECT_EQ(window->fabricChooser()->colourRow(), 4);

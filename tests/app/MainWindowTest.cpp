@@ -1,9 +1,11 @@
+#include "UrlSink.h"
 #include "WindowFixture.h"
 
 #include "app/CommandBar.h"
 #include "app/DesignBrowser.h"
 #include "app/DesignListModel.h"
 #include "app/DesignListing.h"
+#include "model/PathText.h"
 #include "print/window/PrintWindow.h"
 #include "support/FileOpens.h"
 #include "view/Thoopscope.h"
@@ -22,6 +24,8 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QUrl>
+
+#include <filesystem>
 
 using namespace hoop;
 using namespace hooptest;
@@ -70,16 +74,6 @@ public:
     }
 };
 
-// Receives the addresses QDesktopServices would open.
-class UrlSink : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
-
 } // namespace
 
 TEST_F(WindowTest, OpensTheArgumentAndListsItsFolder)
@@ -90,10 +84,10 @@ TEST_F(WindowTest, OpensTheArgumentAndListsItsFolder)
     EXPECT_EQ(window->windowTitle(), kTitle);
     EXPECT_FALSE(window->commandBar()->action(Command::SavePicture)->isEnabled());
 
-    window->openArgument(rose);
+    window->openArgument(fsPath(rose));
     EXPECT_EQ(window->windowTitle(), kTitle + QStringLiteral(" - ") + rose);
-    EXPECT_EQ(window->current().dstname, QStringLiteral("rose.big"));
-    EXPECT_EQ(window->current().dstpath, designs.path() + QLatin1Char('/'));
+    EXPECT_EQ(window->current().dstname, "rose.big");
+    EXPECT_EQ(window->current().dstpath, fsPath(designs.path()) + '/');
     EXPECT_EQ(window->listing()->folder().count(), 2);
     EXPECT_EQ(window->listing()->model()->rowCount(), 0); // the browser is hidden: names only
     EXPECT_TRUE(window->commandBar()->action(Command::SavePicture)->isEnabled());
@@ -106,7 +100,7 @@ TEST_F(WindowTest, AMissingArgumentIsSaidInTheWindow)
 {
     makeWindow();
     const QString missing = designs.filePath(QStringLiteral("missing.dst"));
-    window->openArgument(missing);
+    window->openArgument(fsPath(missing));
     EXPECT_EQ(window->windowTitle(), kTitle);
     EXPECT_FALSE(window->current().open());
     EXPECT_TRUE(window->problemText().contains(missing)) << window->problemText().toStdString();
@@ -126,10 +120,10 @@ TEST_F(WindowTest, ABrokenDesignListsItsFolderAndIsSteppedPast)
         SCOPED_TRACE(handedOver ? "handed over" : "at start");
         makeWindow();
         if (handedOver) {
-            window->openArgument(other);
-            EXPECT_EQ(window->handOff(broken), HandOffReply::Failed);
+            window->openArgument(fsPath(other));
+            EXPECT_EQ(window->handOff(fsPath(broken)), HandOffReply::Failed);
         } else {
-            window->openArgument(broken);
+            window->openArgument(fsPath(broken));
         }
         // Nothing is shown, the window says why, and the folder is there to step through.
         EXPECT_FALSE(window->view()->isloaded());
@@ -139,11 +133,11 @@ TEST_F(WindowTest, ABrokenDesignListsItsFolderAndIsSteppedPast)
             EXPECT_TRUE(said.contains(QStringLiteral("broken.dst"))) << said.toStdString();
             EXPECT_TRUE(said.contains(QStringLiteral("too short"))) << said.toStdString();
         }
-        EXPECT_EQ(window->current().dstname, QStringLiteral("broken"));
+        EXPECT_EQ(window->current().dstname, "broken");
         EXPECT_EQ(window->listing()->folder().count(), 2);
 
         // Left or right of the broken design lies the good one.
-        window->run(window->listing()->folder().names().first() == QLatin1String("broken")
+        window->run(window->listing()->folder().names().front() == "broken"
                 ? Command::NextDesign
                 : Command::PreviousDesign);
         EXPECT_EQ(window->windowTitle(), kTitle + QStringLiteral(" - ") + good);
@@ -174,12 +168,12 @@ TEST_F(WindowTest, TheColourFileIsFoundInAnyCaseAndADamagedOneIsSaid)
         return n;
     };
 
-    window->openArgument(good);
+    window->openArgument(fsPath(good));
     EXPECT_GT(pixels(qRgb(255, 0, 0)), 500);
     EXPECT_EQ(pixels(qRgb(0, 255, 0)), 0);
     EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
 
-    window->openArgument(damaged);
+    window->openArgument(fsPath(damaged));
     const QString said = window->statusBar()->currentMessage();
     EXPECT_TRUE(said.contains(QStringLiteral("DAMAGED.HSQ"))) << said.toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral("ends inside record 2"))) << said.toStdString();
@@ -195,13 +189,13 @@ TEST_F(WindowTest, OpeningAndSavingReadTheDesignOnce)
     makeWindow();
     FileOpens opens(file.toStdString());
     ASSERT_TRUE(opens.valid());
-    window->openArgument(file);
+    window->openArgument(fsPath(file));
     ASSERT_TRUE(window->view()->isloaded());
     EXPECT_EQ(opens.count(), 1);
     window->run(Command::NextDesign); // the only design: nothing to read
     EXPECT_EQ(opens.count(), 1);
 
-    ASSERT_TRUE(window->saveSimulation(home.filePath(QStringLiteral("once.jpg"))));
+    ASSERT_TRUE(window->saveSimulation(fsPath(home.filePath(QStringLiteral("once.jpg")))));
     EXPECT_EQ(opens.count(), 2);
 }
 
@@ -229,14 +223,14 @@ TEST_F(WindowTest, PreviousAndNext)
         design(QString::fromLatin1(name));
     }
     makeWindow();
-    window->openArgument(designs.filePath(QStringLiteral("p.dst")));
-    const QStringList names = window->listing()->folder().names(); // directory order
+    window->openArgument(fsPath(designs.filePath(QStringLiteral("p.dst"))));
+    const QStringList names = texts(window->listing()->folder().names()); // directory order
     ASSERT_EQ(names.size(), 3);
     const auto shows = [&](const QString& name) {
         return window->windowTitle().endsWith(QLatin1Char('/') + name + QStringLiteral(".dst"));
     };
 
-    window->openArgument(designs.filePath(names[0] + QStringLiteral(".dst")));
+    window->openArgument(fsPath(designs.filePath(names[0] + QStringLiteral(".dst"))));
     window->run(Command::PreviousDesign); // at the first: nothing
     EXPECT_TRUE(shows(names[0]));
     window->run(Command::NextDesign);
@@ -250,8 +244,9 @@ TEST_F(WindowTest, PreviousAndNext)
 
     // A design from elsewhere, then this folder chosen: next starts at its first design.
     QTemporaryDir elsewhere;
-    window->openArgument(copyDesign(shamrockDst(), elsewhere.path(), QStringLiteral("x.dst")));
-    window->browser()->selectFolder(designs.path());
+    window->openArgument(
+        fsPath(copyDesign(shamrockDst(), elsewhere.path(), QStringLiteral("x.dst"))));
+    window->browser()->selectFolder(fsPath(designs.path()));
     window->run(Command::PreviousDesign);
     EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("/x.dst")));
     window->run(Command::NextDesign);
@@ -264,17 +259,17 @@ TEST_F(WindowTest, StepsPastADesignThatDoesNotOpen)
     design(QStringLiteral("two.dst"));
     design(QStringLiteral("three.dst"));
     makeWindow();
-    window->openArgument(designs.filePath(QStringLiteral("one.dst")));
+    window->openArgument(fsPath(designs.filePath(QStringLiteral("one.dst"))));
     // The folder lists in directory order, whatever it is: the design in the middle of the
     // list breaks after the listing, so both steps have to pass over it.
-    const QStringList names = window->listing()->folder().names();
+    const QStringList names = texts(window->listing()->folder().names());
     ASSERT_EQ(names.size(), 3);
     writeFile(designs.path(), names[1] + QStringLiteral(".dst"), QByteArray(30, '\x05'));
     const auto shows = [&](const QString& name) {
         return window->windowTitle().endsWith(QStringLiteral("/") + name + QStringLiteral(".dst"));
     };
 
-    window->openArgument(designs.filePath(names[0] + QStringLiteral(".dst")));
+    window->openArgument(fsPath(designs.filePath(names[0] + QStringLiteral(".dst"))));
     window->run(Command::NextDesign);
     EXPECT_TRUE(shows(names[2])) << window->windowTitle().toStdString();
     EXPECT_TRUE(window->statusBar()->currentMessage().contains(names[1]))
@@ -290,7 +285,7 @@ TEST_F(WindowTest, BrowserListsThumbnailsAndOpensTheSelectedDesign)
     const QString rose = design(QStringLiteral("rose.big.dst"));
     design(QStringLiteral("second.dst"), shamrockDst());
     makeWindow();
-    window->openArgument(rose);
+    window->openArgument(fsPath(rose));
 
     QSignalSpy finished(window->listing(), &DesignListing::finished);
     QTest::mouseDClick(window->view(), Qt::LeftButton, {}, QPoint(40, 40));
@@ -340,7 +335,7 @@ TEST_F(WindowTest, ShortcutKeys)
     EXPECT_EQ(spy.keys.size(), 2);
     spy.keys.clear();
 
-    window->openArgument(designs.filePath(QStringLiteral("k1.dst")));
+    window->openArgument(fsPath(designs.filePath(QStringLiteral("k1.dst"))));
     view->setFocus();
     const auto width = [&] { return window->designRect().width(); };
 
@@ -389,9 +384,9 @@ TEST_F(WindowTest, ShortcutKeys)
     EXPECT_EQ(view->showbeginend(), !beginEnd);
 
     QTest::keyClick(view, Qt::Key_Right);
-    const QString second = window->current().dstname;
+    const std::string second = window->current().dstname;
     QTest::keyClick(view, Qt::Key_Left);
-    const QString first = window->current().dstname;
+    const std::string first = window->current().dstname;
     EXPECT_NE(first, second);
 
     QTest::keyClick(view, Qt::Key_Home);
@@ -404,7 +399,6 @@ TEST_F(WindowTest, ShortcutKeys)
     EXPECT_EQ(view->colorindex(), 1);
 
     QTest::keyClick(view, Qt::Key_R); // R alone: nothing, and it reaches the control
-    QTest::keyClick(view, Qt::Key_R, Qt::ShiftModifier); // the playback window is not there yet
     // P shows the print window, closed here again.
     QString printCaption;
     QTimer::singleShot(0, [&printCaption] {
@@ -428,7 +422,7 @@ TEST_F(WindowTest, ShortcutKeys)
 TEST_F(WindowTest, ShiftedDigitKeysAsUsAndAzertyKeyboardsDeliverThem)
 {
     makeWindow();
-    window->openArgument(design(QStringLiteral("d.dst")));
+    window->openArgument(fsPath(design(QStringLiteral("d.dst"))));
     Thoopscope* view = window->view();
     const QRectF fitted = window->designRect();
     window->run(Command::ActualSize);
@@ -476,7 +470,7 @@ TEST_F(WindowTest, OpenQuitAndFullScreenKeys)
     QTest::keyClick(view, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(opened.size(), 1);
 
-    window->openArgument(design(QStringLiteral("f.dst")));
+    window->openArgument(fsPath(design(QStringLiteral("f.dst"))));
     view->setFocus();
     QTest::keyClick(view, Qt::Key_F11);
     EXPECT_TRUE(waitUntil([&] { return window->isFullScreen(); }));
@@ -515,7 +509,7 @@ TEST_F(WindowTest, ClosedInFullScreenTheNextStartComesBackAsBefore)
 TEST_F(WindowTest, WheelZoomsOverTheDesignAsLastSeen)
 {
     makeWindow();
-    window->openArgument(design(QStringLiteral("w.dst")));
+    window->openArgument(fsPath(design(QStringLiteral("w.dst"))));
     Thoopscope* view = window->view();
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Minus, Qt::KeypadModifier);
@@ -568,7 +562,7 @@ TEST_F(WindowTest, ShowingAppliesConfigAndStopsAtABadValue)
     EXPECT_FLOAT_EQ(window->view()->sequinsizeX(), 1.5f);
 
     // What the user sees: the background in pure red.
-    window->openArgument(design(QStringLiteral("c.dst")));
+    window->openArgument(fsPath(design(QStringLiteral("c.dst"))));
     const QImage picture = window->view()->grabFramebuffer();
     EXPECT_EQ(picture.pixelColor(2, picture.height() / 2), QColor(255, 0, 0));
 }
@@ -577,10 +571,10 @@ TEST_F(WindowTest, SavesTheSimulationPicture)
 {
     makeWindow();
     EXPECT_FALSE(window->commandBar()->action(Command::SavePicture)->isEnabled());
-    window->openArgument(design(QStringLiteral("sim.dst"), shamrockDst()));
+    window->openArgument(fsPath(design(QStringLiteral("sim.dst"), shamrockDst())));
     EXPECT_TRUE(window->commandBar()->action(Command::SavePicture)->isEnabled());
     const QString file = home.filePath(QStringLiteral("sim.jpg"));
-    ASSERT_TRUE(window->saveSimulation(file));
+    ASSERT_TRUE(window->saveSimulation(fsPath(file)));
     const QImage picture(file);
     ASSERT_FALSE(picture.isNull());
     EXPECT_GT(picture.width(), 1000);
@@ -631,7 +625,7 @@ TEST_F(WindowTest, PrintShowsTheSheetOfTheDesignInTheViewsColours)
 TEST_F(WindowTest, ScreenshotGoesToTheClipboard)
 {
     makeWindow();
-    window->openArgument(design(QStringLiteral("s.dst")));
+    window->openArgument(fsPath(design(QStringLiteral("s.dst"))));
     QApplication::clipboard()->clear();
     const QString message = closeNextMessageBox([&] { window->run(Command::Screenshot); });
     EXPECT_EQ(message, QStringLiteral("图像已经保存在剪贴板里了，找个地方粘贴一下就行"));
@@ -660,7 +654,7 @@ TEST_F(WindowTest, StartsEditorAndFinderWithArgumentLists)
     makeWindow();
     const QString dst = design(QStringLiteral("both; $(touch x).dst"));
     const QString emb = design(QStringLiteral("both; $(touch x).EMB"));
-    window->openArgument(dst);
+    window->openArgument(fsPath(dst));
     window->run(Command::EditDesign);
     EXPECT_TRUE(waitUntil([&] { return readAll(editorOut) == emb.toUtf8() + "\n"; }))
         << readAll(editorOut).constData();
@@ -678,7 +672,7 @@ TEST_F(WindowTest, StartsEditorAndFinderWithArgumentLists)
 TEST_F(WindowTest, MissingEditorIsReported)
 {
     makeWindow();
-    window->openArgument(design(QStringLiteral("m.dst")));
+    window->openArgument(fsPath(design(QStringLiteral("m.dst"))));
     const QString message = closeNextMessageBox([&] { window->run(Command::EditDesign); });
     EXPECT_EQ(message, QStringLiteral("未找到编辑软件，请先设置"));
 }
@@ -693,7 +687,7 @@ TEST_F(WindowTest, LocateAndHomePageGoToTheDesktop)
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "open");
     makeWindow();
     const QString file = design(QStringLiteral("l.dst"));
-    window->openArgument(file);
+    window->openArgument(fsPath(file));
     emit window->browser()->locateRequested(); // "定位文件"
     window->run(Command::HomePage);
     EXPECT_TRUE(waitUntil([&] { return sink.urls.size() == 2; }));
@@ -713,7 +707,7 @@ TEST_F(WindowTest, OpeningInAnotherProgramSaysWhenItFails)
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(emptyPath.path()));
     makeWindow();
-    window->openArgument(design(QStringLiteral("l.dst")));
+    window->openArgument(fsPath(design(QStringLiteral("l.dst"))));
     const QString located = closeNextMessageBox([&] { emit window->browser()->locateRequested(); });
     const QString homePage = closeNextMessageBox([&] { window->run(Command::HomePage); });
     qputenv("PATH", path);
@@ -724,3 +718,52 @@ TEST_F(WindowTest, OpeningInAnotherProgramSaysWhenItFails)
 }
 
 #include "MainWindowTest.moc"
+
+TEST_F(WindowTest, DesignsNamedInGbkOpenFromEveryWayInAndShowDecoded)
+{
+    // A folder and two designs named in GBK ("设计", "刺绣", "花"): not UTF-8, so a trip
+    // through Qt's text would lose them.
+    const std::string folder = fsPath(designs.path()) + "/\xC9\xE8\xBC\xC6";
+    std::filesystem::create_directory(folder);
+    const RemovedAtEnd removed{folder};
+    const std::string embroidery = folder + "/\xB4\xCC\xD0\xE5.dst";
+    const std::string flower = folder + "/\xBB\xA8.DST";
+    std::filesystem::copy_file(fsPath(starDst()), embroidery);
+    std::filesystem::copy_file(fsPath(shamrockDst()), flower);
+    const QString shownFolder = designs.path() + QStringLiteral("/设计/");
+    makeWindow();
+
+    window->openArgument(embroidery);
+    ASSERT_TRUE(window->view()->isloaded()) << window->problemText().toStdString();
+    EXPECT_EQ(window->windowTitle(),
+        kTitle + QStringLiteral(" - ") + shownFolder + QStringLiteral("刺绣.dst"));
+    EXPECT_EQ(window->current().file(), embroidery);
+    EXPECT_EQ(window->view()->dstfile().dstfilename(), "刺绣"); // the info text's name
+    EXPECT_TRUE(window->browser()->summaryText().startsWith(QStringLiteral("刺绣\n2564\n")));
+    EXPECT_EQ(window->listing()->folder().count(), 2);
+
+    // Next or previous (whichever way the directory lists them) reaches the other one.
+    const bool flowerFirst = window->listing()->folder().names().front() == "\xBB\xA8";
+    window->run(flowerFirst ? Command::PreviousDesign : Command::NextDesign);
+    EXPECT_EQ(window->windowTitle(),
+        kTitle + QStringLiteral(" - ") + shownFolder + QStringLiteral("花.DST"));
+    EXPECT_EQ(window->current().file(), flower);
+
+    // Handed over by a second start, and dropped from a file manager (which percent-encodes
+    // the bytes).
+    EXPECT_EQ(window->handOff(embroidery), HandOffReply::Opened);
+    EXPECT_EQ(window->current().file(), embroidery);
+    QMimeData data;
+    data.setUrls({QUrl::fromEncoded(QByteArray::fromStdString(fileUri(flower)))});
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &enter);
+    QDropEvent dropped(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &dropped);
+    EXPECT_EQ(window->current().file(), flower);
+    EXPECT_TRUE(window->view()->isloaded());
+
+    // A GBK name that does not exist is said decoded.
+    window->openArgument(folder + "/\xC4\xE3.dst"); // "你"
+    const QString said = window->statusBar()->currentMessage();
+    EXPECT_TRUE(said.contains(shownFolder + QStringLiteral("你.dst"))) << said.toStdString();
+}

@@ -7,11 +7,14 @@
 #include "app/InstanceClient.h"
 #include "app/InstanceLock.h"
 #include "app/InstanceServer.h"
+#include "support/RunProgram.h"
 #include "view/Thoopscope.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <filesystem>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -62,8 +65,7 @@ protected:
     {
         return waitUntil(
             [&] {
-                return handOff(endpoint.socketPath, QString(), 2000).outcome
-                    == HandOffOutcome::Answered;
+                return handOff(endpoint.socketPath, {}, 2000).outcome == HandOffOutcome::Answered;
             },
             ms);
     }
@@ -82,15 +84,15 @@ TEST_F(SingleInstanceTest, SecondStartHandsOverAnotherFileOnly)
     ASSERT_EQ(lock.tryLock(), InstanceLock::Result::Locked);
     makeWindow();
     InstanceServer server(
-        endpoint.socketPath, [this](const QString& path) { return window->handOff(path); });
+        endpoint.socketPath, [this](const std::string& path) { return window->handOff(path); });
     ASSERT_TRUE(server.listen());
-    window->openArgument(first);
+    window->openArgument(fsPath(first));
     window->showMinimized();
 
     QProcess p;
     EXPECT_EQ(runToEnd(p, {second}), 0) << p.readAllStandardError().constData();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Hoopscope v4.0 - ") + second);
-    EXPECT_EQ(window->listing()->folder().path(), other.path() + QLatin1Char('/'));
+    EXPECT_EQ(window->listing()->folder().path(), fsPath(other.path()) + '/');
     EXPECT_EQ(window->listing()->folder().count(), 2);
     EXPECT_FALSE(window->isMinimized());
 
@@ -110,6 +112,38 @@ TEST_F(SingleInstanceTest, SecondStartHandsOverAnotherFileOnly)
     EXPECT_EQ(runToEnd(p, {QStringLiteral("third.dst")}), 0);
     EXPECT_EQ(window->windowTitle(),
         QStringLiteral("Hoopscope v4.0 - ") + other.filePath(QStringLiteral("third.dst")));
+}
+
+TEST_F(SingleInstanceTest, ASecondStartHandsOverANameInGbkAsItsBytes)
+{
+    // "刺绣.dst" in GBK, given on the command line as a shell passes it, relative to the
+    // second start's working folder.
+    const std::string folder = fsPath(designs.path());
+    const std::string gbk = "\xB4\xCC\xD0\xE5.dst";
+    std::filesystem::copy_file(fsPath(starDst()), folder + "/" + gbk);
+    const RemovedAtEnd removed{folder + "/" + gbk};
+    InstanceLock lock(endpoint.lockPath);
+    ASSERT_EQ(lock.tryLock(), InstanceLock::Result::Locked);
+    makeWindow();
+    InstanceServer server(
+        endpoint.socketPath, [this](const std::string& path) { return window->handOff(path); });
+    ASSERT_TRUE(server.listen());
+
+    const test::ProgramResult run = test::runProgram(
+        fsPath(program()), {gbk}, folder, [] { QTest::qWait(5); }, 30000);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(window->current().file(), folder + "/" + gbk);
+    EXPECT_TRUE(window->view()->isloaded());
+    EXPECT_EQ(window->windowTitle(),
+        QStringLiteral("Hoopscope v4.0 - ") + designs.path() + QStringLiteral("/刺绣.dst"));
+
+    // A name longer than a request may carry is refused, not cut to another file's name.
+    const test::ProgramResult tooLong = test::runProgram(
+        fsPath(program()), {"/" + std::string(kMaxHandOffBytes, 'a') + ".dst"}, {},
+        [] { QTest::qWait(5); }, 30000);
+    EXPECT_EQ(tooLong.exitCode, 1);
+    EXPECT_NE(tooLong.err.find("too long"), std::string::npos) << tooLong.err;
+    EXPECT_EQ(window->current().file(), folder + "/" + gbk);
 }
 
 TEST_F(SingleInstanceTest, ACrashedViewerIsTakenOver)
@@ -178,9 +212,7 @@ TEST_F(SingleInstanceTest, WithoutARuntimeFolderTheLockAndSocketArePrivateToTheU
     QProcess first;
     first.start(program(), {});
     EXPECT_TRUE(waitUntil(
-        [&] {
-            return handOff(own.socketPath, QString(), 2000).outcome == HandOffOutcome::Answered;
-        },
+        [&] { return handOff(own.socketPath, {}, 2000).outcome == HandOffOutcome::Answered; },
         30000))
         << first.readAllStandardError().constData();
     QProcess second;

@@ -6,10 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QtEndian>
 
 #include <cstdint>
+#include <filesystem>
 #include <ostream>
+#include <string>
 #include <vector>
 
 // GoogleTest prints QStrings as text.
@@ -19,6 +22,34 @@ inline void PrintTo(const QString& s, std::ostream* os)
 }
 
 namespace hooptest {
+
+// A path as the programs take it: the bytes the file system names the file by.
+inline std::string fsPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+// Removes a file or folder tree when it goes out of scope: QTemporaryDir cannot remove names
+// that are not UTF-8, as it handles them as text.
+struct RemovedAtEnd
+{
+    std::string path;
+    ~RemovedAtEnd()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+// Names that are UTF-8, as text.
+inline QStringList texts(const std::vector<std::string>& names)
+{
+    QStringList out;
+    for (const std::string& name : names) {
+        out << QString::fromStdString(name);
+    }
+    return out;
+}
 
 inline QString starDst()
 {

@@ -33,6 +33,31 @@ inline QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Runs `action`; the first modal window it shows (within a second) is handed to `handle`,
+// which closes it. Returns whether one showed.
+inline bool handleNextModal(
+    const std::function<void()>& action, const std::function<void(QWidget*)>& handle)
+{
+    auto shown = std::make_shared<bool>(false);
+    auto done = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [shown, done, handle] {
+        for (int i = 0; i < 50; ++i) {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                *shown = true;
+                handle(modal);
+                break;
+            }
+            QTest::qWait(20);
+        }
+        *done = true;
+    });
+    action();
+    while (!*done) {
+        QTest::qWait(10);
+    }
+    return *shown;
+}
+
 class WindowTest : public ::testing::Test
 {
 protected:
@@ -70,24 +95,14 @@ protected:
     // "" when none shows.
     static QString closeNextMessageBox(const std::function<void()>& action)
     {
-        auto text = std::make_shared<QString>();
-        auto done = std::make_shared<bool>(false);
-        QTimer::singleShot(0, [text, done] {
-            for (int i = 0; i < 50; ++i) {
-                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                    *text = box->text();
-                    box->accept();
-                    break;
-                }
-                QTest::qWait(20);
+        QString text;
+        handleNextModal(action, [&text](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                text = box->text();
+                box->accept();
             }
-            *done = true;
         });
-        action();
-        while (!*done) {
-            QTest::qWait(10);
-        }
-        return *text;
+        return text;
     }
 };
 

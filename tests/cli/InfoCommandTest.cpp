@@ -86,6 +86,26 @@ TEST(InfoCommand, AppliesTheColourSequenceBesideTheDesign)
     fs::remove_all(dir);
 }
 
+TEST(InfoCommand, APathThatIsNotUtf8IsValidJsonAndKeepsItsBytes)
+{
+    // "设计/刺绣.dst" in GBK, and the same name missing: both described in UTF-8 JSON.
+    const fs::path dir = fs::path(::testing::TempDir()) / "info-gbk" / "\xC9\xE8\xBC\xC6";
+    fs::create_directories(dir);
+    const std::string design = (dir / "\xB4\xCC\xD0\xE5.dst").string();
+    fs::copy_file(kData + "/Star.DST", design, fs::copy_options::overwrite_existing);
+    const std::string base = dir.parent_path().string();
+    const HoopRun r = hoopRun({"info", design, (dir / "\xC4\xE3.dst").string()});
+    EXPECT_EQ(r.status, 1);
+    for (const std::string& expected :
+        {"{\"file\": \"" + base + "/设计/刺绣.dst\", \"file_bytes\": \"" + base
+                + "/%C9%E8%BC%C6/%B4%CC%D0%E5.dst\", \"loaded\": true",
+            "{\"file\": \"" + base + "/设计/你.dst\", \"file_bytes\": \"" + base
+                + "/%C9%E8%BC%C6/%C4%E3.dst\", \"loaded\": false"}) {
+        EXPECT_NE(r.out.find(expected), std::string::npos) << expected << "\n"
+                                                           << r.out.substr(0, 400);
+    }
+}
+
 TEST(InfoCommand, ReportsFailuresAndUsage)
 {
     struct Case

@@ -99,7 +99,7 @@ TEST(HoopProgram, StartsWithoutQtOrOpenGl)
 #endif
 }
 
-TEST(HoopProgram, InfoAndSummaryRunOnTheirOwn)
+TEST(HoopProgram, CommandsThatDoNotDrawRunOnTheirOwn)
 {
     const fs::path dir = fs::path(::testing::TempDir()) / "hoop-alone";
     fs::remove_all(dir);
@@ -111,6 +111,9 @@ TEST(HoopProgram, InfoAndSummaryRunOnTheirOwn)
         EXPECT_EQ(r.status, 0) << command << ": " << r.err;
         EXPECT_TRUE(contains(r.out, "\"stitches\": 256")) << command << ": " << r.out;
     }
+    const ProgramRun priced = run({alone.string(), "price", "--codepage", "GBK", HOOP_TEST_DATA});
+    EXPECT_EQ(priced.status, 0) << priced.err;
+    EXPECT_TRUE(contains(priced.out, "2564           0              0.00 ")) << priced.out;
 #ifdef HOOP_DRAW_PROGRAM
     // Without hoop-draw beside it, a drawing command says what is missing.
     const ProgramRun r = run({alone.string(), "render", kStar, (dir / "Star.jpg").string()});

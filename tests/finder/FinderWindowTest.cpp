@@ -2,7 +2,9 @@
 #include "finder/BoundPair.h"
 #include "finder/CriteriaPanel.h"
 #include "finder/DetailsPanel.h"
+#include "model/Utf8.h"
 #include "settings/core/IniFile.h"
+#include "settings/core/IniValues.h"
 
 #include "support/DesignFiles.h"
 #include "support/HsqBytes.h"
@@ -282,7 +284,7 @@ TEST_F(FinderWindowTest, DstHitsGoToTheViewerOtherFilesToTheDesktop)
     const std::string script = "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + out + "'\n";
     test::writeFile(viewer, test::Bytes(script.begin(), script.end()));
     fs::permissions(viewer, fs::perms::owner_all);
-    window_.setViewerProgram(QString::fromStdString(viewer));
+    window_.setViewerProgram(viewer);
     search(window_);
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("file", &catcher, "open");
@@ -314,7 +316,7 @@ TEST_F(FinderWindowTest, OpeningThatFailsSaysSo)
 {
     search(window_);
     // A viewer that cannot be started.
-    window_.setViewerProgram(QString::fromStdString(dir_.file("readme")));
+    window_.setViewerProgram(dir_.file("readme"));
     window_.results()->setCurrentRow(rowEndingWith(window_, QStringLiteral("a.DST")));
     QString text;
     acceptNextMessageBox(&text);
@@ -371,6 +373,61 @@ TEST(FinderWindowState, AFolderTypedWithLineBreaksAddsNoSettings)
     EXPECT_EQ(ini.value("general", "editor"), std::nullopt) << ini.text();
     EXPECT_EQ(ini.read("general", "codepage"), "GBK");
     EXPECT_EQ(ini.read("hoopfind", "folder").rfind("/designs", 0), 0u);
+}
+
+TEST(FinderWindowState, AFolderNamedInGbkIsSearchedAndRememberedAsItsBytes)
+{
+    // "设计" in GBK holding "刺绣.dst" and "花.emb" in GBK: names that are not UTF-8.
+    test::TempDir dir;
+    const std::string folder = dir.file("\xC9\xE8\xBC\xC6");
+    fs::create_directory(folder);
+    const std::string dst = folder + "/\xB4\xCC\xD0\xE5.dst";
+    test::writeDstWithStitches(dst, 1200);
+    fs::copy_file(HOOP_TEST_DATA "/finder/more/Star.EMB", folder + "/\xBB\xA8.emb");
+    const std::string config = dir.file("config.ini");
+    std::ofstream(config) << "[general]\ncodepage=GBK\n";
+
+    // Remembered by an earlier session, the folder is shown decoded and searched by its bytes.
+    FinderSettings settings;
+    settings.folder = iniPathValue(folder);
+    EXPECT_EQ(settings.folder.rfind("file:///", 0), 0u) << settings.folder;
+    {
+        FinderWindow window(settings, config);
+        const QString shown = QString::fromStdString(dir.path().string()) + QStringLiteral("/设计");
+        EXPECT_EQ(window.folderEdit()->text(), shown);
+        const std::string out = dir.file("viewer.out");
+        const std::string viewer = dir.file("hoopscope");
+        const std::string script = "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + out + "'\n";
+        test::writeFile(viewer, test::Bytes(script.begin(), script.end()));
+        fs::permissions(viewer, fs::perms::owner_all);
+        window.setViewerProgram(viewer);
+        window.show();
+        search(window);
+        EXPECT_EQ(sorted(listed(window)),
+            (QStringList{QStringLiteral("刺绣.dst"), QStringLiteral("花.emb")}));
+
+        // Selected: its details under its decoded name; opened: the viewer gets its bytes.
+        const int row = rowEndingWith(window, QStringLiteral("刺绣.dst"));
+        ASSERT_GE(row, 0);
+        window.results()->setCurrentRow(row);
+        EXPECT_EQ(window.details()->value(0), QStringLiteral("刺绣.dst"));
+        EXPECT_EQ(window.details()->value(1), QStringLiteral("1200"));
+        EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty())
+            << window.statusBar()->currentMessage().toStdString();
+        QTest::keyClick(window.results(), Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                std::ifstream in(out, std::ios::binary);
+                return std::string(std::istreambuf_iterator<char>(in), {}) == dst + "\n";
+            },
+            5000));
+        window.close();
+    }
+    // config.ini stays UTF-8 and the folder reads back to the same bytes.
+    IniFile ini;
+    ASSERT_TRUE(IniFile::load(config, ini));
+    EXPECT_TRUE(isValidUtf8(ini.text()));
+    EXPECT_EQ(pathFromIniValue(readFinderSettings(ini).folder), folder);
 }
 
 TEST(FinderWindowLinks, OnlyAWebAddressBecomesTheHomePageLink)

@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "model/Utf8.h"
 
 #include "support/DesignFiles.h"
 #include "support/FullDisk.h"
@@ -85,6 +86,37 @@ TEST(SummaryCommand, WritesPreviews)
     const QImage emb(QString::fromStdString(previews + "/Star.EMB.png"));
     EXPECT_EQ(emb.size(), QSize(100, 100));
     EXPECT_EQ(emb.pixel(50, 50), qRgb(237, 23, 31));
+}
+
+TEST(SummaryCommand, NamesInGbkKeepTheirBytesInPreviewsAndJson)
+{
+    // "刺绣", "花" and "你好" in GBK: the JSON stays UTF-8 and says the exact bytes too, and
+    // each preview is written under its own name.
+    test::TempDir dir;
+    const std::string previews = dir.file("previews");
+    const std::string embroidery = dir.file("\xB4\xCC\xD0\xE5.dst");
+    const std::string flower = dir.file("\xBB\xA8.DST");
+    const std::string hello = dir.file("\xC4\xE3\xBA\xC3.emb");
+    std::filesystem::copy_file(HOOP_TEST_DATA "/Star.DST", embroidery);
+    std::filesystem::copy_file(HOOP_TEST_DATA "/Star.DST", flower);
+    std::filesystem::copy_file(HOOP_TEST_DATA "/finder/more/Star.EMB", hello);
+    std::string out;
+    ASSERT_EQ(runSummary({"--preview", previews, embroidery, flower, hello}, out), 0) << out;
+    EXPECT_TRUE(isValidUtf8(out));
+    const std::string folder = dir.path().string();
+    for (const std::string& expected : {"\"file\": \"" + folder + "/刺绣.dst\", \"file_bytes\": \""
+                 + folder + "/%B4%CC%D0%E5.dst\"",
+             "\"file\": \"" + folder + "/花.DST\", \"file_bytes\": \"" + folder + "/%BB%A8.DST\"",
+             "\"file\": \"" + folder + "/你好.emb\", \"file_bytes\": \"" + folder
+                 + "/%C4%E3%BA%C3.emb\""}) {
+        EXPECT_TRUE(out.find(expected) != std::string::npos) << expected << "\n" << out;
+    }
+    for (const std::string& file : {embroidery, flower, hello}) {
+        const std::string preview
+            = previews + "/" + std::filesystem::path(file).filename().string() + ".png";
+        EXPECT_TRUE(std::filesystem::is_regular_file(preview)) << preview;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(previews), {}), 3);
 }
 
 struct SummaryRun

@@ -1,11 +1,14 @@
 // hoop render run as a user runs it: the built program, started without a display.
 #include "RenderTestSupport.h"
 #include "support/FullDisk.h"
+#include "support/RunProgram.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace hoop {
 namespace {
@@ -159,6 +162,35 @@ TEST(RenderCommand, BatchReportsEachFailureAndGoesOn)
     EXPECT_TRUE(run.err.contains("Missing.dst")) << run.err.toStdString();
     EXPECT_EQ(QDir(QString::fromStdString(out)).entryList(QDir::Files),
         QStringList({"One.jpg", "Two.jpg"}));
+}
+
+TEST(RenderCommand, DesignsNamedInGbkGetAPictureEachUnderTheirOwnNames)
+{
+    // "刺绣", "花" and "你好" in GBK: three names that are not UTF-8, each its own picture.
+    TempFolder folder;
+    const std::string home = folder.path("");
+    const std::string out = folder.path("out");
+    std::vector<std::string> args{"render", "-o", out};
+    const std::vector<std::string> names{"\xB4\xCC\xD0\xE5", "\xBB\xA8", "\xC4\xE3\xBA\xC3"};
+    for (const std::string& name : names) {
+        args.push_back(home + "/" + name + ".dst");
+        zigzag().save(args.back());
+    }
+    ::setenv("HOOPSCOPE_HOME", home.c_str(), 1);
+    const test::ProgramResult run = test::runProgram(HOOP_PROGRAM, args);
+    ::unsetenv("HOOPSCOPE_HOME");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (const std::string& name : names) {
+        const std::string picture = out + "/" + name + ".jpg";
+        EXPECT_TRUE(std::filesystem::is_regular_file(picture)) << picture;
+        EXPECT_NE(run.out.find(picture), std::string::npos) << run.out;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), {}), 3);
+    // QTemporaryDir handles names as text and cannot remove these.
+    for (std::size_t i = 3; i < args.size(); ++i) {
+        std::filesystem::remove(args[i]);
+    }
+    std::filesystem::remove_all(out);
 }
 
 TEST(RenderCommand, AFullDiskKeepsTheOldPictureAndFails)

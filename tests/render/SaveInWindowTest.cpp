@@ -82,17 +82,17 @@ TEST(SaveInWindow, ViewSavesItsColoursAndDrawsAsBeforeAfterwards)
     view.resize(400, 300);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    EXPECT_FALSE(savetofile(view, QString::fromStdString(folder.path("none.jpg")), {}).isOk());
+    EXPECT_FALSE(savetofile(view, folder.path("none.jpg"), {}).isOk());
 
     const std::string design = folder.write("Satin.dst", satin());
-    ASSERT_TRUE(view.loaddstfile(QString::fromStdString(design), true).isOk());
+    ASSERT_TRUE(view.loaddstfile(design, true).isOk());
     view.setdstshowtype(Thoopscope::dsturetype);
     view.setbackcolor(0x000000);
     view.setcolorlist(0, 0xFF0000); // blue
     const QImage before = view.grabFramebuffer();
 
     const std::string picture = folder.path("Satin.jpg");
-    const Status status = savetofile(view, QString::fromStdString(picture), {});
+    const Status status = savetofile(view, picture, {});
     ASSERT_TRUE(status.isOk()) << status.message;
     EXPECT_EQ(QOpenGLContext::currentContext(), view.context()); // the view's context is back
     const QImage after = view.grabFramebuffer();
@@ -115,18 +115,18 @@ TEST(SaveInWindow, HoopscopeWindowSavesWithTheConfiguredCredits)
     MainWindow window(paths, readProgramSettings(paths.configFile()));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.openArgument(QString::fromStdString(folder.write("Satin.dst", satin())));
+    window.openArgument(folder.write("Satin.dst", satin()));
     ASSERT_TRUE(window.current().open());
 
     // The first credit line is written at y = 190; without a setting nothing is there.
     const QRect creditLine(10, 190, 130, 16); // left of the design
     const std::string plain = folder.path("plain.jpg");
-    ASSERT_TRUE(window.saveSimulation(QString::fromStdString(plain)));
+    ASSERT_TRUE(window.saveSimulation(plain));
     EXPECT_GT(test::greyRange(QImage(QString::fromStdString(plain)), creditLine).first, 200);
 
     std::ofstream(folder.path("config.ini")) << "[render]\ncredit1=Digitised by Hoop & Co\n";
     const std::string credited = folder.path("credited.jpg");
-    ASSERT_TRUE(window.saveSimulation(QString::fromStdString(credited)));
+    ASSERT_TRUE(window.saveSimulation(credited));
     EXPECT_LT(test::greyRange(QImage(QString::fromStdString(credited)), creditLine).first, 60);
     qunsetenv("HOOPSCOPE_HOME");
 }

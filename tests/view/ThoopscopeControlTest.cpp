@@ -186,7 +186,7 @@ TEST_P(ThoopscopeBadFile, ShowsNothingAndSaysWhy)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(c.size, '\x03'));
     }
-    const Status s = view_->loaddstfile(path, true);
+    const Status s = view_->loaddstfile(path.toStdString(), true);
     EXPECT_EQ(s.code, c.code);
     EXPECT_FALSE(s.message.empty());
     EXPECT_FALSE(view_->isloaded());

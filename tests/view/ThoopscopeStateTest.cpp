@@ -38,7 +38,7 @@ protected:
     // Opens a design in `view` as a user does, the simulation shown, and grabs the picture.
     QImage open(Thoopscope& view, const QString& path)
     {
-        const Status s = view.loaddstfile(path, true);
+        const Status s = view.loaddstfile(path.toStdString(), true);
         EXPECT_TRUE(s.isOk()) << s.message;
         return view.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
     }
@@ -64,7 +64,7 @@ TEST_F(ThoopscopeState, ADesignLooksTheSameWhateverWasShownBefore)
     const QString b = write(QStringLiteral("QUBJZXW_Bravo.dst"), designB());
 
     // B opened first: its texts are drawn in line mode, then the simulation is switched on.
-    view_->loaddstfile(b, true);
+    view_->loaddstfile(b.toStdString(), true);
     grab();
     view_->setdstshowtype(Thoopscope::dsturetype);
     const QImage alone = grab();

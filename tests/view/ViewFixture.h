@@ -42,7 +42,7 @@ protected:
 
     void load(const DstBuilder& dst, bool fit = true, const QString& name = "design.dst")
     {
-        const Status s = view_->loaddstfile(write(name, dst), fit);
+        const Status s = view_->loaddstfile(write(name, dst).toStdString(), fit);
         ASSERT_TRUE(s.isOk()) << s.message;
     }
 

@@ -38,7 +38,7 @@ TEST(ViewHost, WithoutOpenGlShowsWhyAndKeepsLoadingDesigns)
     EXPECT_EQ(host.message(), label->text());
 
     // What the window asks of the view still works; nothing is drawn.
-    const Status s = host.view()->loaddstfile(path, true);
+    const Status s = host.view()->loaddstfile(path.toStdString(), true);
     EXPECT_TRUE(s.isOk()) << s.message;
     EXPECT_EQ(host.view()->designsummary().stitches, host.view()->dstfile().stitchs());
     host.view()->setdstshowtype(Thoopscope::dsturetype);

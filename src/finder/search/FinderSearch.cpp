@@ -5,8 +5,9 @@
 namespace hoop {
 
 Tfileoption readFileOption(const std::string& path, bool withTexts, const CodePage& codepage,
-    const SearchReaders& readers, std::int32_t* sequins, bool dstStitchesOnly)
+    const SearchReaders& readers, std::int32_t* sequins, bool dstStitchesOnly, Status* failure)
 {
+    Status status;
     Tfileoption o;
     o.filepath = path;
     const std::size_t slash = path.rfind('/');
@@ -17,21 +18,24 @@ Tfileoption readFileOption(const std::string& path, bool withTexts, const CodePa
     }
     if (o.fileext == ".EMB") {
         TEmbDesignInfo info;
-        readers.embDesign(path, info);
+        status = readers.embDesign(path, info);
         o.stitches = info.stitches;
         o.color = info.colors;
         o.width = static_cast<float>(info.width) / 10.0f;
         o.height = static_cast<float>(info.height) / 10.0f;
         if (withTexts) {
             tbeizhuinfo texts;
-            readers.embSummary(path, texts, codepage);
+            if (Status s = readers.embSummary(path, texts, codepage);
+                status && !s && s.code != Status::Code::NotFound) {
+                status = std::move(s);
+            }
             o.key = std::move(texts.key);
             o.memo = std::move(texts.beizhu);
         }
         o.isliang = true;
     } else if (o.fileext == ".DST") {
         TDstSummary summary;
-        (dstStitchesOnly ? readers.dstStitches : readers.dst)(path, summary);
+        status = (dstStitchesOnly ? readers.dstStitches : readers.dst)(path, summary);
         o.stitches = summary.stitches;
         o.color = summary.colors;
         o.width = static_cast<float>(summary.width);
@@ -40,6 +44,9 @@ Tfileoption readFileOption(const std::string& path, bool withTexts, const CodePa
             *sequins = summary.sequins;
         }
         o.isliang = true;
+    }
+    if (failure != nullptr) {
+        *failure = std::move(status);
     }
     return o;
 }
@@ -53,7 +60,7 @@ SearchOutcome runSearch(const std::string& folder, const FinderCriteria& criteri
         return outcome;
     }
     auto stopped = [&] { return hooks.stop != nullptr && hooks.stop->load(); };
-    std::vector<std::string> candidates = scanFolder(folder, criteria, hooks.stop);
+    std::vector<std::string> candidates = scanFolder(folder, criteria, hooks.stop, hooks.problem);
     outcome.candidates = candidates.size();
     outcome.stopped = stopped();
     if (!criteria.needsContent()) {
@@ -82,8 +89,13 @@ SearchOutcome runSearch(const std::string& folder, const FinderCriteria& criteri
             continue;
         }
         std::int32_t sequins = 0;
-        const Tfileoption option
-            = readFileOption(path, withTexts, codepage, hooks.readers, &sequins, dstStitchesOnly);
+        Status failure;
+        const Tfileoption option = readFileOption(
+            path, withTexts, codepage, hooks.readers, &sequins, dstStitchesOnly, &failure);
+        if (!failure && hooks.problem) {
+            hooks.problem(path, failure.message);
+            continue;
+        }
         if (criteria.sequins && sequins == 0) {
             continue;
         }

@@ -7,6 +7,7 @@
 #include "finder/readers/EmbDesignInfo.h"
 #include "finder/readers/EmbSummaryInfo.h"
 #include "finder/search/FinderCriteria.h"
+#include "finder/search/FolderScan.h"
 #include "finder/search/Tfileoption.h"
 
 #include <atomic>
@@ -34,6 +35,10 @@ struct SearchHooks
     std::function<void(std::size_t m, std::size_t total)> progress;
     // Checked after each progress call and during the scan; the search ends early when true.
     const std::atomic<bool>* stop = nullptr;
+    // When set, a candidate that cannot be read (missing, unreadable, damaged) is passed here
+    // and skipped instead of being judged on zero values, and so is a folder the scan cannot
+    // read. A file whose content no criterion needs is never opened, so never passed here.
+    ProblemHook problem;
     SearchReaders readers;
 };
 
@@ -47,10 +52,11 @@ struct SearchOutcome
 
 // Takes the summary of one candidate. An EMB file's texts are read only when `withTexts`; a
 // DST file gives only its stitch count (from its size, unread) when `dstStitchesOnly`.
-// Files that cannot be read give zero values.
+// Files that cannot be read give zero values; `failure`, when given, receives why (an EMB file
+// without a summary stream is no failure: its texts are empty).
 Tfileoption readFileOption(const std::string& path, bool withTexts, const CodePage& codepage,
     const SearchReaders& readers = {}, std::int32_t* sequins = nullptr,
-    bool dstStitchesOnly = false);
+    bool dstStitchesOnly = false, Status* failure = nullptr);
 
 SearchOutcome runSearch(const std::string& folder, const FinderCriteria& criteria,
     const CodePage& codepage, const SearchHooks& hooks = {});

@@ -1,5 +1,7 @@
 #include "finder/search/FolderScan.h"
 
+#include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <set>
 #include <sys/stat.h>
@@ -124,8 +126,8 @@ bool folderExists(const std::string& folder)
         && S_ISDIR(st.st_mode);
 }
 
-std::vector<std::string> scanFolder(
-    const std::string& folderText, const FinderCriteria& criteria, const std::atomic<bool>* stop)
+std::vector<std::string> scanFolder(const std::string& folderText, const FinderCriteria& criteria,
+    const std::atomic<bool>* stop, const ProblemHook& problem)
 {
     std::vector<std::string> found;
     if (!folderExists(folderText)) {
@@ -142,6 +144,8 @@ std::vector<std::string> scanFolder(
         f.path = std::move(path);
         if (readFolder(f.path, f.entries)) {
             stack.push_back(std::move(f));
+        } else if (problem) {
+            problem(f.path, std::string("cannot read the folder: ") + std::strerror(errno));
         }
     };
     enter(normalizeFolder(folderText));

@@ -6,11 +6,15 @@
 #include "finder/search/FinderCriteria.h"
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace hoop {
+
+// Told of a file or folder that could not be read, with why.
+using ProblemHook = std::function<void(const std::string& path, const std::string& message)>;
 
 // The extension of a file name in upper case, from its last dot (".DST"), or "" without one.
 std::string upperExtension(std::string_view name);
@@ -28,10 +32,11 @@ bool folderExists(const std::string& folder);
 
 // Scans `folder` and its sub-folders. Each candidate is the folder path followed by the file
 // name. Only regular files (or links to them) are candidates. Folders that cannot be read are
-// skipped; a folder reached again (a symbolic link loop, or two links to one folder) is
-// scanned once. File times are read only when a date range is on. When `stop` becomes true
-// the scan ends early with what it found so far. A missing folder gives an empty list.
+// skipped (and passed to `problem` when set); a folder reached again (a symbolic link loop, or two
+// links to one folder) is scanned once. File times are read only when a date range is on. When
+// `stop` becomes true the scan ends early with what it found so far. A missing folder gives an
+// empty list.
 std::vector<std::string> scanFolder(const std::string& folder, const FinderCriteria& criteria,
-    const std::atomic<bool>* stop = nullptr);
+    const std::atomic<bool>* stop = nullptr, const ProblemHook& problem = {});
 
 } // namespace hoop

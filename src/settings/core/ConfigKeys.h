@@ -73,6 +73,10 @@ inline constexpr Key kWindowGeometry{"window", "geometry", Form::Text, ""};
 // file-name encoding, the geometry as Qt's saved geometry in base64).
 inline constexpr Key kFinderFolder{"hoopfind", "folder", Form::Text, ""};
 inline constexpr Key kFinderGeometry{"hoopfind", "geometry", Form::Text, ""};
+// The colour panel: the thread chart chosen last, and whether the main window hides while a
+// screen colour is picked ("取色时隐藏").
+inline constexpr Key kColourChart{"colourpanel", "chart", Form::Text, ""};
+inline constexpr Key kHideWhilePicking{"colourpanel", "hidewhilepicking", Form::Flag, "0"};
 
 inline constexpr std::array kAllKeys{
     kEditor,
@@ -105,6 +109,8 @@ inline constexpr std::array kAllKeys{
     kWindowGeometry,
     kFinderFolder,
     kFinderGeometry,
+    kColourChart,
+    kHideWhilePicking,
 };
 
 } // namespace hoop::config

@@ -3,8 +3,11 @@
 #include "model/CodePage.h"
 #include "model/FileBytes.h"
 #include "model/SaveFile.h"
+#include "model/Utf8.h"
 #include "settings/core/AsciiText.h"
 #include "settings/core/IniValues.h"
+
+#include <memory>
 
 namespace hoop {
 
@@ -13,29 +16,6 @@ using ascii::isBlank;
 using ascii::trim;
 
 namespace {
-
-bool validUtf8(std::string_view s)
-{
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t len = c < 0x80     ? 1
-            : (c >= 0xC2 && c <= 0xDF) ? 2
-            : (c >= 0xE0 && c <= 0xEF) ? 3
-            : (c >= 0xF0 && c <= 0xF4) ? 4
-                                       : 0;
-        if (len == 0 || i + len > s.size()) {
-            return false;
-        }
-        for (std::size_t k = 1; k < len; ++k) {
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
-                return false;
-            }
-        }
-        i += len;
-    }
-    return true;
-}
 
 // The name of a "[name]" line, or nullopt when the line is not a section header.
 std::optional<std::string_view> sectionName(std::string_view line)
@@ -66,15 +46,11 @@ IniFile IniFile::fromText(std::string_view text, const std::string& codePage)
         ini.bom_ = true;
         text.remove_prefix(3);
     }
-    std::string converted;
-    if (!validUtf8(text)) {
-        converted = CodePage(codePage).toUtf8(text);
-        text = converted;
-    }
     if (const auto nl = text.find('\n');
         nl != std::string_view::npos && nl > 0 && text[nl - 1] == '\r') {
         ini.eol_ = "\r\n";
     }
+    std::unique_ptr<CodePage> legacy;
     std::size_t start = 0;
     while (start < text.size()) {
         auto end = text.find('\n', start);
@@ -87,7 +63,16 @@ IniFile IniFile::fromText(std::string_view text, const std::string& codePage)
         while (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
         }
-        ini.lines_.push_back({std::string(line)});
+        // Line by line: a file another tool wrote in the ANSI code page converts whole, and one
+        // line of such bytes in a UTF-8 file garbles no other value.
+        if (isValidUtf8(line)) {
+            ini.lines_.push_back({std::string(line)});
+        } else {
+            if (!legacy) {
+                legacy = std::make_unique<CodePage>(codePage);
+            }
+            ini.lines_.push_back({legacy->toUtf8(line)});
+        }
         start = end + 1;
     }
     return ini;

@@ -25,14 +25,15 @@ public:
     static constexpr std::uint64_t kMaxFileSize = 1024 * 1024;
 
     // Reads the file at path. A missing file gives an empty document and Ok (the first save
-    // creates it). Text is UTF-8; a file that is not valid UTF-8 was written by another tool
-    // in the ANSI code page and is converted from `codePage`. Opening never blocks; anything
+    // creates it). Text is UTF-8; a line that is not valid UTF-8 was written by another tool
+    // in the ANSI code page and is converted from `codePage`, line by line, so such a line
+    // changes no other value. Opening never blocks; anything
     // but a regular file (a FIFO, a device) and a file above kMaxFileSize is an error that
     // names the file, and `out` is left empty.
     static Status load(
         const std::string& path, IniFile& out, const std::string& codePage = kDefaultCodePage);
 
-    // Parses text already in memory (UTF-8, or `codePage` when not valid UTF-8).
+    // Parses text already in memory (UTF-8, or `codePage` for lines that are not valid UTF-8).
     static IniFile fromText(std::string_view text, const std::string& codePage = kDefaultCodePage);
 
     // The value of key in section with surrounding blanks removed; nullopt when absent.

@@ -2,6 +2,9 @@
 
 #include "settings/core/AsciiText.h"
 
+#include "model/PathText.h"
+#include "model/Utf8.h"
+
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -98,6 +101,44 @@ std::optional<bool> parseIniFlag(std::string_view text)
         return std::nullopt;
     }
     return number != 0;
+}
+
+namespace {
+
+bool startsWithFileScheme(std::string_view text)
+{
+    return text.size() >= 5 && equalsNoCase(text.substr(0, 5), "file:");
+}
+
+} // namespace
+
+std::string iniPathValue(std::string_view path)
+{
+    if (isValidUtf8(path) && !startsWithFileScheme(path)) {
+        return std::string(path);
+    }
+    if (!path.empty() && path.front() == '/') {
+        return fileUri(path);
+    }
+    // A relative path has no URI of its own; "file:" and the percent-encoded bytes still
+    // read back the same.
+    return "file:" + percentEncodePath(path);
+}
+
+std::string pathFromIniValue(std::string_view value)
+{
+    if (!startsWithFileScheme(value)) {
+        return std::string(value);
+    }
+    if (const auto path = pathFromFileUri(value)) {
+        return *path;
+    }
+    if (value.size() > 5 && value[5] != '/') {
+        if (const auto relative = percentDecode(value.substr(5))) {
+            return *relative;
+        }
+    }
+    return std::string(value);
 }
 
 } // namespace hoop

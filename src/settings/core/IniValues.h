@@ -26,6 +26,16 @@ std::string quoteIniValue(std::string_view text);
 // carriage return and line feed becomes a space.
 std::string oneLineIniValue(std::string_view value);
 
+// A path as config.ini holds it. The file is UTF-8 text, while a path is bytes: a path that
+// is valid UTF-8 is written as it is; any other (a folder named in GBK) is written as its
+// file URI ("file:///..." with the bytes percent-encoded), which keeps the file UTF-8 and
+// reads back to the same bytes. A UTF-8 path that itself starts with "file:" is written as a
+// URI too, so no path is mistaken for one.
+std::string iniPathValue(std::string_view path);
+// The path bytes of a value written by iniPathValue (or typed by hand as a plain path); a
+// value that starts with "file:" but is no local file URI is taken as it is.
+std::string pathFromIniValue(std::string_view value);
+
 // "-1" for true, "0" for false.
 std::string formatIniFlag(bool flag);
 

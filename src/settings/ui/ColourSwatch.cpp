@@ -1,5 +1,7 @@
 #include "settings/ui/ColourSwatch.h"
 
+#include "qt/StoredColor.h"
+
 #include <QColorDialog>
 #include <QPainter>
 #include <QPixmap>
@@ -13,18 +15,6 @@ ColourSwatch::ColourSwatch(std::uint32_t colour, QWidget* parent)
     setIconSize(QSize(48, 16));
     setColour(colour);
     connect(this, &QToolButton::clicked, this, &ColourSwatch::pick);
-}
-
-QColor ColourSwatch::toQColor(std::uint32_t colour)
-{
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
-
-std::uint32_t ColourSwatch::fromQColor(const QColor& colour)
-{
-    const QColor rgb = colour.toRgb();
-    return static_cast<std::uint32_t>(rgb.red()) | static_cast<std::uint32_t>(rgb.green()) << 8
-        | static_cast<std::uint32_t>(rgb.blue()) << 16;
 }
 
 void ColourSwatch::setColour(std::uint32_t colour)

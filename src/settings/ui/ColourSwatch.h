@@ -19,10 +19,6 @@ public:
     std::uint32_t colour() const { return colour_; }
     void setColour(std::uint32_t colour);
 
-    // 0xBBGGRR as a QColor, and back.
-    static QColor toQColor(std::uint32_t colour);
-    static std::uint32_t fromQColor(const QColor& colour);
-
 signals:
     void colourChanged(std::uint32_t colour);
 

@@ -1,5 +1,6 @@
 #include "settings/ui/FabricColourList.h"
 
+#include "qt/StoredColor.h"
 #include "settings/FabricColours.h"
 #include "settings/ui/ColourSwatch.h"
 
@@ -62,7 +63,7 @@ FabricColourList::FabricColourList(QWidget* parent)
     for (int r = 0; r < rowCount(); ++r) {
         const FabricColourRow& row = rows[static_cast<std::size_t>(r)];
         auto* key = new QTableWidgetItem(QString::fromLatin1(row.key));
-        key->setBackground(ColourSwatch::toQColor(fabricColour(row)));
+        key->setBackground(toQColor(fabricColour(row)));
         key->setToolTip(QString::fromLatin1(row.key));
         setItem(r, 0, key);
         setItem(r, 1, new QTableWidgetItem(QString::fromLatin1(row.thread)));

@@ -1,5 +1,6 @@
 #include "settings/core/IniFile.h"
 #include "model/CodePage.h"
+#include "model/Utf8.h"
 #include "settings/core/IniValues.h"
 #include "support/FullDisk.h"
 
@@ -82,6 +83,51 @@ TEST(IniFile, ReadsAFileWrittenInTheAnsiCodePage)
     const std::string gbk = hoop::CodePage("GBK").fromUtf8("[companyinfo]\ncomname=绣花厂\n");
     ASSERT_NE(gbk.find('\xD0'), std::string::npos); // really GBK bytes, not UTF-8
     EXPECT_EQ(IniFile::fromText(gbk).read("companyinfo", "comname"), "绣花厂");
+}
+
+TEST(IniFile, ALegacyLineGarblesNoOtherValue)
+{
+    // A UTF-8 file in which one line holds GBK bytes (written by an older version, or by hand).
+    const std::string gbkFolder = hoop::CodePage("GBK").fromUtf8("/设计/花样");
+    const std::string text = "[companyinfo]\ncomname=绣花厂\n[hoopfind]\nfolder=" + gbkFolder
+        + "\n[render]\ncredit1=© Ünïcode\n";
+    const IniFile ini = IniFile::fromText(text);
+    EXPECT_EQ(ini.read("companyinfo", "comname"), "绣花厂");
+    EXPECT_EQ(ini.read("render", "credit1"), "© Ünïcode");
+    EXPECT_EQ(ini.read("hoopfind", "folder"), "/设计/花样");
+}
+
+TEST(IniValues, PathsOfAnyBytesKeepTheFileUtf8AndReadBackTheSame)
+{
+    const std::string gbk = hoop::CodePage("GBK").fromUtf8("/home/店/花样 设计%1");
+    struct Case
+    {
+        std::string path;
+        std::string written; // "" when it is written as it is
+    };
+    const Case cases[] = {
+        {"/home/shop/designs", ""},
+        {"/home/店/花样", ""},
+        {"", ""},
+        {gbk, "file:///home/%B5%EA/%BB%A8%D1%F9%20%C9%E8%BC%C6%251"},
+        {"file:/looks/like/a/uri", "file:file:/looks/like/a/uri"},
+        {"relative/\xC4\xE3", "file:relative/%C4%E3"},
+    };
+    TempDir dir;
+    const std::string config = (dir.path / "config.ini").string();
+    ASSERT_TRUE(IniFile::writeValue(config, "companyinfo", "comname", "绣花厂"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::string value = hoop::iniPathValue(c.path);
+        EXPECT_EQ(value, c.written.empty() ? c.path : c.written);
+        ASSERT_TRUE(IniFile::writeValue(config, "hoopfind", "folder", value));
+        EXPECT_TRUE(hoop::isValidUtf8(readAll(config)));
+        EXPECT_EQ(hoop::pathFromIniValue(IniFile::readValue(config, "hoopfind", "folder")), c.path);
+        EXPECT_EQ(IniFile::readValue(config, "companyinfo", "comname"), "绣花厂");
+    }
+    // Typed by hand: a file URI of the user's own, and text that only starts like one.
+    EXPECT_EQ(hoop::pathFromIniValue("file://localhost/a%20b"), "/a b");
+    EXPECT_EQ(hoop::pathFromIniValue("file://server/share"), "file://server/share");
 }
 
 TEST(IniFile, SaveRoundTripsAndReplacesAtomically)

@@ -1,0 +1,73 @@
+// The records of one DST file as the playback sews them out: each record's step and control
+// byte, in file order, with the number of colours and the box the needle moves in. Read one
+// with PlaybackTrack::read (the whole file taken into memory once, so a file changed on disk
+// later changes nothing) or from bytes already in memory.
+#pragma once
+
+#include "model/Status.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace hoop {
+
+// A needle position in DST units (0.1 mm) from the design's start, y growing downwards (the
+// file's y turned over). 64 bits: the running sums of a 64 MiB file overflow 32.
+struct PlaybackPoint
+{
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+
+    bool operator==(const PlaybackPoint&) const = default;
+};
+
+// The box around every needle position and the start (0, 0), 10 units wider on every side,
+// DST units, y downwards.
+struct PlaybackBox
+{
+    std::int64_t left = -10;
+    std::int64_t top = -10;
+    std::int64_t right = 10;
+    std::int64_t bottom = 10;
+};
+
+class PlaybackTrack
+{
+public:
+    // Files larger than the design model takes are refused before anything is read.
+    static constexpr std::uint64_t kMaxFileSize = 64ull * 1024 * 1024;
+
+    // An empty track: nothing to play.
+    PlaybackTrack() = default;
+
+    // The records of a whole DST file's bytes: (size - 519) div 3 records from byte 512, as
+    // the design model decodes them; none from a file too short to hold one.
+    explicit PlaybackTrack(std::span<const std::uint8_t> file);
+
+    // Reads the DST file at path. On failure `out` becomes an empty track and the Status says
+    // why (missing, unreadable, too large, shrunk while read).
+    static Status read(const std::string& path, PlaybackTrack& out);
+
+    std::size_t size() const { return records_.size() / 3; }
+    // Every step reads the record after the current one: fewer than two is nothing to play.
+    bool playable() const { return size() >= 2; }
+    // 1 + the number of colour-change records.
+    std::size_t colours() const { return colours_; }
+    const PlaybackBox& box() const { return box_; }
+
+    // Record i (i < size()): its control byte, and its move (y downwards). Positions are
+    // the running sums of the moves from (0, 0); the records are kept as the file's 3 bytes
+    // each, so a track costs no more memory than its file.
+    std::uint8_t control(std::size_t i) const { return records_[i * 3 + 2]; }
+    PlaybackPoint move(std::size_t i) const;
+
+private:
+    std::vector<std::uint8_t> records_;
+    std::size_t colours_ = 1;
+    PlaybackBox box_;
+};
+
+} // namespace hoop

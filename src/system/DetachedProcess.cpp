@@ -1,0 +1,138 @@
+#include "system/DetachedProcess.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace hoop {
+
+namespace {
+
+bool isExecutableFile(const std::string& path)
+{
+    struct stat st = {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)
+        && ::access(path.c_str(), X_OK) == 0;
+}
+
+// The file a program name stands for: itself when it holds a '/', else the first executable
+// of that name in PATH; "" when there is none.
+std::string resolve(const std::string& program)
+{
+    if (program.find('/') != std::string::npos) {
+        return program;
+    }
+    const char* path = std::getenv("PATH");
+    const std::string dirs = path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin";
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t colon = dirs.find(':', start);
+        std::string dir
+            = dirs.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
+        if (dir.empty()) {
+            dir = ".";
+        }
+        const std::string candidate = dir + "/" + program;
+        if (isExecutableFile(candidate)) {
+            return candidate;
+        }
+        if (colon == std::string::npos) {
+            return {};
+        }
+        start = colon + 1;
+    }
+}
+
+bool writeAll(int fd, const void* data, std::size_t size)
+{
+    const auto* p = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = ::write(fd, p, size);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        p += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+Status startDetached(const std::string& program, const std::vector<std::string>& arguments)
+{
+    const std::string file = resolve(program);
+    if (program.empty() || file.empty()) {
+        return Status::error(
+            Status::Code::NotFound, "cannot start " + program + ": no such program");
+    }
+    // Everything the child needs is made before the fork: after it, in a process with other
+    // threads, only async-signal-safe calls are allowed.
+    std::vector<char*> argv;
+    argv.reserve(arguments.size() + 2);
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& a : arguments) {
+        argv.push_back(const_cast<char*>(a.c_str()));
+    }
+    argv.push_back(nullptr);
+
+    // The grandchild reports a failed exec through this pipe; a successful one closes it.
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) {
+        return Status::error(
+            Status::Code::Unreadable, "cannot start " + program + ": " + std::strerror(errno));
+    }
+    const pid_t child = ::fork();
+    if (child < 0) {
+        const int e = errno;
+        ::close(report[0]);
+        ::close(report[1]);
+        return Status::error(
+            Status::Code::Unreadable, "cannot start " + program + ": " + std::strerror(e));
+    }
+    if (child == 0) {
+        ::close(report[0]);
+        ::setsid();
+        const pid_t grandchild = ::fork();
+        if (grandchild == 0) {
+            sigset_t none;
+            sigemptyset(&none);
+            ::sigprocmask(SIG_SETMASK, &none, nullptr);
+            ::signal(SIGPIPE, SIG_DFL);
+            ::execv(file.c_str(), argv.data());
+            const int e = errno;
+            writeAll(report[1], &e, sizeof e);
+            ::_exit(127);
+        }
+        if (grandchild < 0) {
+            const int e = errno;
+            writeAll(report[1], &e, sizeof e);
+        }
+        ::_exit(0);
+    }
+    ::close(report[1]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) { }
+    int childErrno = 0;
+    ssize_t n = 0;
+    do {
+        n = ::read(report[0], &childErrno, sizeof childErrno);
+    } while (n < 0 && errno == EINTR);
+    ::close(report[0]);
+    if (n == static_cast<ssize_t>(sizeof childErrno)) {
+        return Status::error(
+            childErrno == ENOENT ? Status::Code::NotFound : Status::Code::Unreadable,
+            "cannot start " + program + ": " + std::strerror(childErrno));
+    }
+    return Status::ok();
+}
+
+} // namespace hoop
