@@ -5,7 +5,8 @@
 
 namespace hoop {
 
-Status savetofile(Thoopscope& view, const std::filesystem::path& filename, const CreditLines& credits)
+Status savetofile(
+    Thoopscope& view, const std::filesystem::path& filename, const CreditLines& credits)
 {
     if (!view.isloaded() || view.filename().empty()) {
         return Status::error(Status::Code::NotFound, "no design is open");

@@ -18,6 +18,7 @@ class Thoopscope;
 // name decoded from the view's code page. The view's context is released for the offscreen
 // one and made current again afterwards, and the view redraws. Nothing is written when it
 // fails, and the Status says why (NotFound when the view shows no design).
-Status savetofile(Thoopscope& view, const std::filesystem::path& filename, const CreditLines& credits);
+Status savetofile(
+    Thoopscope& view, const std::filesystem::path& filename, const CreditLines& credits);
 
 } // namespace hoop

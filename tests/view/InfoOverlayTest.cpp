@@ -3,6 +3,7 @@
 
 #include "ViewFixture.h"
 
+#include <QFile>
 #include <QLocale>
 
 #include <map>
@@ -71,7 +72,8 @@ TEST_F(InfoOverlayTest, TheTextOverTheViewForAFewDesigns)
     for (const Case& k : cases) {
         const QString path = k.file.isEmpty() ? write(QStringLiteral("花样.dst"), sequinDesign())
                                               : QStringLiteral(HOOP_TEST_DATA "/") + k.file;
-        ASSERT_TRUE(view_->loaddstfile(path, false).isOk()) << path.toStdString();
+        ASSERT_TRUE(view_->loaddstfile(QFile::encodeName(path).toStdString(), false).isOk())
+            << path.toStdString();
         if (k.zoom != 1) {
             view_->Setscale(k.zoom);
         }

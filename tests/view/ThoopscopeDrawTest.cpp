@@ -88,8 +88,7 @@ TEST_F(ThoopscopeDraw, StitchesAloneBetweenJumpsShowOnlyAsJumps)
     // a stitch and the jump that closes it. The thread between two needle points crosses a jump
     // and is no stitch of a block: neither mode draws it as thread, and the machine codes show
     // the way the needle goes as dashed jumps (with each block's start circle).
-    const Status s
-        = view_->loaddstfile(QStringLiteral(HOOP_TEST_DATA "/random1-ew.dst"), true);
+    const Status s = view_->loaddstfile(HOOP_TEST_DATA "/random1-ew.dst", true);
     ASSERT_TRUE(s.isOk()) << s.message;
     const TGraphlist& blocks = view_->dstfile().Graphlist();
     ASSERT_GT(blocks.Count(), 20);
@@ -98,9 +97,8 @@ TEST_F(ThoopscopeDraw, StitchesAloneBetweenJumpsShowOnlyAsJumps)
     }
     view_->setshowfont(false);
     const QRect all(0, 0, kWidth, kHeight);
-    const auto drawn = [&] {
-        return count(grab(), all, [](QRgb p) { return !near(p, 0xEEEEEE, 8); });
-    };
+    const auto drawn
+        = [&] { return count(grab(), all, [](QRgb p) { return !near(p, 0xEEEEEE, 8); }); };
     EXPECT_EQ(drawn(), 0); // lines
     view_->setdstshowtype(Thoopscope::dsturetype);
     EXPECT_EQ(drawn(), 0); // thread
