@@ -137,6 +137,7 @@ void MainWindow::slowDisplay()
     }
     PlaybackWindow playback(this);
     playback.setOptions(playbackOptions_);
+    playback.setCodePage(settings_.codePage);
     playback.play(file, view_->colorlist());
     playback.exec();
     playbackOptions_ = playback.options();

@@ -4,6 +4,7 @@
 #include "cli/DrawCommands.h"
 #include "cli/GuiApplication.h"
 #include "model/DesignFile.h"
+#include "model/PathText.h"
 #include "print/CompanyLogo.h"
 #include "print/PageSettings.h"
 #include "print/SheetPdf.h"
@@ -191,7 +192,8 @@ int runPrint(const std::vector<std::string>& args, std::ostream& out, std::ostre
         : parsed.has("--actual")                 ? PageSizing::RealSize
                                                  : initialSizing(*file.design);
     content.company = std::move(settings.company);
-    content.designName = QFile::decodeName(std::filesystem::path(design).stem().string().c_str());
+    content.designName = QString::fromStdString(
+        pathText(std::filesystem::path(design).stem().string(), settings.codepage));
     content.stitches
         = stitches.kind == StitchCountInput::Kind::Number ? stitches.value : file.design->stitchs();
     content.colors = colorListOf(*file.design);

@@ -1,5 +1,6 @@
 #include "playback/window/PlaybackWindow.h"
 
+#include "model/PathText.h"
 #include "playback/PlaybackSteps.h"
 #include "playback/window/PlaybackCanvas.h"
 #include "playback/window/PlaybackGlyphs.h"
@@ -154,14 +155,13 @@ void PlaybackWindow::play(const std::filesystem::path& dstFile, std::vector<std:
     const Status read = PlaybackTrack::read(dstFile.string(), track_);
     QString message;
     if (!read) {
-        message
-            = tr("%1 cannot be played: %2")
-                  .arg(QFile::decodeName(QByteArray::fromStdString(dstFile.filename().string())),
-                      QString::fromStdString(read.message));
+        message = tr("%1 cannot be played: %2")
+                      .arg(QString::fromStdString(pathText(dstFile.filename().string(), codePage_)),
+                          QString::fromStdString(read.message));
     } else if (!track_.playable()) {
         message
             = tr("%1 holds no stitches to play")
-                  .arg(QFile::decodeName(QByteArray::fromStdString(dstFile.filename().string())));
+                  .arg(QString::fromStdString(pathText(dstFile.filename().string(), codePage_)));
     }
     canvas_->setTrack(track_, std::move(colours), message);
     fitCounter(stitchCounter_, tr("针数："), track_.size());

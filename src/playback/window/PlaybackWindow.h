@@ -4,6 +4,7 @@
 // colour index, then exec() it (modal); Esc or "关闭" closes it.
 #pragma once
 
+#include "model/CodePage.h"
 #include "playback/PlaybackControls.h"
 #include "playback/PlaybackTrack.h"
 #include "playback/window/PlaybackOptions.h"
@@ -13,6 +14,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 class QCheckBox;
@@ -39,6 +41,14 @@ public:
     // Reads the DST file and starts playing from its first record at speed 1. A file that
     // cannot be read, or holds fewer than two records, shows why with nothing to play.
     void play(const std::filesystem::path& dstFile, std::vector<std::uint32_t> colours);
+    // The code page a file name that is not UTF-8 is shown in (the viewer's setting; empty
+    // keeps the default).
+    void setCodePage(std::string codePage)
+    {
+        if (!codePage.empty()) {
+            codePage_ = std::move(codePage);
+        }
+    }
 
     // The needle points and line width, set on the panel's controls.
     void setOptions(const PlaybackOptions& options);
@@ -66,6 +76,7 @@ private:
     void showCounters();
 
     PlaybackTrack track_;
+    std::string codePage_ = kDefaultCodePage;
     PlaybackState state_ = PlaybackState::Empty;
     bool ticking_ = false;
     bool held_ = false;
