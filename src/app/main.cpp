@@ -5,6 +5,8 @@
 #include "app/InstanceServer.h"
 #include "app/MainWindow.h"
 #include "app/SecondStart.h"
+#include "i18n/Translations.h"
+#include "text/Messages.h"
 #include "settings/ProgramSettings.h"
 #include "settings/core/AppPaths.h"
 
@@ -36,6 +38,8 @@ std::string absoluteArgument(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    // Messages said before config.ini is read are in the locale's language.
+    hoop::setMessageLanguage(hoop::localeLanguage());
     const hoop::AppPaths paths = hoop::AppPaths::fromEnvironment(HOOP_DATA_DIR);
     const hoop::ProgramSettings settings = hoop::readProgramSettings(paths.configFile());
     const hoop::InstanceEndpoint endpoint = hoop::instanceEndpoint(settings.instanceName());
@@ -52,6 +56,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("hoopscope"));
     QApplication::setOrganizationName(QStringLiteral("hoopscope"));
+    hoop::installTranslations(hoop::programLanguage(paths.configFile()));
 
     hoop::MainWindow window(paths, settings);
     hoop::InstanceServer server(

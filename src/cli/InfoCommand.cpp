@@ -5,6 +5,7 @@
 #include "cli/Json.h"
 #include "model/ColorFilePath.h"
 #include "model/Tembs.h"
+#include "text/Messages.h"
 
 #include <filesystem>
 #include <ostream>
@@ -114,14 +115,14 @@ int runInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return kExitUsage;
     }
     if (parsed.operands.empty()) {
-        err << "hoop info: no file given\n" << kInfoHelp;
+        err << "hoop info: " << msg("no file given") << "\n" << kInfoHelp;
         return kExitUsage;
     }
     // A code page named on the command line is checked at once; the default is opened only
     // when a colour file's texts need it.
     const std::string codepage = parsed.get("--codepage").value_or(kDefaultCodePage);
     if (parsed.has("--codepage") && !CodePage(codepage).valid()) {
-        err << "hoop info: unknown code page '" << codepage << "'\n";
+        err << "hoop info: " << msg("unknown code page '%1'", {codepage}) << "\n";
         return kExitUsage;
     }
     int status = kExitOk;
@@ -133,7 +134,7 @@ int runInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     out.flush();
     if (!out) {
-        err << "hoop info: cannot write the output\n";
+        err << "hoop info: " << msg("cannot write the output") << "\n";
         return kExitFailed;
     }
     return status;

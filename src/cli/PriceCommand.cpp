@@ -7,6 +7,7 @@
 #include "model/SaveFile.h"
 #include "settings/core/AppPaths.h"
 #include "settings/core/IniFile.h"
+#include "text/Messages.h"
 
 #include <charconv>
 #include <clocale>
@@ -114,7 +115,7 @@ std::string readOptions(const ParsedArgs& parsed, const std::string& point, Pric
         const auto n = parseCount(count);
         const auto amount = parseDecimal(value, point);
         if (!paired || !n || !amount) {
-            return "--start wants N:AMOUNT (whole stitches, then yuan), not '" + *start + "'";
+            return msg("--start wants N:AMOUNT (whole stitches, then yuan), not '%1'", {*start});
         }
         o.start = *n;
         o.startAmount = *amount;
@@ -122,15 +123,15 @@ std::string readOptions(const ParsedArgs& parsed, const std::string& point, Pric
     leaveStart(o);
     const std::vector<std::string> ranges = parsed.all("--up-to");
     if (ranges.size() > kMaxRanges) {
-        return "at most three --up-to ranges";
+        return msg("at most three --up-to ranges");
     }
     for (std::size_t i = 0; i < ranges.size(); ++i) {
         const bool paired = splitPair(ranges[i], count, value);
         const auto high = parseCount(count);
         const auto price = parseDecimal(value, point);
         if (!paired || !high || !price) {
-            return "--up-to wants H:PRICE (whole stitches, then li a stitch), not '" + ranges[i]
-                + "'";
+            return msg(
+                "--up-to wants H:PRICE (whole stitches, then li a stitch), not '%1'", {ranges[i]});
         }
         o.ranges[i].high = *high;
         o.ranges[i].price = *price;
@@ -174,7 +175,7 @@ int runPrice(const std::vector<std::string>& args, std::ostream& out, std::ostre
         return kExitOk;
     }
     if (parsed.error.empty() && parsed.operands.size() != 1) {
-        err << "hoop price: give one folder\n" << kPriceHelp;
+        err << "hoop price: " << msg("give one folder") << "\n" << kPriceHelp;
         return kExitUsage;
     }
     if (!parsed.error.empty()) {
@@ -191,7 +192,7 @@ int runPrice(const std::vector<std::string>& args, std::ostream& out, std::ostre
     const std::string codePage = parsed.get("--codepage").value_or(configCodePage());
     const CodePage cp(codePage);
     if (!cp.valid()) {
-        err << "hoop price: unknown code page '" << codePage << "'\n";
+        err << "hoop price: " << msg("unknown code page '%1'", {codePage}) << "\n";
         return kExitUsage;
     }
 
@@ -199,7 +200,7 @@ int runPrice(const std::vector<std::string>& args, std::ostream& out, std::ostre
     int status = kExitOk;
     const Status listed = readFolderDesigns(
         request.folder, request.designs, [&](const std::string& path, const Status& why) {
-            err << "hoop price: " << path << ": " << why.message << "\n";
+            err << "hoop price: " << msg("%1: %2", {path, why.message}) << "\n";
             status = kExitFailed;
         });
     if (!listed) {
@@ -217,7 +218,7 @@ int runPrice(const std::vector<std::string>& args, std::ostream& out, std::ostre
         out.write(report.bytes.data(), static_cast<std::streamsize>(report.bytes.size()));
         out.flush();
         if (!out) {
-            err << "hoop price: cannot write the output\n";
+            err << "hoop price: " << msg("cannot write the output") << "\n";
             return kExitFailed;
         }
     }

@@ -9,6 +9,7 @@
 #include "settings/core/AppPaths.h"
 #include "settings/core/IniFile.h"
 #include "settings/core/IniValues.h"
+#include "text/Messages.h"
 
 #include <QGuiApplication>
 
@@ -63,8 +64,10 @@ void readColor(const IniFile& ini, const char* section, const char* key, std::ui
     if (const auto color = parseIniColor(text)) {
         target = *color;
     } else {
-        err << "hoop render: config.ini: [" << section << "] " << key << " = "
-            << quoteIniValue(text) << " is not a colour; the default is used\n";
+        err << "hoop render: "
+            << msg("config.ini: [%1] %2 = %3 is not a colour; the default is used",
+                   {section, key, quoteIniValue(text)})
+            << "\n";
     }
 }
 
@@ -73,7 +76,7 @@ RenderSettings readSettings(std::ostream& err)
     RenderSettings settings;
     const AppPaths paths = AppPaths::fromEnvironment();
     if (!paths.problem().empty()) {
-        err << "hoop render: " << paths.problem() << " The defaults are used.\n";
+        err << "hoop render: " << msg("%1 The defaults are used.", {paths.problem()}) << "\n";
         return settings;
     }
     const std::string path = paths.configFile();
@@ -82,7 +85,7 @@ RenderSettings readSettings(std::ostream& err)
         return settings;
     }
     if (const Status status = IniFile::load(path, ini); !status) {
-        err << "hoop render: " << path << ": " << status.message << "; defaults are used\n";
+        err << "hoop render: " << msg("%1: %2; defaults are used", {path, status.message}) << "\n";
         return settings;
     }
     readColor(ini, "general", "backcolor", settings.backcolor, err);
@@ -103,13 +106,15 @@ bool renderOne(const std::string& design, const std::string& output, int cap,
     const DesignFile file = readDesignFile(design, settings.codepage);
     if (!file.status) {
         err << "hoop render: " << design << ": "
-            << (file.status.code == Status::Code::Ignored ? "not a DST file" : file.status.message)
+            << (file.status.code == Status::Code::Ignored ? msg("not a DST file") : file.status.message)
             << "\n";
         return false;
     }
     if (file.colorFileDamaged()) {
-        err << "hoop render: " << file.colorFile.string() << ": " << file.colorStatus.message
-            << "; the default colours are used\n";
+        err << "hoop render: "
+            << msg("%1: %2; the default colours are used",
+                   {file.colorFile.string(), file.colorStatus.message})
+            << "\n";
     }
     SimulationSaveRequest request;
     request.designPath = design;
@@ -158,7 +163,9 @@ int runRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
     if (const auto size = parsed.get("--size")) {
         const auto value = parseSize(*size);
         if (!value) {
-            err << "hoop render: --size takes a whole number from 1 to " << kMaxSize << "\n";
+            err << "hoop render: "
+                << msg("--size takes a whole number from 1 to %1", {std::to_string(kMaxSize)})
+                << "\n";
             return kExitUsage;
         }
         cap = *value;
@@ -166,13 +173,13 @@ int runRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
     std::vector<std::pair<std::string, std::string>> jobs; // design, picture
     if (const auto dir = parsed.get("--output")) {
         if (parsed.operands.empty()) {
-            err << "hoop render: no design given\n" << kRenderHelp;
+            err << "hoop render: " << msg("no design given") << "\n" << kRenderHelp;
             return kExitUsage;
         }
         std::error_code ec;
         fs::create_directories(*dir, ec);
         if (!fs::is_directory(*dir, ec)) {
-            err << "hoop render: cannot create the folder " << *dir << "\n";
+            err << "hoop render: " << msg("cannot create the folder %1", {*dir}) << "\n";
             return kExitFailed;
         }
         for (const std::string& design : parsed.operands) {
@@ -182,7 +189,8 @@ int runRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
     } else if (parsed.operands.size() == 2) {
         jobs.emplace_back(parsed.operands[0], parsed.operands[1]);
     } else {
-        err << "hoop render: give one design and one picture, or -o DIR and designs\n"
+        err << "hoop render: " << msg("give one design and one picture, or -o DIR and designs")
+            << "\n"
             << kRenderHelp;
         return kExitUsage;
     }
@@ -193,8 +201,10 @@ int runRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
     std::set<std::string> written;
     for (const auto& [design, picture] : jobs) {
         if (!written.insert(picture).second) {
-            err << "hoop render: " << design << ": another design of the same name was already"
-                << " saved as " << picture << "; skipped\n";
+            err << "hoop render: "
+                << msg("%1: another design of the same name was already saved as %2; skipped",
+                       {design, picture})
+                << "\n";
             status = kExitFailed;
             continue;
         }

@@ -11,6 +11,7 @@
 #include "finder/readers/EmbSummaryInfo.h"
 #include "image/PngFile.h"
 #include "model/ColorFilePath.h"
+#include "text/Messages.h"
 
 #include <cctype>
 #include <filesystem>
@@ -103,8 +104,8 @@ SummaryRecord describeDst(
     } else if (!previewDir.empty()) {
         if (!outcome.colors && outcome.colors.code != Status::Code::Ignored) {
             report(json, d, "colorfile_error",
-                findColorFile(path).string() + ": " + outcome.colors.message
-                    + "; the preview is drawn in the default colours");
+                msg("%1: %2; the preview is drawn in the default colours",
+                    {findColorFile(path).string(), outcome.colors.message}));
         }
         if (const std::string e = writePreview(preview, previewDir, path); !e.empty()) {
             report(json, d, "preview_error", e);
@@ -191,7 +192,7 @@ SummaryRecord describeDesignFile(
         .field("width", 0.0)
         .field("height", 0.0)
         .field("sequins", 0);
-    report(json, d, "error", "not a .dst or .emb file");
+    report(json, d, "error", msg("not a .dst or .emb file"));
     json.endObject();
     d.json = json.text();
     return d;
@@ -209,13 +210,13 @@ int runSummary(const std::vector<std::string>& args, std::ostream& out, std::ost
         return kExitUsage;
     }
     if (parsed.operands.empty()) {
-        err << "hoop summary: no file given\n" << kSummaryHelp;
+        err << "hoop summary: " << msg("no file given") << "\n" << kSummaryHelp;
         return kExitUsage;
     }
     const std::string codepageName = parsed.get("--codepage").value_or(kDefaultCodePage);
     const CodePage codepage(codepageName);
     if (parsed.has("--codepage") && !codepage.valid()) { // the default is opened when used
-        err << "hoop summary: unknown code page '" << codepageName << "'\n";
+        err << "hoop summary: " << msg("unknown code page '%1'", {codepageName}) << "\n";
         return kExitUsage;
     }
     const std::string previewDir = parsed.get("--preview").value_or("");
@@ -223,7 +224,8 @@ int runSummary(const std::vector<std::string>& args, std::ostream& out, std::ost
         std::error_code ec;
         std::filesystem::create_directories(previewDir, ec);
         if (previewDir.empty() || !std::filesystem::is_directory(previewDir, ec)) {
-            err << "hoop summary: cannot use '" << previewDir << "' as the preview folder\n";
+            err << "hoop summary: "
+                << msg("cannot use '%1' as the preview folder", {previewDir}) << "\n";
             return kExitUsage;
         }
     }
@@ -232,7 +234,7 @@ int runSummary(const std::vector<std::string>& args, std::ostream& out, std::ost
         const SummaryRecord d = describeDesignFile(path, previewDir, codepage);
         out << d.json << "\n";
         for (const std::string& problem : d.problems) {
-            err << "hoop summary: " << path << ": " << problem << "\n";
+            err << "hoop summary: " << msg("%1: %2", {path, problem}) << "\n";
         }
         if (!d.problems.empty()) {
             status = kExitFailed;
@@ -240,7 +242,7 @@ int runSummary(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     out.flush();
     if (!out) {
-        err << "hoop summary: cannot write the output\n";
+        err << "hoop summary: " << msg("cannot write the output") << "\n";
         return kExitFailed;
     }
     return status;

@@ -5,6 +5,7 @@
 #include "model/DstRecord.h"
 #include "model/Tembs.h"
 #include "model/ThreadPalette.h"
+#include "text/Messages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,11 +121,11 @@ Status Tembs::readdst(std::span<const std::uint8_t> bytes, Loaded& out) const
 {
     if (bytes.size() < kDstMinimumSize) {
         return Status::error(Status::Code::TooShort,
-                             "file is too short to hold a design (" + std::to_string(bytes.size())
-                                 + " bytes; at least 523 are needed)");
+            msg("file is too short to hold a design (%1 bytes; at least 523 are needed)",
+                {std::to_string(bytes.size())}));
     }
     if (bytes.size() > kMaxDstFileSize) {
-        return Status::error(Status::Code::TooLarge, "file is too large for a design");
+        return Status::error(Status::Code::TooLarge, msg("file is too large for a design"));
     }
     const std::size_t n = dstModelRecordCount(bytes.size());
     const std::uint8_t* records = bytes.data() + kDstHeaderSize;

@@ -3,6 +3,7 @@
 #include "model/Tembs.h"
 #include "qt/StoredColor.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -22,6 +23,12 @@ constexpr int kFontPixels = 16; // 12 points on a 96 dots-per-inch canvas
 QString sizePair(double width, double height, const QLocale& locale)
 {
     return shortestDecimal(width, locale) + QStringLiteral(" * ") + shortestDecimal(height, locale);
+}
+
+// The words before each fact; the facts themselves are data.
+QString label(const char* text)
+{
+    return QCoreApplication::translate("hoop::InfoBlock", text);
 }
 
 } // namespace
@@ -46,14 +53,14 @@ double roundHalfEven(double value, int decimals)
 QStringList infoBlockLines(const Tembs& design, const CreditLines& credits, const QLocale& locale)
 {
     QStringList lines;
-    lines << QStringLiteral("Design Name: ") + QString::fromStdString(design.dstfilename())
-          << QStringLiteral("Stitchs: ") + QString::number(design.stitchs())
-          << QStringLiteral("Colors: ") + QString::number(design.colorcount())
-          << QStringLiteral("Size(inch): ")
+    lines << label(QT_TRANSLATE_NOOP("hoop::InfoBlock", "Design Name: ")) + QString::fromStdString(design.dstfilename())
+          << label(QT_TRANSLATE_NOOP("hoop::InfoBlock", "Stitchs: ")) + QString::number(design.stitchs())
+          << label(QT_TRANSLATE_NOOP("hoop::InfoBlock", "Colors: ")) + QString::number(design.colorcount())
+          << label(QT_TRANSLATE_NOOP("hoop::InfoBlock", "Size(inch): "))
             + sizePair(roundHalfEven(design.width() / 25.4, 3),
                 roundHalfEven(design.height() / 25.4, 3), locale)
-          << QStringLiteral("Size(mm): ") + sizePair(design.width(), design.height(), locale)
-          << QStringLiteral("Sequins: ") + QString::number(design.sequins());
+          << label(QT_TRANSLATE_NOOP("hoop::InfoBlock", "Size(mm): ")) + sizePair(design.width(), design.height(), locale)
+          << label(QT_TRANSLATE_NOOP("hoop::InfoBlock", "Sequins: ")) + QString::number(design.sequins());
     for (const std::string& credit : credits) {
         lines << QString::fromStdString(credit);
     }

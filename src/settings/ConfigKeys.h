@@ -60,6 +60,9 @@ inline constexpr Key kCredit3{"render", "credit3", Form::Text, ""};
 inline constexpr Key kWindowGeometry{"window", "geometry", Form::Text, ""};
 // The colour panel: the thread chart chosen last, and whether the main window hides while a
 // screen colour is picked ("取色时隐藏").
+// The language of the windows and messages: "" follows the locale, "zh_CN" Chinese, "en"
+// English (text/Language.h).
+inline constexpr Key kLanguage{"general", "language", Form::Text, ""};
 inline constexpr Key kColourChart{"colourpanel", "chart", Form::Text, ""};
 inline constexpr Key kHideWhilePicking{"colourpanel", "hidewhilepicking", Form::Flag, "0"};
 
@@ -94,6 +97,7 @@ inline constexpr std::array kAllKeys{
     kWindowGeometry,
     kColourChart,
     kHideWhilePicking,
+    kLanguage,
 };
 
 } // namespace hoop::config

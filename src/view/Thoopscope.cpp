@@ -7,6 +7,7 @@
 #include "view/gl/GlFrame.h"
 #include "view/gl/GlStateGuard.h"
 #include "view/thread/FabricTexels.h"
+#include "text/Messages.h"
 
 #include <QMouseEvent>
 #include <QOpenGLContext>
@@ -157,7 +158,7 @@ void Thoopscope::cleardesign()
     Fcolorlist.clear();
     FColorindex = 0;
     fglrect = {};
-    colorfileStatus_ = Status::error(Status::Code::Ignored, "no colour-sequence file");
+    colorfileStatus_ = Status::error(Status::Code::Ignored, msg("no colour-sequence file"));
     update();
 }
 

@@ -3,13 +3,14 @@
 #include "view/Thoopscope.h"
 
 #include "render/SimulationSave.h"
+#include "text/Messages.h"
 
 namespace hoop {
 
 Status Thoopscope::savetofile(const std::filesystem::path& filename)
 {
     if (!fisexist || ffilename.empty()) {
-        return Status::error(Status::Code::NotFound, "no design is open");
+        return Status::error(Status::Code::NotFound, msg("no design is open"));
     }
     SimulationSaveRequest request;
     request.designPath = ffilename.native();

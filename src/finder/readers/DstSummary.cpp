@@ -2,6 +2,7 @@
 
 #include "model/DstRecord.h"
 #include "model/FileBytes.h"
+#include "text/Messages.h"
 
 #include <algorithm>
 #include <unistd.h>
@@ -13,8 +14,8 @@ namespace {
 Status tooShort(std::size_t size)
 {
     return Status::error(Status::Code::TooShort,
-        "file is too short to hold a design (" + std::to_string(size)
-            + " bytes; at least 523 are needed)");
+        msg("file is too short to hold a design (%1 bytes; at least 523 are needed)",
+            {std::to_string(size)}));
 }
 
 } // namespace
@@ -34,7 +35,7 @@ Status readDstSummary(std::span<const std::uint8_t> bytes, TDstSummary& out, Dst
         return tooShort(bytes.size());
     }
     if (bytes.size() > kMaxDstSummaryFileSize) {
-        return Status::error(Status::Code::TooLarge, "file is too large for a design");
+        return Status::error(Status::Code::TooLarge, msg("file is too large for a design"));
     }
     const std::size_t records = dstSummaryRecordCount(bytes.size());
     const std::uint8_t* r = bytes.data() + kDstHeaderSize;
