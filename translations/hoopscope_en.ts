@@ -234,6 +234,30 @@
         <source>no such program</source>
         <translation>no such program</translation>
     </message>
+    <message>
+        <source>cannot take the single-instance lock %1; running on its own</source>
+        <translation>cannot take the single-instance lock %1; running on its own</translation>
+    </message>
+    <message>
+        <source>cannot listen on %1: %2</source>
+        <translation>cannot listen on %1: %2</translation>
+    </message>
+    <message>
+        <source>the file name is too long</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>the running viewer did not answer in time</source>
+        <translation>the running viewer did not answer in time</translation>
+    </message>
+    <message>
+        <source>another viewer is starting or not answering; try again in a moment</source>
+        <translation>another viewer is starting or not answering; try again in a moment</translation>
+    </message>
+    <message>
+        <source>%1 Settings are neither read nor saved.</source>
+        <translation>%1 Settings are neither read nor saved.</translation>
+    </message>
 </context>
 <context>
     <name>hoop::AboutWindow</name>
@@ -1000,6 +1024,10 @@ For custom software or digitising services, please contact us: %1</translation>
         <source>没有可以打开 %1 的浏览器。</source>
         <translation>There is no web browser that can open %1.</translation>
     </message>
+    <message>
+        <source>the folder and window size were not saved: %1</source>
+        <translation>the folder and window size were not saved: %1</translation>
+    </message>
 </context>
 <context>
     <name>hoop::InfoBlock</name>
@@ -1549,21 +1577,6 @@ For custom software or digitising services, please contact us: %1</translation>
     <message>
         <source>The screen could not be captured, and %1.</source>
         <translation>The screen could not be captured, and %1.</translation>
-    </message>
-</context>
-<context>
-    <name>hoop::SecondStart</name>
-    <message>
-        <source>the file name is too long</source>
-        <translation>the file name is too long</translation>
-    </message>
-    <message>
-        <source>the running viewer did not answer in time</source>
-        <translation>the running viewer did not answer in time</translation>
-    </message>
-    <message>
-        <source>another viewer is starting or not answering; try again in a moment</source>
-        <translation>another viewer is starting or not answering; try again in a moment</translation>
     </message>
 </context>
 <context>
@@ -2133,6 +2146,294 @@ The design browser and the finder still work.</translation>
     <message>
         <source>cannot use &apos;%1&apos; as the preview folder</source>
         <translation>cannot use &apos;%1&apos; as the preview folder</translation>
+    </message>
+    <message>
+        <source>usage: hoop find FOLDER [OPTIONS]
+
+Searches FOLDER and its sub-folders for DST and EMB designs that meet every criterion given,
+as the finder window does, and prints the path of each (FOLDER followed by the file&apos;s path
+below it) on a line of its own, in the order the folders list them.
+
+options:
+  --dst, --emb          only these file types (neither given: both; the extension in any case)
+  --name TEXT           the file name without extension contains TEXT (any case)
+  --stitches MIN:MAX    stitch count between MIN and MAX, both included
+  --colors MIN:MAX      colour count between MIN and MAX
+  --width MIN:MAX       width in millimetres between MIN and MAX (&apos;.&apos; as decimal point)
+  --height MIN:MAX      height in millimetres between MIN and MAX
+  --sequins             DST designs with at least one sequin (EMB designs never have any)
+  --keyword TEXT        the EMB keywords contain TEXT (any case; DST files never match)
+  --comment TEXT        the EMB comments contain TEXT (any case; DST files never match)
+  --created FROM:TO     created between the days FROM and TO (YYYY-MM-DD, UTC, both included)
+  --modified FROM:TO    last changed between the days FROM and TO
+  --codepage NAME       code page of EMB keywords and comments (default GBK)
+  --json                print each result as `hoop summary` does: one JSON object per line
+
+Files are opened only when a criterion needs what is inside them. A file that cannot be read
+when one does, and a folder that cannot be read, are skipped and named on stderr.
+
+exit status: 0 when the search ran (also when nothing matched), 1 when files or folders had
+to be skipped, 2 on wrong usage or a missing folder.
+</source>
+        <translation>usage: hoop find FOLDER [OPTIONS]
+
+Searches FOLDER and its sub-folders for DST and EMB designs that meet every criterion given,
+as the finder window does, and prints the path of each (FOLDER followed by the file&apos;s path
+below it) on a line of its own, in the order the folders list them.
+
+options:
+  --dst, --emb          only these file types (neither given: both; the extension in any case)
+  --name TEXT           the file name without extension contains TEXT (any case)
+  --stitches MIN:MAX    stitch count between MIN and MAX, both included
+  --colors MIN:MAX      colour count between MIN and MAX
+  --width MIN:MAX       width in millimetres between MIN and MAX (&apos;.&apos; as decimal point)
+  --height MIN:MAX      height in millimetres between MIN and MAX
+  --sequins             DST designs with at least one sequin (EMB designs never have any)
+  --keyword TEXT        the EMB keywords contain TEXT (any case; DST files never match)
+  --comment TEXT        the EMB comments contain TEXT (any case; DST files never match)
+  --created FROM:TO     created between the days FROM and TO (YYYY-MM-DD, UTC, both included)
+  --modified FROM:TO    last changed between the days FROM and TO
+  --codepage NAME       code page of EMB keywords and comments (default GBK)
+  --json                print each result as `hoop summary` does: one JSON object per line
+
+Files are opened only when a criterion needs what is inside them. A file that cannot be read
+when one does, and a folder that cannot be read, are skipped and named on stderr.
+
+exit status: 0 when the search ran (also when nothing matched), 1 when files or folders had
+to be skipped, 2 on wrong usage or a missing folder.
+</translation>
+    </message>
+    <message>
+        <source>usage: hoop info [--codepage NAME] FILE...
+
+Prints one JSON object per file, one per line, describing the design as the viewer holds it at
+scale 1 after loading the file and the .hsq colour-sequence file beside it, when there is one:
+  {&quot;file&quot;, &quot;loaded&quot;: true, &quot;stitches&quot;, &quot;colors&quot;, &quot;sequins&quot;, &quot;width&quot;, &quot;height&quot; (millimetres),
+   &quot;scale&quot;, &quot;colorcard&quot;, &quot;rect&quot;: [left, top, right, bottom], &quot;first&quot;: [x, y], &quot;last&quot;: [x, y],
+   &quot;blocks&quot;: [{&quot;color_index&quot;, &quot;color&quot;, &quot;colorname&quot;, &quot;sequin&quot;, &quot;points&quot;, &quot;first&quot;, &quot;last&quot;}]}
+Positions are model units (0.283465 mm) from the design centre, y downwards; &quot;color&quot; is the
+thread colour as a number with red in the low byte. A file that cannot be read prints
+{&quot;file&quot;, &quot;loaded&quot;: false, &quot;error&quot;}. When the colour-sequence file cannot be applied the
+design is still described and &quot;colorfile_error&quot; says why. A path that is not UTF-8 (a name
+in GBK) is written in &quot;file&quot; decoded from the code page, and exactly in &quot;file_bytes&quot;,
+percent-encoded as the path of a URI: letters, digits and -._~!$&amp;&apos;()*+,;=:@/ as they
+are, every other byte as %XX (&quot;%C4%E3&quot; for the GBK bytes C4 E3).
+
+options:
+  --codepage NAME  code page of the texts in colour-sequence files and of file names that are
+                   not UTF-8 (default GBK)
+
+exit status: 0 when every file was read, 1 when any failed, 2 on wrong usage.
+</source>
+        <translation>usage: hoop info [--codepage NAME] FILE...
+
+Prints one JSON object per file, one per line, describing the design as the viewer holds it at
+scale 1 after loading the file and the .hsq colour-sequence file beside it, when there is one:
+  {&quot;file&quot;, &quot;loaded&quot;: true, &quot;stitches&quot;, &quot;colors&quot;, &quot;sequins&quot;, &quot;width&quot;, &quot;height&quot; (millimetres),
+   &quot;scale&quot;, &quot;colorcard&quot;, &quot;rect&quot;: [left, top, right, bottom], &quot;first&quot;: [x, y], &quot;last&quot;: [x, y],
+   &quot;blocks&quot;: [{&quot;color_index&quot;, &quot;color&quot;, &quot;colorname&quot;, &quot;sequin&quot;, &quot;points&quot;, &quot;first&quot;, &quot;last&quot;}]}
+Positions are model units (0.283465 mm) from the design centre, y downwards; &quot;color&quot; is the
+thread colour as a number with red in the low byte. A file that cannot be read prints
+{&quot;file&quot;, &quot;loaded&quot;: false, &quot;error&quot;}. When the colour-sequence file cannot be applied the
+design is still described and &quot;colorfile_error&quot; says why. A path that is not UTF-8 (a name
+in GBK) is written in &quot;file&quot; decoded from the code page, and exactly in &quot;file_bytes&quot;,
+percent-encoded as the path of a URI: letters, digits and -._~!$&amp;&apos;()*+,;=:@/ as they
+are, every other byte as %XX (&quot;%C4%E3&quot; for the GBK bytes C4 E3).
+
+options:
+  --codepage NAME  code page of the texts in colour-sequence files and of file names that are
+                   not UTF-8 (default GBK)
+
+exit status: 0 when every file was read, 1 when any failed, 2 on wrong usage.
+</translation>
+    </message>
+    <message>
+        <source>usage: hoop price [--start N:AMOUNT] [--up-to H:PRICE]... [-o FILE] FOLDER
+
+Prices the DST designs of FOLDER by their stitch counts and writes the statistics report the
+viewer saves as total.txt: one row per design in directory order (size, stitches, unit price,
+amount), the number of designs, the total stitches and the total amount, in fixed-width columns
+in the code page of config.ini ([general] codepage, else GBK) with CRLF line ends.
+
+options:
+  --start N:AMOUNT   a design of at most N stitches costs AMOUNT yuan (default 0:0)
+  --up-to H:PRICE    the next stitch range, from where the one before ended (the first from N)
+                     up to H stitches (H itself not included), at PRICE li (thousandths of a
+                     yuan) a stitch; up to three, in order. A count in no range costs 0.
+  -o, --output FILE  write the report to FILE (replaced in one piece) instead of standard output
+  --codepage NAME    the report&apos;s code page instead of config.ini&apos;s
+
+Stitch counts are whole numbers; amounts and prices take &apos;.&apos; or the locale&apos;s decimal separator,
+and the report writes decimals with the locale&apos;s separator (LC_ALL, LC_NUMERIC, LANG), as the
+viewer does. A design that cannot be read has its row say so (&quot;无法读取&quot;) and adds nothing.
+
+exit status: 0 when the report was written and every design read; 1 when the folder could not
+be listed, a design could not be read (the report is still written) or the output could not be
+written; 2 on wrong usage.
+</source>
+        <translation>usage: hoop price [--start N:AMOUNT] [--up-to H:PRICE]... [-o FILE] FOLDER
+
+Prices the DST designs of FOLDER by their stitch counts and writes the statistics report the
+viewer saves as total.txt: one row per design in directory order (size, stitches, unit price,
+amount), the number of designs, the total stitches and the total amount, in fixed-width columns
+in the code page of config.ini ([general] codepage, else GBK) with CRLF line ends.
+
+options:
+  --start N:AMOUNT   a design of at most N stitches costs AMOUNT yuan (default 0:0)
+  --up-to H:PRICE    the next stitch range, from where the one before ended (the first from N)
+                     up to H stitches (H itself not included), at PRICE li (thousandths of a
+                     yuan) a stitch; up to three, in order. A count in no range costs 0.
+  -o, --output FILE  write the report to FILE (replaced in one piece) instead of standard output
+  --codepage NAME    the report&apos;s code page instead of config.ini&apos;s
+
+Stitch counts are whole numbers; amounts and prices take &apos;.&apos; or the locale&apos;s decimal separator,
+and the report writes decimals with the locale&apos;s separator (LC_ALL, LC_NUMERIC, LANG), as the
+viewer does. A design that cannot be read has its row say so (&quot;无法读取&quot;) and adds nothing.
+
+exit status: 0 when the report was written and every design read; 1 when the folder could not
+be listed, a design could not be read (the report is still written) or the output could not be
+written; 2 on wrong usage.
+</translation>
+    </message>
+    <message>
+        <source>usage: hoop print DESIGN.dst -o SHEET.pdf [OPTIONS]
+
+Draws the design sheet of the viewer&apos;s print window into a one-page PDF: the company header,
+the design information, the text description, the thread colours and the design as coloured
+stitch lines. The options default to those saved in the print window (config.ini, section
+[printer]); the company details come from [companyinfo] and the logo companylogo.bmp in the
+settings folder. The thread colours are those of the .hsq file beside the design. Needs no
+display.
+
+options:
+  -o, --output FILE       the PDF file to write
+  --fit                   fit the design to the paper (shrunk when larger than 555 x 640)
+  --actual                actual size (scale 1)
+                          (default: fit when the design is larger than that, else actual size)
+  --header, --no-header   the company header
+  --info, --no-info       the design information
+  --colors, --no-colors   the thread colour swatches
+  --border, --no-border   the rule above the design
+  --shading, --no-shading stitches drawn as shaded thread
+  --marks, --no-marks     the first and last needle positions marked
+  --text TEXT             the text description (a line break in TEXT starts a new line)
+  --stitches N            the stitch count printed instead of the design&apos;s
+  --paper NAME            A4 (the default), A3, A5, Letter or Legal
+
+exit status: 0 when the sheet was written, 1 when the design could not be read or the sheet
+not written (no PDF is left then), 2 on wrong usage.
+</source>
+        <translation>usage: hoop print DESIGN.dst -o SHEET.pdf [OPTIONS]
+
+Draws the design sheet of the viewer&apos;s print window into a one-page PDF: the company header,
+the design information, the text description, the thread colours and the design as coloured
+stitch lines. The options default to those saved in the print window (config.ini, section
+[printer]); the company details come from [companyinfo] and the logo companylogo.bmp in the
+settings folder. The thread colours are those of the .hsq file beside the design. Needs no
+display.
+
+options:
+  -o, --output FILE       the PDF file to write
+  --fit                   fit the design to the paper (shrunk when larger than 555 x 640)
+  --actual                actual size (scale 1)
+                          (default: fit when the design is larger than that, else actual size)
+  --header, --no-header   the company header
+  --info, --no-info       the design information
+  --colors, --no-colors   the thread colour swatches
+  --border, --no-border   the rule above the design
+  --shading, --no-shading stitches drawn as shaded thread
+  --marks, --no-marks     the first and last needle positions marked
+  --text TEXT             the text description (a line break in TEXT starts a new line)
+  --stitches N            the stitch count printed instead of the design&apos;s
+  --paper NAME            A4 (the default), A3, A5, Letter or Legal
+
+exit status: 0 when the sheet was written, 1 when the design could not be read or the sheet
+not written (no PDF is left then), 2 on wrong usage.
+</translation>
+    </message>
+    <message>
+        <source>usage: hoop render [--size N] DESIGN.dst OUT.jpg
+       hoop render [--size N] -o DIR DESIGN.dst...
+
+Saves the high-resolution simulation picture of a design as JPEG (quality 100), as the viewer&apos;s
+&quot;save high-definition simulation picture&quot; does: the design drawn at 8 times its actual size,
+fitted so that its larger side is at most 3000 pixels, the thread colours of the .hsq file
+beside the design, the background and sequin colours of config.ini ([general] backcolor,
+[sequin] sequincolor) and its credit lines ([render] credit1..credit3). Needs no display.
+
+options:
+  --size N   largest side in pixels instead of 3000 (1 to 8192)
+  -o DIR     write one picture per design into DIR, named after the design (DIR is created)
+
+exit status: 0 when every picture was written, 1 when any failed, 2 on wrong usage.
+</source>
+        <translation>usage: hoop render [--size N] DESIGN.dst OUT.jpg
+       hoop render [--size N] -o DIR DESIGN.dst...
+
+Saves the high-resolution simulation picture of a design as JPEG (quality 100), as the viewer&apos;s
+&quot;save high-definition simulation picture&quot; does: the design drawn at 8 times its actual size,
+fitted so that its larger side is at most 3000 pixels, the thread colours of the .hsq file
+beside the design, the background and sequin colours of config.ini ([general] backcolor,
+[sequin] sequincolor) and its credit lines ([render] credit1..credit3). Needs no display.
+
+options:
+  --size N   largest side in pixels instead of 3000 (1 to 8192)
+  -o DIR     write one picture per design into DIR, named after the design (DIR is created)
+
+exit status: 0 when every picture was written, 1 when any failed, 2 on wrong usage.
+</translation>
+    </message>
+    <message>
+        <source>usage: hoop summary [--preview DIR] [--codepage NAME] FILE...
+
+Prints one JSON object per file, one per line, with what the finder reads from it:
+  {&quot;file&quot;, &quot;type&quot;: &quot;DST&quot;|&quot;EMB&quot;, &quot;stitches&quot;, &quot;colors&quot;, &quot;width&quot;, &quot;height&quot; (millimetres),
+   &quot;sequins&quot;}
+and for EMB files also &quot;title&quot;, &quot;subject&quot;, &quot;author&quot;, &quot;keywords&quot;, &quot;comments&quot; and
+&quot;preview&quot;: [width, height] of the picture the file carries ([0, 0] when it has none).
+An EMB stitch count that is not a count (the field holds 0xFF bytes) prints as null.
+A path that is not UTF-8 (a name in GBK) is written in &quot;file&quot; decoded from the code page,
+and exactly in &quot;file_bytes&quot;, percent-encoded as the path of a URI: letters, digits and
+-._~!$&amp;&apos;()*+,;=:@/ as they are, every other byte as %XX (&quot;%C4%E3&quot; for the GBK bytes C4 E3).
+A file that cannot be read still prints its zero record, with &quot;error&quot; saying why; a damaged
+EMB summary or preview adds &quot;summary_error&quot; or &quot;preview_error&quot;, a damaged .hsq file beside a
+DST file (with --preview) &quot;colorfile_error&quot;, a preview that cannot be written
+&quot;preview_error&quot;. Each of these is also said on stderr and makes the exit status 1.
+
+options:
+  --preview DIR    also write each file&apos;s preview to DIR/&lt;file name&gt;.png: the finder&apos;s
+                   196 x 196 line drawing of a DST file (in the colours of the .hsq file beside
+                   it), the picture an EMB file carries
+  --codepage NAME  code page of EMB summary texts and of file names that are not UTF-8
+                   (default GBK)
+
+exit status: 0 when every file was read, 1 when any problem was met, 2 on wrong usage.
+</source>
+        <translation>usage: hoop summary [--preview DIR] [--codepage NAME] FILE...
+
+Prints one JSON object per file, one per line, with what the finder reads from it:
+  {&quot;file&quot;, &quot;type&quot;: &quot;DST&quot;|&quot;EMB&quot;, &quot;stitches&quot;, &quot;colors&quot;, &quot;width&quot;, &quot;height&quot; (millimetres),
+   &quot;sequins&quot;}
+and for EMB files also &quot;title&quot;, &quot;subject&quot;, &quot;author&quot;, &quot;keywords&quot;, &quot;comments&quot; and
+&quot;preview&quot;: [width, height] of the picture the file carries ([0, 0] when it has none).
+An EMB stitch count that is not a count (the field holds 0xFF bytes) prints as null.
+A path that is not UTF-8 (a name in GBK) is written in &quot;file&quot; decoded from the code page,
+and exactly in &quot;file_bytes&quot;, percent-encoded as the path of a URI: letters, digits and
+-._~!$&amp;&apos;()*+,;=:@/ as they are, every other byte as %XX (&quot;%C4%E3&quot; for the GBK bytes C4 E3).
+A file that cannot be read still prints its zero record, with &quot;error&quot; saying why; a damaged
+EMB summary or preview adds &quot;summary_error&quot; or &quot;preview_error&quot;, a damaged .hsq file beside a
+DST file (with --preview) &quot;colorfile_error&quot;, a preview that cannot be written
+&quot;preview_error&quot;. Each of these is also said on stderr and makes the exit status 1.
+
+options:
+  --preview DIR    also write each file&apos;s preview to DIR/&lt;file name&gt;.png: the finder&apos;s
+                   196 x 196 line drawing of a DST file (in the colours of the .hsq file beside
+                   it), the picture an EMB file carries
+  --codepage NAME  code page of EMB summary texts and of file names that are not UTF-8
+                   (default GBK)
+
+exit status: 0 when every file was read, 1 when any problem was met, 2 on wrong usage.
+</translation>
     </message>
 </context>
 <context>

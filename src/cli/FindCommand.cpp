@@ -16,7 +16,7 @@ namespace hoop::cli {
 
 namespace {
 
-const char* kFindHelp = R"(usage: hoop find FOLDER [OPTIONS]
+const char* kFindHelp = HOOP_MSG_NOOP(R"(usage: hoop find FOLDER [OPTIONS]
 
 Searches FOLDER and its sub-folders for DST and EMB designs that meet every criterion given,
 as the finder window does, and prints the path of each (FOLDER followed by the file's path
@@ -42,7 +42,7 @@ when one does, and a folder that cannot be read, are skipped and named on stderr
 
 exit status: 0 when the search ran (also when nothing matched), 1 when files or folders had
 to be skipped, 2 on wrong usage or a missing folder.
-)";
+)");
 
 // A value on the command line that is not what its option takes.
 struct UsageError
@@ -184,7 +184,7 @@ int runFind(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             {"--comment", true}, {"--created", true}, {"--modified", true}, {"--json"},
             {"--codepage", true}});
     if (parsed.help) {
-        out << kFindHelp;
+        out << msg(kFindHelp);
         return kExitOk;
     }
     const auto usage = [&](const std::string& message) {

@@ -14,7 +14,7 @@ namespace hoop::cli {
 
 namespace {
 
-const char* kInfoHelp = R"(usage: hoop info [--codepage NAME] FILE...
+const char* kInfoHelp = HOOP_MSG_NOOP(R"(usage: hoop info [--codepage NAME] FILE...
 
 Prints one JSON object per file, one per line, describing the design as the viewer holds it at
 scale 1 after loading the file and the .hsq colour-sequence file beside it, when there is one:
@@ -34,7 +34,7 @@ options:
                    not UTF-8 (default GBK)
 
 exit status: 0 when every file was read, 1 when any failed, 2 on wrong usage.
-)";
+)");
 
 void writePoint(JsonWriter& json, float x, float y)
 {
@@ -107,15 +107,15 @@ int runInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 {
     const ParsedArgs parsed = parseArgs(args, {{"--codepage", true}});
     if (parsed.help) {
-        out << kInfoHelp;
+        out << msg(kInfoHelp);
         return kExitOk;
     }
     if (!parsed.error.empty()) {
-        err << "hoop info: " << parsed.error << "\n" << kInfoHelp;
+        err << "hoop info: " << parsed.error << "\n" << msg(kInfoHelp);
         return kExitUsage;
     }
     if (parsed.operands.empty()) {
-        err << "hoop info: " << msg("no file given") << "\n" << kInfoHelp;
+        err << "hoop info: " << msg("no file given") << "\n" << msg(kInfoHelp);
         return kExitUsage;
     }
     // A code page named on the command line is checked at once; the default is opened only

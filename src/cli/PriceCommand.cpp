@@ -21,7 +21,7 @@ namespace hoop::cli {
 namespace {
 
 const char* kPriceHelp
-    = R"(usage: hoop price [--start N:AMOUNT] [--up-to H:PRICE]... [-o FILE] FOLDER
+    = HOOP_MSG_NOOP(R"(usage: hoop price [--start N:AMOUNT] [--up-to H:PRICE]... [-o FILE] FOLDER
 
 Prices the DST designs of FOLDER by their stitch counts and writes the statistics report the
 viewer saves as total.txt: one row per design in directory order (size, stitches, unit price,
@@ -43,7 +43,7 @@ viewer does. A design that cannot be read has its row say so ("无法读取") an
 exit status: 0 when the report was written and every design read; 1 when the folder could not
 be listed, a design could not be read (the report is still written) or the output could not be
 written; 2 on wrong usage.
-)";
+)");
 
 constexpr std::size_t kMaxRanges = 3;
 
@@ -171,15 +171,15 @@ int runPrice(const std::vector<std::string>& args, std::ostream& out, std::ostre
     const ParsedArgs parsed = parseArgs(args,
         {{"--start", true}, {"--up-to", true}, {"--output", true, "-o"}, {"--codepage", true}});
     if (parsed.help) {
-        out << kPriceHelp;
+        out << msg(kPriceHelp);
         return kExitOk;
     }
     if (parsed.error.empty() && parsed.operands.size() != 1) {
-        err << "hoop price: " << msg("give one folder") << "\n" << kPriceHelp;
+        err << "hoop price: " << msg("give one folder") << "\n" << msg(kPriceHelp);
         return kExitUsage;
     }
     if (!parsed.error.empty()) {
-        err << "hoop price: " << parsed.error << "\n" << kPriceHelp;
+        err << "hoop price: " << parsed.error << "\n" << msg(kPriceHelp);
         return kExitUsage;
     }
     ReportRequest request;

@@ -22,7 +22,7 @@ namespace hoop::cli {
 
 namespace {
 
-const char* kPrintHelp = R"(usage: hoop print DESIGN.dst -o SHEET.pdf [OPTIONS]
+const char* kPrintHelp = HOOP_MSG_NOOP(R"(usage: hoop print DESIGN.dst -o SHEET.pdf [OPTIONS]
 
 Draws the design sheet of the viewer's print window into a one-page PDF: the company header,
 the design information, the text description, the thread colours and the design as coloured
@@ -48,7 +48,7 @@ options:
 
 exit status: 0 when the sheet was written, 1 when the design could not be read or the sheet
 not written (no PDF is left then), 2 on wrong usage.
-)";
+)");
 
 struct Switch
 {
@@ -129,11 +129,11 @@ int runPrint(const std::vector<std::string>& args, std::ostream& out, std::ostre
 {
     const ParsedArgs parsed = parseArgs(args, printOptions());
     if (parsed.help) {
-        out << kPrintHelp;
+        out << msg(kPrintHelp);
         return kExitOk;
     }
     auto usage = [&err](const std::string& why) {
-        err << "hoop print: " << why << "\n" << kPrintHelp;
+        err << "hoop print: " << why << "\n" << msg(kPrintHelp);
         return kExitUsage;
     };
     if (!parsed.error.empty()) {

@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 // read-back and the image.
 constexpr int kMaxSize = 8192;
 
-const char* kRenderHelp = R"(usage: hoop render [--size N] DESIGN.dst OUT.jpg
+const char* kRenderHelp = HOOP_MSG_NOOP(R"(usage: hoop render [--size N] DESIGN.dst OUT.jpg
        hoop render [--size N] -o DIR DESIGN.dst...
 
 Saves the high-resolution simulation picture of a design as JPEG (quality 100), as the viewer's
@@ -43,7 +43,7 @@ options:
   -o DIR     write one picture per design into DIR, named after the design (DIR is created)
 
 exit status: 0 when every picture was written, 1 when any failed, 2 on wrong usage.
-)";
+)");
 
 // The settings the picture takes from config.ini, with the viewer's defaults.
 struct RenderSettings
@@ -152,11 +152,11 @@ int runRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
 {
     const ParsedArgs parsed = parseArgs(args, {{"--size", true}, {"--output", true, "-o"}});
     if (parsed.help) {
-        out << kRenderHelp;
+        out << msg(kRenderHelp);
         return kExitOk;
     }
     if (!parsed.error.empty()) {
-        err << "hoop render: " << parsed.error << "\n" << kRenderHelp;
+        err << "hoop render: " << parsed.error << "\n" << msg(kRenderHelp);
         return kExitUsage;
     }
     int cap = kSaveSizeCap;
@@ -173,7 +173,7 @@ int runRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
     std::vector<std::pair<std::string, std::string>> jobs; // design, picture
     if (const auto dir = parsed.get("--output")) {
         if (parsed.operands.empty()) {
-            err << "hoop render: " << msg("no design given") << "\n" << kRenderHelp;
+            err << "hoop render: " << msg("no design given") << "\n" << msg(kRenderHelp);
             return kExitUsage;
         }
         std::error_code ec;
@@ -191,7 +191,7 @@ int runRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
     } else {
         err << "hoop render: " << msg("give one design and one picture, or -o DIR and designs")
             << "\n"
-            << kRenderHelp;
+            << msg(kRenderHelp);
         return kExitUsage;
     }
 

@@ -22,7 +22,7 @@ namespace hoop::cli {
 
 namespace {
 
-const char* kSummaryHelp = R"(usage: hoop summary [--preview DIR] [--codepage NAME] FILE...
+const char* kSummaryHelp = HOOP_MSG_NOOP(R"(usage: hoop summary [--preview DIR] [--codepage NAME] FILE...
 
 Prints one JSON object per file, one per line, with what the finder reads from it:
   {"file", "type": "DST"|"EMB", "stitches", "colors", "width", "height" (millimetres),
@@ -46,7 +46,7 @@ options:
                    (default GBK)
 
 exit status: 0 when every file was read, 1 when any problem was met, 2 on wrong usage.
-)";
+)");
 
 constexpr int kDstPreviewSize = 196;
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
@@ -202,15 +202,15 @@ int runSummary(const std::vector<std::string>& args, std::ostream& out, std::ost
 {
     const ParsedArgs parsed = parseArgs(args, {{"--preview", true}, {"--codepage", true}});
     if (parsed.help) {
-        out << kSummaryHelp;
+        out << msg(kSummaryHelp);
         return kExitOk;
     }
     if (!parsed.error.empty()) {
-        err << "hoop summary: " << parsed.error << "\n" << kSummaryHelp;
+        err << "hoop summary: " << parsed.error << "\n" << msg(kSummaryHelp);
         return kExitUsage;
     }
     if (parsed.operands.empty()) {
-        err << "hoop summary: " << msg("no file given") << "\n" << kSummaryHelp;
+        err << "hoop summary: " << msg("no file given") << "\n" << msg(kSummaryHelp);
         return kExitUsage;
     }
     const std::string codepageName = parsed.get("--codepage").value_or(kDefaultCodePage);

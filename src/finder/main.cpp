@@ -21,8 +21,8 @@ int main(int argc, char** argv)
     hoop::setMessageLanguage(hoop::localeLanguage());
     const hoop::AppPaths paths = hoop::AppPaths::fromEnvironment();
     if (!paths.problem().empty()) {
-        std::fprintf(
-            stderr, "hoopfind: %s Settings are neither read nor saved.\n", paths.problem().c_str());
+        std::fprintf(stderr, "hoopfind: %s\n",
+            hoop::msg("%1 Settings are neither read nor saved.", {paths.problem()}).c_str());
     }
     hoop::IniFile config;
     hoop::IniFile::load(paths.configFile(), config);
