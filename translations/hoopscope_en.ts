@@ -387,7 +387,7 @@
     </message>
     <message>
         <source>线色</source>
-        <translation>Thread colours</translation>
+        <translation>Threads</translation>
     </message>
     <message>
         <source>换色</source>
@@ -600,7 +600,7 @@
     </message>
     <message>
         <source>Email：</source>
-        <translation>Email：</translation>
+        <translation>Email:</translation>
     </message>
     <message>
         <source>联系电话：</source>
@@ -1351,7 +1351,7 @@ For custom software or digitising services, please contact us: %1</translation>
     </message>
     <message>
         <source>Email：</source>
-        <translation>Email：</translation>
+        <translation>Email:</translation>
     </message>
     <message>
         <source>电话：</source>
@@ -1775,9 +1775,11 @@ For custom software or digitising services, please contact us: %1</translation>
         <source>注：如果全按一个价算就只要条件1，把针数设足够大，
 否则针数超过设定值按0计算，如果不同针数按不同价格
 就设其它条件；统计结果出来后要记得另存哦，亲。</source>
-        <translation>Note: for one price for everything, use rule 1 alone with a high enough stitch count;
-stitches above the last range are priced at 0. For different prices by stitch count,
-set the other rules too. Remember to save the statistics once they are shown.</translation>
+        <translation>Note: for one price for all, use rule 1 alone
+with a stitch count high enough; stitches
+beyond the last rule count as 0. For prices
+by stitch count, set the other rules too.
+Save the statistics once they are shown.</translation>
     </message>
     <message>
         <source>～</source>

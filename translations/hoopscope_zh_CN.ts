@@ -1375,11 +1375,11 @@
     </message>
     <message>
         <source>Size(mm):</source>
-        <translation>尺寸(mm)：</translation>
+        <translation>毫米尺寸：</translation>
     </message>
     <message>
         <source>Size(inch):</source>
-        <translation>尺寸(inch)：</translation>
+        <translation>英寸尺寸：</translation>
     </message>
     <message>
         <source>颜色：</source>

@@ -72,6 +72,8 @@ TEST_F(EnglishLayoutTest, DesignBrowserWithTheStatistics)
     ASSERT_NE(statistics, nullptr);
     statistics->click();
     expectReadable(window.get(), true);
+    window->browser()->showReportView(); // the list with its column headings
+    expectReadable(window.get(), true);
 }
 
 TEST_F(EnglishLayoutTest, SettingsDialog)

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -53,8 +54,8 @@ inline QString describe(const QWidget* w, const QString& text, int need, int roo
 
 } // namespace textfit
 
-// Labels, buttons, check and radio boxes and group-box titles under `root` whose text is wider
-// than the room the widget gives it. Hidden widgets and word-wrapped labels (they wrap, the
+// Labels, buttons, check and radio boxes, group-box titles and column headings under `root`
+// whose text is wider than the room the widget gives it. Hidden widgets and word-wrapped labels (they wrap, the
 // layout gives them the height) are passed over.
 inline QStringList clippedTexts(const QWidget* root)
 {
@@ -116,6 +117,22 @@ inline QStringList clippedTexts(const QWidget* root)
             }
             if (need > tool->contentsRect().width()) {
                 out << describe(w, tool->text(), need, tool->contentsRect().width());
+            }
+        } else if (const auto* header = qobject_cast<const QHeaderView*>(w)) {
+            if (header->orientation() != Qt::Horizontal || header->model() == nullptr) {
+                continue;
+            }
+            const int margin = style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            for (int i = 0; i < header->count(); ++i) {
+                if (header->isSectionHidden(i)) {
+                    continue;
+                }
+                const QString text
+                    = header->model()->headerData(i, Qt::Horizontal).toString();
+                const int need = advance(header, text, false) + 2 * margin;
+                if (!text.isEmpty() && need > header->sectionSize(i)) {
+                    out << describe(w, text, need, header->sectionSize(i));
+                }
             }
         } else if (const auto* group = qobject_cast<const QGroupBox*>(w)) {
             if (group->title().isEmpty()) {
