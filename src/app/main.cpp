@@ -6,9 +6,9 @@
 #include "app/MainWindow.h"
 #include "app/SecondStart.h"
 #include "i18n/Translations.h"
-#include "text/Messages.h"
 #include "settings/ProgramSettings.h"
 #include "settings/core/AppPaths.h"
+#include "text/Messages.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -72,7 +72,8 @@ int main(int argc, char* argv[])
     } else if (!server.listen(&error)) {
         std::fprintf(stderr, "hoopscope: %s\n",
             hoop::msg("cannot listen on %1: %2",
-                {endpoint.socketPath.toLocal8Bit().toStdString(), error.toLocal8Bit().toStdString()})
+                {endpoint.socketPath.toLocal8Bit().toStdString(),
+                    error.toLocal8Bit().toStdString()})
                 .c_str());
     }
     // Shown first, so a design given on the command line is fitted to the window's real size.

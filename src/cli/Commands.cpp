@@ -12,15 +12,24 @@ namespace hoop::cli {
 const std::vector<Command>& commands()
 {
     static const std::vector<Command> list = {
-        {"info", HOOP_MSG_NOOP("describe DST designs as the viewer holds them (one JSON object per file)"),
+        {"info",
+            HOOP_MSG_NOOP(
+                "describe DST designs as the viewer holds them (one JSON object per file)"),
             runInfo},
-        {"price", HOOP_MSG_NOOP("price the designs of a folder by their stitch counts (the total.txt report)"),
+        {"price",
+            HOOP_MSG_NOOP(
+                "price the designs of a folder by their stitch counts (the total.txt report)"),
             runPrice},
-        {"summary", HOOP_MSG_NOOP("what the finder reads from DST and EMB files, and their previews"), runSummary},
-        {"find", HOOP_MSG_NOOP("search a folder tree for DST and EMB designs, as the finder does"), runFind},
+        {"summary",
+            HOOP_MSG_NOOP("what the finder reads from DST and EMB files, and their previews"),
+            runSummary},
+        {"find", HOOP_MSG_NOOP("search a folder tree for DST and EMB designs, as the finder does"),
+            runFind},
 #ifdef HOOP_HAVE_DRAWING_PROGRAM
-        {"render", HOOP_MSG_NOOP("save the high-resolution simulation picture of designs as JPEG"), nullptr},
-        {"print", HOOP_MSG_NOOP("draw the design sheet of the print window into a PDF file"), nullptr},
+        {"render", HOOP_MSG_NOOP("save the high-resolution simulation picture of designs as JPEG"),
+            nullptr},
+        {"print", HOOP_MSG_NOOP("draw the design sheet of the print window into a PDF file"),
+            nullptr},
 #endif
     };
     return list;

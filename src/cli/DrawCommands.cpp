@@ -32,8 +32,7 @@ int runHoopDraw(const std::vector<std::string>& args, std::ostream& out, std::os
             }
         }
     }
-    err << msg("hoop-draw runs the drawing commands of hoop; call them as 'hoop COMMAND'.")
-        << "\n"
+    err << msg("hoop-draw runs the drawing commands of hoop; call them as 'hoop COMMAND'.") << "\n"
         << msg("usage: hoop-draw COMMAND [OPTIONS] FILE...") << "\n\n"
         << msg("commands:");
     for (const DrawCommand& c : kDrawCommands) {

@@ -214,8 +214,8 @@ int runFind(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (!folderExists(folder)) {
         struct stat st = {};
         const bool exists = !folder.empty() && ::stat(folder.c_str(), &st) == 0;
-        err << "hoop find: " << folder << ": " << (exists ? msg("not a folder") : msg("no such folder"))
-            << "\n";
+        err << "hoop find: " << folder << ": "
+            << (exists ? msg("not a folder") : msg("no such folder")) << "\n";
         return kExitUsage;
     }
 

@@ -173,7 +173,8 @@ int runPrint(const std::vector<std::string>& args, std::ostream& out, std::ostre
     DesignFile file = readDesignFile(design, settings.codepage);
     if (!file.status) {
         err << "hoop print: " << design << ": "
-            << (file.status.code == Status::Code::Ignored ? msg("not a DST file") : file.status.message)
+            << (file.status.code == Status::Code::Ignored ? msg("not a DST file")
+                                                          : file.status.message)
             << "\n";
         return kExitFailed;
     }

@@ -106,7 +106,8 @@ bool renderOne(const std::string& design, const std::string& output, int cap,
     const DesignFile file = readDesignFile(design, settings.codepage);
     if (!file.status) {
         err << "hoop render: " << design << ": "
-            << (file.status.code == Status::Code::Ignored ? msg("not a DST file") : file.status.message)
+            << (file.status.code == Status::Code::Ignored ? msg("not a DST file")
+                                                          : file.status.message)
             << "\n";
         return false;
     }

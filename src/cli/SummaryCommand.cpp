@@ -22,7 +22,8 @@ namespace hoop::cli {
 
 namespace {
 
-const char* kSummaryHelp = HOOP_MSG_NOOP(R"(usage: hoop summary [--preview DIR] [--codepage NAME] FILE...
+const char* kSummaryHelp
+    = HOOP_MSG_NOOP(R"(usage: hoop summary [--preview DIR] [--codepage NAME] FILE...
 
 Prints one JSON object per file, one per line, with what the finder reads from it:
   {"file", "type": "DST"|"EMB", "stitches", "colors", "width", "height" (millimetres),
@@ -224,8 +225,8 @@ int runSummary(const std::vector<std::string>& args, std::ostream& out, std::ost
         std::error_code ec;
         std::filesystem::create_directories(previewDir, ec);
         if (previewDir.empty() || !std::filesystem::is_directory(previewDir, ec)) {
-            err << "hoop summary: "
-                << msg("cannot use '%1' as the preview folder", {previewDir}) << "\n";
+            err << "hoop summary: " << msg("cannot use '%1' as the preview folder", {previewDir})
+                << "\n";
             return kExitUsage;
         }
     }

@@ -3,9 +3,9 @@
 #include "finder/FinderSettings.h"
 #include "finder/FinderWindow.h"
 #include "i18n/Translations.h"
-#include "text/Messages.h"
 #include "settings/core/AppPaths.h"
 #include "settings/core/IniFile.h"
+#include "text/Messages.h"
 
 #include <QApplication>
 #include <QImageReader>

@@ -25,8 +25,8 @@ bool installTranslations(Language language)
     QLocale::setDefault(locale);
 
     auto* own = new QTranslator(QCoreApplication::instance());
-    const bool loaded = own->load(QStringLiteral(":/i18n/hoopscope_%1.qm")
-                                      .arg(QString::fromLatin1(languageCode(language))));
+    const bool loaded = own->load(
+        QStringLiteral(":/i18n/hoopscope_%1.qm").arg(QString::fromLatin1(languageCode(language))));
     if (loaded) {
         QCoreApplication::installTranslator(own);
     } else {

@@ -72,7 +72,8 @@ Status writePngFile(const RgbImage& image, const std::string& path)
 {
     std::string png;
     if (!encodePng(image, png)) {
-        return Status::error(Status::Code::WriteFailed, msg("cannot encode the picture for %1", {path}));
+        return Status::error(
+            Status::Code::WriteFailed, msg("cannot encode the picture for %1", {path}));
     }
     return saveFile(path, png);
 }

@@ -92,8 +92,8 @@ Status FileBytes::readOpened(int fd, std::uint64_t size, FileBytes& out)
             continue;
         }
         if (n < 0) {
-            return Status::error(Status::Code::Unreadable,
-                msg("cannot read the file: %1", {std::strerror(errno)}));
+            return Status::error(
+                Status::Code::Unreadable, msg("cannot read the file: %1", {std::strerror(errno)}));
         }
         if (n == 0) {
             return Status::error(Status::Code::Truncated,

@@ -111,7 +111,8 @@ void SaveFile::fail(int err)
 void SaveFile::fail(const std::string& why)
 {
     if (status_) {
-        status_ = Status::error(Status::Code::WriteFailed, msg("cannot write %1: %2", {path_, why}));
+        status_
+            = Status::error(Status::Code::WriteFailed, msg("cannot write %1: %2", {path_, why}));
     }
 }
 
@@ -239,7 +240,8 @@ Status SaveFile::commit()
 void SaveFile::cancel()
 {
     if (!finished_ && status_) {
-        status_ = Status::error(Status::Code::WriteFailed, msg("cannot write %1: %2", {path_, msg("cancelled")}));
+        status_ = Status::error(
+            Status::Code::WriteFailed, msg("cannot write %1: %2", {path_, msg("cancelled")}));
     }
     finished_ = true;
     discard();

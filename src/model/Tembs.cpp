@@ -46,7 +46,8 @@ Status Tembs::loadfromfile(const std::string& filepath, const std::string& codep
 {
     const std::filesystem::path path(filepath);
     if (upper(path.extension().string()) != ".DST") {
-        return Status::error(Status::Code::Ignored, msg("not a DST file (the name must end in .dst)"));
+        return Status::error(
+            Status::Code::Ignored, msg("not a DST file (the name must end in .dst)"));
     }
     FileBytes file;
     if (Status s = FileBytes::open(filepath, file, kMaxDstFileSize); !s) {

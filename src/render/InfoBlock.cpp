@@ -53,14 +53,19 @@ double roundHalfEven(double value, int decimals)
 QStringList infoBlockLines(const Tembs& design, const CreditLines& credits, const QLocale& locale)
 {
     QStringList lines;
-    lines << label(QT_TRANSLATE_NOOP("hoop::InfoBlock", "Design Name: ")) + QString::fromStdString(design.dstfilename())
-          << label(QT_TRANSLATE_NOOP("hoop::InfoBlock", "Stitchs: ")) + QString::number(design.stitchs())
-          << label(QT_TRANSLATE_NOOP("hoop::InfoBlock", "Colors: ")) + QString::number(design.colorcount())
+    lines << label(QT_TRANSLATE_NOOP("hoop::InfoBlock", "Design Name: "))
+            + QString::fromStdString(design.dstfilename())
+          << label(QT_TRANSLATE_NOOP("hoop::InfoBlock", "Stitchs: "))
+            + QString::number(design.stitchs())
+          << label(QT_TRANSLATE_NOOP("hoop::InfoBlock", "Colors: "))
+            + QString::number(design.colorcount())
           << label(QT_TRANSLATE_NOOP("hoop::InfoBlock", "Size(inch): "))
             + sizePair(roundHalfEven(design.width() / 25.4, 3),
                 roundHalfEven(design.height() / 25.4, 3), locale)
-          << label(QT_TRANSLATE_NOOP("hoop::InfoBlock", "Size(mm): ")) + sizePair(design.width(), design.height(), locale)
-          << label(QT_TRANSLATE_NOOP("hoop::InfoBlock", "Sequins: ")) + QString::number(design.sequins());
+          << label(QT_TRANSLATE_NOOP("hoop::InfoBlock", "Size(mm): "))
+            + sizePair(design.width(), design.height(), locale)
+          << label(QT_TRANSLATE_NOOP("hoop::InfoBlock", "Sequins: "))
+            + QString::number(design.sequins());
     for (const std::string& credit : credits) {
         lines << QString::fromStdString(credit);
     }

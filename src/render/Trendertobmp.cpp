@@ -3,11 +3,11 @@
 #include "model/ThreadPalette.h"
 #include "render/JpegFile.h"
 #include "render/SaveSize.h"
+#include "text/Messages.h"
 #include "view/gl/FabricTexture.h"
 #include "view/gl/GlStateGuard.h"
 #include "view/gl/StitchDrawer.h"
 #include "view/offscreen/OffscreenContext.h"
-#include "text/Messages.h"
 
 #include <GL/gl.h>
 

@@ -55,8 +55,8 @@ inline QString describe(const QWidget* w, const QString& text, int need, int roo
 } // namespace textfit
 
 // Labels, buttons, check and radio boxes, group-box titles and column headings under `root`
-// whose text is wider than the room the widget gives it. Hidden widgets and word-wrapped labels (they wrap, the
-// layout gives them the height) are passed over.
+// whose text is wider than the room the widget gives it. Hidden widgets and word-wrapped labels
+// (they wrap, the layout gives them the height) are passed over.
 inline QStringList clippedTexts(const QWidget* root)
 {
     using namespace textfit;
@@ -127,8 +127,7 @@ inline QStringList clippedTexts(const QWidget* root)
                 if (header->isSectionHidden(i)) {
                     continue;
                 }
-                const QString text
-                    = header->model()->headerData(i, Qt::Horizontal).toString();
+                const QString text = header->model()->headerData(i, Qt::Horizontal).toString();
                 const int need = advance(header, text, false) + 2 * margin;
                 if (!text.isEmpty() && need > header->sectionSize(i)) {
                     out << describe(w, text, need, header->sectionSize(i));

@@ -161,11 +161,10 @@ Status parseThreadChart(
                 const std::string& field = fields[4 + static_cast<std::size_t>(c)];
                 const std::optional<std::uint32_t> v = lowByteOf(field);
                 if (!v) {
+                    const std::string channels[] = {msg("red"), msg("green"), msg("blue")};
                     status = Status::error(Status::Code::BadData,
                         msg("line %1: the %2 value \"%3\" is not a whole number",
-                            {std::to_string(number),
-                                c == 0 ? msg("red") : c == 1 ? msg("green") : msg("blue"),
-                                shortened(field, 20)}));
+                            {std::to_string(number), channels[c], shortened(field, 20)}));
                     return false;
                 }
                 entry.color |= *v << (8 * c);

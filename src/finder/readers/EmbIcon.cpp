@@ -68,7 +68,8 @@ Status inflateEmbIcon(std::span<const std::uint8_t> stream, std::vector<std::uin
             break; // no input left
         }
     }
-    const std::string zlibMessage = z.msg != nullptr ? z.msg : msg("the compressed data is not valid");
+    const std::string zlibMessage
+        = z.msg != nullptr ? z.msg : msg("the compressed data is not valid");
     inflateEnd(&z);
     if (rc == Z_STREAM_END && produced == declared) {
         out.resize(produced);
@@ -76,8 +77,7 @@ Status inflateEmbIcon(std::span<const std::uint8_t> stream, std::vector<std::uin
         return Status::ok();
     }
     if (produced > declared) {
-        return corrupt(
-            msg("it is longer than its declared %1 bytes", {std::to_string(declared)}));
+        return corrupt(msg("it is longer than its declared %1 bytes", {std::to_string(declared)}));
     }
     if (rc == Z_STREAM_END) {
         return corrupt(msg("it ends after %1 of its declared %2 bytes",

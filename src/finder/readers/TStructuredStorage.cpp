@@ -162,8 +162,8 @@ Status TStructuredStorage::OpenStream(
     const GsfLibrary& gsf = *gsf_;
     GsfInput* stream = childByName(gsf, static_cast<GsfInfile*>(StorageFile), name.c_str());
     if (stream == nullptr) {
-        return Status::error(
-            Status::Code::NotFound, msg("the file has no readable stream \"%1\"", {printable(name)}));
+        return Status::error(Status::Code::NotFound,
+            msg("the file has no readable stream \"%1\"", {printable(name)}));
     }
     Status status = Status::ok();
     const gsf_off_t size = gsf.inputSize(stream);

@@ -93,7 +93,8 @@ Status PrintWindow::saveSettings()
 {
     if (!paths_.ensureUserDir()) {
         return Status::error(Status::Code::WriteFailed,
-            paths_.problem().empty() ? msg("the settings folder cannot be made") : paths_.problem());
+            paths_.problem().empty() ? msg("the settings folder cannot be made")
+                                     : paths_.problem());
     }
     ConfigWriter writer(paths_.configFile());
     writePageOptions(writer, content().options);

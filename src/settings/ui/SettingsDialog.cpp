@@ -1,9 +1,9 @@
 #include "settings/ui/SettingsDialog.h"
 
 #include "settings/EditorProgram.h"
-#include "text/Language.h"
 #include "settings/ui/ColourSwatch.h"
 #include "settings/ui/ShellButtons.h"
+#include "text/Language.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -94,8 +94,7 @@ bool OffscreenContext::create()
     if (!eglMakeCurrent(egl_->display, EGL_NO_SURFACE, EGL_NO_SURFACE, egl_->context)) {
         char code[16];
         std::snprintf(code, sizeof code, "0x%04X", static_cast<unsigned>(eglGetError()));
-        return fail(
-            msg("the offscreen OpenGL context cannot be made current (error %1)", {code}));
+        return fail(msg("the offscreen OpenGL context cannot be made current (error %1)", {code}));
     }
     Egl& e = *egl_;
     if (!(resolve(e.genFramebuffers, "glGenFramebuffers")

@@ -103,8 +103,8 @@ TEST(LanguageTest, ConfigSettingOverridesTheLocale)
     ScopedEnv all("LC_ALL", std::nullopt);
     ScopedEnv messages("LC_MESSAGES", std::nullopt);
     ScopedEnv lang("LANG", "zh_CN.UTF-8");
-    const std::filesystem::path dir = std::filesystem::temp_directory_path()
-        / ("hoop-language-" + std::to_string(::getpid()));
+    const std::filesystem::path dir
+        = std::filesystem::temp_directory_path() / ("hoop-language-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string config = (dir / "config.ini").string();
 
