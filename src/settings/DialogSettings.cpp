@@ -137,7 +137,10 @@ Status saveDialogSettings(const std::string& configPath, const DialogSettings& v
     writer.setNumberText(config::kSequinSize1, values.size1);
     writer.setNumberText(config::kSequinSize2, values.size2);
     writer.setColour(config::kSequinColor, values.sequincolor);
-    writer.setText(config::kLanguage, values.language);
+    // Following the locale needs no key: a file that never had one is left without.
+    if (!values.language.isEmpty() || writer.has(config::kLanguage)) {
+        writer.setText(config::kLanguage, values.language);
+    }
     return writer.save();
 }
 

@@ -68,8 +68,9 @@ QStringList checkDialogSettings(
     const DialogSettings& values, const std::vector<FabricFile>& fabrics, const QLocale& locale);
 
 // Writes the values in the dialog's order (editor, isfabric, fabricname, fabriccolor,
-// backcolor, size1, size2, sequincolor, language) in one replacement of the file; every other line
-// of the file stays. A failure names the file and leaves it as it was.
+// backcolor, size1, size2, sequincolor, then language when one is chosen or the file has the
+// key) in one replacement of the file; every other line of the file stays. A failure names the
+// file and leaves it as it was.
 Status saveDialogSettings(const std::string& configPath, const DialogSettings& values);
 
 } // namespace hoop
