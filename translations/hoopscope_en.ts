@@ -31,14 +31,6 @@
         <translation>cannot list %1: %2</translation>
     </message>
     <message>
-        <source>file is too short to hold a design (%1 bytes; at least 523 are needed)</source>
-        <translation>file is too short to hold a design (%1 bytes; at least 523 are needed)</translation>
-    </message>
-    <message>
-        <source>file is too large for a design</source>
-        <translation>file is too large for a design</translation>
-    </message>
-    <message>
         <source>damaged preview picture: %1</source>
         <translation>damaged preview picture: %1</translation>
     </message>
@@ -1851,14 +1843,6 @@ Save the statistics once they are shown.</translation>
 <context>
     <name>hoop::Tembs</name>
     <message>
-        <source>file is too short to hold a design (%1 bytes; at least 523 are needed)</source>
-        <translation>file is too short to hold a design (%1 bytes; at least 523 are needed)</translation>
-    </message>
-    <message>
-        <source>file is too large for a design</source>
-        <translation>file is too large for a design</translation>
-    </message>
-    <message>
         <source>not a DST file (the name must end in .dst)</source>
         <translation>not a DST file (the name must end in .dst)</translation>
     </message>
@@ -1888,10 +1872,6 @@ Save the statistics once they are shown.</translation>
     <message>
         <source>no colour-sequence file</source>
         <translation>no colour-sequence file</translation>
-    </message>
-    <message>
-        <source>no design is open</source>
-        <translation>no design is open</translation>
     </message>
 </context>
 <context>

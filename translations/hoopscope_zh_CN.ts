@@ -31,14 +31,6 @@
         <translation>无法列出 %1：%2</translation>
     </message>
     <message>
-        <source>file is too short to hold a design (%1 bytes; at least 523 are needed)</source>
-        <translation>文件太短，不是版带（%1 字节；至少需要 523 字节）</translation>
-    </message>
-    <message>
-        <source>file is too large for a design</source>
-        <translation>文件太大，不是版带</translation>
-    </message>
-    <message>
         <source>damaged preview picture: %1</source>
         <translation>预览图已损坏：%1</translation>
     </message>
@@ -1845,14 +1837,6 @@
 <context>
     <name>hoop::Tembs</name>
     <message>
-        <source>file is too short to hold a design (%1 bytes; at least 523 are needed)</source>
-        <translation>文件太短，不是版带（%1 字节；至少需要 523 字节）</translation>
-    </message>
-    <message>
-        <source>file is too large for a design</source>
-        <translation>文件太大，不是版带</translation>
-    </message>
-    <message>
         <source>not a DST file (the name must end in .dst)</source>
         <translation>不是 DST 文件（文件名必须以 .dst 结尾）</translation>
     </message>
@@ -1882,10 +1866,6 @@
     <message>
         <source>no colour-sequence file</source>
         <translation>没有色序文件</translation>
-    </message>
-    <message>
-        <source>no design is open</source>
-        <translation>没有打开的版带</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "model/Tembs.h"
 
+#include "model/DstRecord.h"
 #include "model/FileBytes.h"
 #include "model/HsqFile.h"
 #include "model/PathText.h"
@@ -17,7 +18,7 @@ namespace {
 std::string upper(std::string s)
 {
     std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return s;
 }
 
@@ -118,8 +119,8 @@ void Tembs::setColorindex(int value)
 
 void Tembs::setcolorlist(const std::vector<std::string>& value)
 {
-    const std::size_t n = std::min({static_cast<std::size_t>(std::max(Fcolorcount, 0)),
-                                    value.size(), Fcolorlist.size()});
+    const std::size_t n = std::min(
+        {static_cast<std::size_t>(std::max(Fcolorcount, 0)), value.size(), Fcolorlist.size()});
     std::copy_n(value.begin(), n, Fcolorlist.begin());
 }
 
@@ -197,6 +198,12 @@ Status Tembs::loadcolordata(std::span<const std::uint8_t> bytes, const std::stri
         }
     }
     return Status::ok();
+}
+
+DesignSummary designSummary(const Tembs& design)
+{
+    return {
+        design.stitchs(), design.colorcount(), design.width(), design.height(), design.sequins()};
 }
 
 } // namespace hoop

@@ -1,5 +1,6 @@
 #include "render/InfoBlock.h"
 
+#include "model/SizeText.h"
 #include "model/Tembs.h"
 #include "qt/StoredColor.h"
 
@@ -7,9 +8,6 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
-
-#include <cfenv>
-#include <cmath>
 
 namespace hoop {
 
@@ -20,11 +18,6 @@ constexpr int kTop = 10;
 constexpr int kLineStep = 30;
 constexpr int kFontPixels = 16; // 12 points on a 96 dots-per-inch canvas
 
-QString sizePair(double width, double height, const QLocale& locale)
-{
-    return shortestDecimal(width, locale) + QStringLiteral(" * ") + shortestDecimal(height, locale);
-}
-
 // The words before each fact; the facts themselves are data.
 QString label(const char* text)
 {
@@ -33,25 +26,9 @@ QString label(const char* text)
 
 } // namespace
 
-QString shortestDecimal(double value, const QLocale& locale)
-{
-    QLocale plain = locale;
-    plain.setNumberOptions(QLocale::OmitGroupSeparator);
-    return plain.toString(value, 'f', QLocale::FloatingPointShortest);
-}
-
-double roundHalfEven(double value, int decimals)
-{
-    const double factor = std::pow(10.0, decimals);
-    const int previous = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double rounded = std::nearbyint(value * factor) / factor;
-    std::fesetround(previous);
-    return rounded;
-}
-
 QStringList infoBlockLines(const Tembs& design, const CreditLines& credits, const QLocale& locale)
 {
+    const std::string point = locale.decimalPoint().toStdString();
     QStringList lines;
     lines << label(QT_TRANSLATE_NOOP("hoop::InfoBlock", "Design Name: "))
             + QString::fromStdString(design.dstfilename())
@@ -60,10 +37,9 @@ QStringList infoBlockLines(const Tembs& design, const CreditLines& credits, cons
           << label(QT_TRANSLATE_NOOP("hoop::InfoBlock", "Colors: "))
             + QString::number(design.colorcount())
           << label(QT_TRANSLATE_NOOP("hoop::InfoBlock", "Size(inch): "))
-            + sizePair(roundHalfEven(design.width() / 25.4, 3),
-                roundHalfEven(design.height() / 25.4, 3), locale)
+            + QString::fromStdString(inchSizeText(design.width(), design.height(), point))
           << label(QT_TRANSLATE_NOOP("hoop::InfoBlock", "Size(mm): "))
-            + sizePair(design.width(), design.height(), locale)
+            + QString::fromStdString(sizeText(design.width(), design.height(), point))
           << label(QT_TRANSLATE_NOOP("hoop::InfoBlock", "Sequins: "))
             + QString::number(design.sequins());
     for (const std::string& credit : credits) {
