@@ -1,6 +1,6 @@
 #include "settings/core/ProgramLanguage.h"
 
-#include "settings/ConfigKeys.h"
+#include "settings/core/ConfigKeys.h"
 #include "settings/core/IniFile.h"
 
 namespace hoop {
