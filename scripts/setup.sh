@@ -6,8 +6,10 @@ set -euo pipefail
 packages=(
     # build
     cmake ninja-build g++ pkg-config
-    # Qt 6 (Widgets, OpenGL widgets, Concurrent, DBus, PrintSupport, Test) and translations
-    qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-l10n-tools
+    # Qt 6 (Widgets, OpenGL widgets, Concurrent, DBus, PrintSupport, Test); translations: lupdate
+    # and lrelease, their CMake functions (qt6-tools-dev) and Qt's own catalogues
+    qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-l10n-tools qt6-tools-dev
+    qt6-translations-l10n
     # OpenGL 1.1 with GLU on Mesa, EGL for offscreen rendering
     libgl-dev libegl-dev libglu1-mesa-dev libgl1-mesa-dri libegl-mesa0 mesa-utils
     # formats: JPEG, zlib, compound files, PNG (previews written without Qt)

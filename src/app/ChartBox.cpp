@@ -12,8 +12,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace hoop {
 
@@ -34,7 +37,11 @@ ChartBox::ChartBox(std::string codePage, QWidget* parent)
     list_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     list_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     list_->horizontalHeader()->setHighlightSections(false);
-    list_->setColumnWidth(0, fontMetrics().horizontalAdvance(QStringLiteral("8888")));
+    // The swatch column as wide as four digits, or as its heading in the language shown.
+    const int heading = list_->horizontalHeader()->fontMetrics().horizontalAdvance(tr("颜色"))
+        + 2 * list_->style()->pixelMetric(QStyle::PM_HeaderMargin) + 2;
+    list_->setColumnWidth(
+        0, std::max(fontMetrics().horizontalAdvance(QStringLiteral("8888")), heading));
     list_->setItemDelegateForColumn(0, new SwatchDelegate(false, list_));
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);

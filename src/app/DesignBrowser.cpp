@@ -212,7 +212,10 @@ void DesignBrowser::setPreview(QWidget* view)
 
 void DesignBrowser::setFolderLabel(const QString& folder)
 {
-    folderLabel_->setText(tr("文件目录: ") + folder);
+    // A long path loses its middle rather than its end; the tip holds all of it.
+    const QString text = tr("文件目录: ") + folder;
+    folderLabel_->setText(folderLabel_->fontMetrics().elidedText(
+        text, Qt::ElideMiddle, folderLabel_->contentsRect().width()));
     folderLabel_->setToolTip(folder);
 }
 

@@ -2,6 +2,7 @@
 
 #include "render/SimulationSave.h"
 #include "view/Thoopscope.h"
+#include "text/Messages.h"
 
 namespace hoop {
 
@@ -9,7 +10,7 @@ Status savetofile(
     Thoopscope& view, const std::filesystem::path& filename, const CreditLines& credits)
 {
     if (!view.isloaded() || view.filename().empty()) {
-        return Status::error(Status::Code::NotFound, "no design is open");
+        return Status::error(Status::Code::NotFound, msg("no design is open"));
     }
     SimulationSaveRequest request;
     request.designPath = view.filename().native();

@@ -1,8 +1,7 @@
 #include "app/SecondStart.h"
 
 #include "app/InstanceClient.h"
-
-#include <QCoreApplication>
+#include "text/Messages.h"
 
 #include <cstdio>
 #include <thread>
@@ -11,9 +10,10 @@ namespace hoop {
 
 namespace {
 
-void tell(const QString& message)
+// Said before the QApplication exists: through msg(), whose language main() has set.
+void tell(const std::string& message)
 {
-    std::fprintf(stderr, "hoopscope: %s\n", message.toLocal8Bit().constData());
+    std::fprintf(stderr, "hoopscope: %s\n", message.c_str());
 }
 
 } // namespace
@@ -22,7 +22,7 @@ std::optional<int> runSecondStart(InstanceLock& lock, const QString& socketPath,
     const std::string& path, const SecondStartTiming& timing)
 {
     if (path.size() > kMaxHandOffBytes) {
-        tell(QCoreApplication::translate("hoop::SecondStart", "the file name is too long"));
+        tell(msg("the file name is too long"));
         return 1;
     }
     using Clock = std::chrono::steady_clock;
@@ -34,16 +34,14 @@ std::optional<int> runSecondStart(InstanceLock& lock, const QString& socketPath,
             return 0;
         }
         if (r.outcome == HandOffOutcome::NoAnswer) {
-            tell(QCoreApplication::translate(
-                "hoop::SecondStart", "the running viewer did not answer in time"));
+            tell(msg("the running viewer did not answer in time"));
             return 1;
         }
         if (lock.tryLock() == InstanceLock::Result::Locked) {
             return std::nullopt;
         }
         if (Clock::now() >= deadline) {
-            tell(QCoreApplication::translate("hoop::SecondStart",
-                "another viewer is starting or not answering; try again in a moment"));
+            tell(msg("another viewer is starting or not answering; try again in a moment"));
             return 1;
         }
         std::this_thread::sleep_for(timing.retryEvery);

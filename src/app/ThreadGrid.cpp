@@ -36,7 +36,7 @@ void SwatchDelegate::paint(
 ThreadGrid::ThreadGrid(const QString& nameHeader, QWidget* parent)
     : QTableWidget(0, 2, parent)
 {
-    setHorizontalHeaderLabels({QStringLiteral("No."), nameHeader});
+    setHorizontalHeaderLabels({tr("No."), nameHeader});
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);

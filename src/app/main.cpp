@@ -5,8 +5,10 @@
 #include "app/InstanceServer.h"
 #include "app/MainWindow.h"
 #include "app/SecondStart.h"
+#include "i18n/Translations.h"
 #include "settings/ProgramSettings.h"
 #include "settings/core/AppPaths.h"
+#include "text/Messages.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -36,7 +38,11 @@ std::string absoluteArgument(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    // Messages said before config.ini is read are in the locale's language.
+    hoop::setMessageLanguage(hoop::localeLanguage());
     const hoop::AppPaths paths = hoop::AppPaths::fromEnvironment(HOOP_DATA_DIR);
+    const hoop::Language language = hoop::programLanguage(paths.configFile());
+    hoop::setMessageLanguage(language);
     const hoop::ProgramSettings settings = hoop::readProgramSettings(paths.configFile());
     const hoop::InstanceEndpoint endpoint = hoop::instanceEndpoint(settings.instanceName());
 
@@ -52,18 +58,23 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("hoopscope"));
     QApplication::setOrganizationName(QStringLiteral("hoopscope"));
+    hoop::installTranslations(language);
 
     hoop::MainWindow window(paths, settings);
     hoop::InstanceServer server(
         endpoint.socketPath, [&window](const std::string& path) { return window.handOff(path); });
     QString error;
     if (!lock.isLocked()) {
-        std::fprintf(stderr,
-            "hoopscope: cannot take the single-instance lock %s; running on its own\n",
-            qPrintable(endpoint.lockPath));
+        std::fprintf(stderr, "hoopscope: %s\n",
+            hoop::msg("cannot take the single-instance lock %1; running on its own",
+                {endpoint.lockPath.toLocal8Bit().toStdString()})
+                .c_str());
     } else if (!server.listen(&error)) {
-        std::fprintf(stderr, "hoopscope: cannot listen on %s: %s\n",
-            qPrintable(endpoint.socketPath), qPrintable(error));
+        std::fprintf(stderr, "hoopscope: %s\n",
+            hoop::msg("cannot listen on %1: %2",
+                {endpoint.socketPath.toLocal8Bit().toStdString(),
+                    error.toLocal8Bit().toStdString()})
+                .c_str());
     }
     // Shown first, so a design given on the command line is fitted to the window's real size.
     window.show();

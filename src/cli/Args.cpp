@@ -1,5 +1,7 @@
 #include "cli/Args.h"
 
+#include "text/Messages.h"
+
 namespace hoop::cli {
 
 std::optional<std::string> ParsedArgs::get(const std::string& name) const
@@ -63,12 +65,12 @@ ParsedArgs parseArgs(const std::vector<std::string>& args, const std::vector<Opt
             }
         }
         if (spec == nullptr) {
-            parsed.error = "unknown option " + name;
+            parsed.error = msg("unknown option %1", {name});
             return parsed;
         }
         if (!spec->takesValue) {
             if (inlineValue) {
-                parsed.error = "option " + spec->name + " takes no value";
+                parsed.error = msg("option %1 takes no value", {spec->name});
                 return parsed;
             }
             keep(parsed, spec->name, "");
@@ -77,7 +79,7 @@ ParsedArgs parseArgs(const std::vector<std::string>& args, const std::vector<Opt
         } else if (i + 1 < args.size()) {
             keep(parsed, spec->name, args[++i]);
         } else {
-            parsed.error = "option " + spec->name + " needs a value";
+            parsed.error = msg("option %1 needs a value", {spec->name});
             return parsed;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "cli/Args.h"
 #include "cli/DrawingProgram.h"
+#include "text/Messages.h"
 
 #include <algorithm>
 #include <ostream>
@@ -11,15 +12,24 @@ namespace hoop::cli {
 const std::vector<Command>& commands()
 {
     static const std::vector<Command> list = {
-        {"info", "describe DST designs as the viewer holds them (one JSON object per file)",
+        {"info",
+            HOOP_MSG_NOOP(
+                "describe DST designs as the viewer holds them (one JSON object per file)"),
             runInfo},
-        {"price", "price the designs of a folder by their stitch counts (the total.txt report)",
+        {"price",
+            HOOP_MSG_NOOP(
+                "price the designs of a folder by their stitch counts (the total.txt report)"),
             runPrice},
-        {"summary", "what the finder reads from DST and EMB files, and their previews", runSummary},
-        {"find", "search a folder tree for DST and EMB designs, as the finder does", runFind},
+        {"summary",
+            HOOP_MSG_NOOP("what the finder reads from DST and EMB files, and their previews"),
+            runSummary},
+        {"find", HOOP_MSG_NOOP("search a folder tree for DST and EMB designs, as the finder does"),
+            runFind},
 #ifdef HOOP_HAVE_DRAWING_PROGRAM
-        {"render", "save the high-resolution simulation picture of designs as JPEG", nullptr},
-        {"print", "draw the design sheet of the print window into a PDF file", nullptr},
+        {"render", HOOP_MSG_NOOP("save the high-resolution simulation picture of designs as JPEG"),
+            nullptr},
+        {"print", HOOP_MSG_NOOP("draw the design sheet of the print window into a PDF file"),
+            nullptr},
 #endif
     };
     return list;
@@ -29,13 +39,14 @@ namespace {
 
 void printUsage(std::ostream& s)
 {
-    s << "usage: hoop COMMAND [OPTIONS] FILE...\n\n"
-         "Tools for Tajima DST embroidery designs.\n\ncommands:\n";
+    s << msg("usage: hoop COMMAND [OPTIONS] FILE...") << "\n\n"
+      << msg("Tools for Tajima DST embroidery designs.") << "\n\n"
+      << msg("commands:") << "\n";
     for (const Command& c : commands()) {
         s << "  " << c.name << std::string(10 - std::min<std::size_t>(9, c.name.size()), ' ')
-          << c.summary << "\n";
+          << msg(c.summary) << "\n";
     }
-    s << "\n'hoop COMMAND --help' explains a command.\n";
+    s << "\n" << msg("'hoop COMMAND --help' explains a command.") << "\n";
 }
 
 } // namespace
@@ -58,7 +69,7 @@ int runHoop(const std::vector<std::string>& args, std::ostream& out, std::ostrea
                                     : execDrawingProgram(c.name, rest, out, err);
         }
     }
-    err << "hoop: unknown command '" << name << "'\n";
+    err << "hoop: " << msg("unknown command '%1'", {name}) << "\n";
     printUsage(err);
     return kExitUsage;
 }

@@ -2,6 +2,7 @@
 
 #include "cli/Args.h"
 #include "cli/Commands.h"
+#include "text/Messages.h"
 
 #include <ostream>
 
@@ -31,8 +32,9 @@ int runHoopDraw(const std::vector<std::string>& args, std::ostream& out, std::os
             }
         }
     }
-    err << "hoop-draw runs the drawing commands of hoop; call them as 'hoop COMMAND'.\n"
-           "usage: hoop-draw COMMAND [OPTIONS] FILE...\n\ncommands:";
+    err << msg("hoop-draw runs the drawing commands of hoop; call them as 'hoop COMMAND'.") << "\n"
+        << msg("usage: hoop-draw COMMAND [OPTIONS] FILE...") << "\n\n"
+        << msg("commands:");
     for (const DrawCommand& c : kDrawCommands) {
         err << " " << c.name;
     }

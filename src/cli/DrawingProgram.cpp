@@ -2,6 +2,7 @@
 
 #include "cli/Args.h"
 #include "settings/core/AppPaths.h"
+#include "text/Messages.h"
 
 #include <cerrno>
 #include <cstring>
@@ -16,8 +17,10 @@ int execDrawingProgram(std::string_view command, const std::vector<std::string>&
     const AppPaths paths = AppPaths::fromEnvironment();
     const std::string program = paths.program(kDrawingProgram);
     if (program.empty()) {
-        err << "hoop: '" << command << "' is done by " << kDrawingProgram
-            << ", which is not installed beside hoop in " << paths.programDir() << "\n";
+        err << "hoop: "
+            << msg("'%1' is done by %2, which is not installed beside hoop in %3",
+                   {command, kDrawingProgram, paths.programDir()})
+            << "\n";
         return kExitFailed;
     }
     std::vector<std::string> strings;
@@ -34,7 +37,7 @@ int execDrawingProgram(std::string_view command, const std::vector<std::string>&
     out.flush();
     err.flush();
     ::execv(program.c_str(), argv.data());
-    err << "hoop: cannot start " << program << ": " << std::strerror(errno) << "\n";
+    err << "hoop: " << msg("cannot start %1: %2", {program, std::strerror(errno)}) << "\n";
     return kExitFailed;
 }
 

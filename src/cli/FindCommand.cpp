@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/SummaryRecord.h"
 #include "finder/search/FinderSearch.h"
+#include "text/Messages.h"
 
 #include <cfloat>
 #include <charconv>
@@ -15,7 +16,7 @@ namespace hoop::cli {
 
 namespace {
 
-const char* kFindHelp = R"(usage: hoop find FOLDER [OPTIONS]
+const char* kFindHelp = HOOP_MSG_NOOP(R"(usage: hoop find FOLDER [OPTIONS]
 
 Searches FOLDER and its sub-folders for DST and EMB designs that meet every criterion given,
 as the finder window does, and prints the path of each (FOLDER followed by the file's path
@@ -41,7 +42,7 @@ when one does, and a folder that cannot be read, are skipped and named on stderr
 
 exit status: 0 when the search ran (also when nothing matched), 1 when files or folders had
 to be skipped, 2 on wrong usage or a missing folder.
-)";
+)");
 
 // A value on the command line that is not what its option takes.
 struct UsageError
@@ -55,7 +56,7 @@ std::pair<std::string_view, std::string_view> splitPair(
 {
     const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos || text.find(':', colon + 1) != std::string_view::npos) {
-        throw UsageError{option + " takes " + form + ", not '" + std::string(text) + "'"};
+        throw UsageError{msg("%1 takes %2, not '%3'", {option, form, text})};
     }
     return {text.substr(0, colon), text.substr(colon + 1)};
 }
@@ -66,7 +67,7 @@ std::int64_t parseCount(const std::string& option, std::string_view text)
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || text[0] == '-' || text[0] == '+' || ec != std::errc()
         || end != text.data() + text.size()) {
-        throw UsageError{option + ": '" + std::string(text) + "' is not a whole number"};
+        throw UsageError{msg("%1: '%2' is not a whole number", {option, text})};
     }
     return value;
 }
@@ -78,8 +79,8 @@ float parseMillimetres(const std::string& option, std::string_view text)
         = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
     if (text.empty() || text[0] == '-' || text[0] == '+' || ec != std::errc()
         || end != text.data() + text.size()) {
-        throw UsageError{option + ": '" + std::string(text)
-            + "' is not a number of millimetres (digits and '.')"};
+        throw UsageError{
+            msg("%1: '%2' is not a number of millimetres (digits and '.')", {option, text})};
     }
     return value > FLT_MAX ? FLT_MAX : static_cast<float>(value);
 }
@@ -102,7 +103,7 @@ UtcDay parseDay(const std::string& option, std::string_view text)
     const int daysInMonth
         = month >= 1 && month <= 12 ? kDays[month - 1] + (month == 2 && leap ? 1 : 0) : 0;
     if (year < 1 || day < 1 || day > daysInMonth) {
-        throw UsageError{option + ": '" + std::string(text) + "' is not a date (YYYY-MM-DD)"};
+        throw UsageError{msg("%1: '%2' is not a date (YYYY-MM-DD)", {option, text})};
     }
     return utcDayOf(year, month, day);
 }
@@ -110,7 +111,7 @@ UtcDay parseDay(const std::string& option, std::string_view text)
 void checkOrder(const std::string& option, const std::string& text, bool reversed)
 {
     if (reversed) {
-        throw UsageError{option + ": the first bound of '" + text + "' is above the second"};
+        throw UsageError{msg("%1: the first bound of '%2' is above the second", {option, text})};
     }
 }
 
@@ -183,19 +184,20 @@ int runFind(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             {"--comment", true}, {"--created", true}, {"--modified", true}, {"--json"},
             {"--codepage", true}});
     if (parsed.help) {
-        out << kFindHelp;
+        out << msg(kFindHelp);
         return kExitOk;
     }
     const auto usage = [&](const std::string& message) {
         err << "hoop find: " << message << "\n"
-            << "Try 'hoop find --help' for more information.\n";
+            << msg("Try 'hoop find --help' for more information.") << "\n";
         return kExitUsage;
     };
     if (!parsed.error.empty()) {
         return usage(parsed.error);
     }
     if (parsed.operands.size() != 1) {
-        return usage(parsed.operands.empty() ? "no folder given" : "give exactly one folder");
+        return usage(
+            parsed.operands.empty() ? msg("no folder given") : msg("give exactly one folder"));
     }
     FinderCriteria criteria;
     try {
@@ -206,21 +208,21 @@ int runFind(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     const std::string codepageName = parsed.get("--codepage").value_or(kDefaultCodePage);
     const CodePage codepage(codepageName);
     if (parsed.has("--codepage") && !codepage.valid()) {
-        return usage("unknown code page '" + codepageName + "'");
+        return usage(msg("unknown code page '%1'", {codepageName}));
     }
     const std::string& folder = parsed.operands.front();
     if (!folderExists(folder)) {
         struct stat st = {};
         const bool exists = !folder.empty() && ::stat(folder.c_str(), &st) == 0;
-        err << "hoop find: " << folder << ": " << (exists ? "not a folder" : "no such folder")
-            << "\n";
+        err << "hoop find: " << folder << ": "
+            << (exists ? msg("not a folder") : msg("no such folder")) << "\n";
         return kExitUsage;
     }
 
     int status = kExitOk;
     SearchHooks hooks;
     hooks.problem = [&](const std::string& path, const std::string& message) {
-        err << "hoop find: " << path << ": " << message << " (skipped)\n";
+        err << "hoop find: " << msg("%1: %2 (skipped)", {path, message}) << "\n";
         status = kExitFailed;
     };
     const SearchOutcome outcome = runSearch(folder, criteria, codepage, hooks);
@@ -238,7 +240,7 @@ int runFind(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     out.flush();
     if (!out) {
-        err << "hoop find: cannot write the output\n";
+        err << "hoop find: " << msg("cannot write the output") << "\n";
         return kExitFailed;
     }
     return status;

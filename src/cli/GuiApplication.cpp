@@ -1,5 +1,8 @@
 #include "cli/GuiApplication.h"
 
+#include "i18n/Translations.h"
+#include "text/Messages.h"
+
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -36,7 +39,12 @@ std::unique_ptr<QGuiApplication> ensureGuiApplication()
     static char arg1[] = "-platform";
     static char arg2[] = "offscreen";
     static char* argv[] = {arg0, arg1, arg2, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    // The picture's and the sheet's words in the language of hoop's messages.
+    if (const std::optional<Language> language = messageLanguage()) {
+        installTranslations(*language);
+    }
+    return app;
 }
 
 } // namespace hoop::cli

@@ -5,6 +5,7 @@
 #include "cli/Json.h"
 #include "model/ColorFilePath.h"
 #include "model/Tembs.h"
+#include "text/Messages.h"
 
 #include <filesystem>
 #include <ostream>
@@ -13,7 +14,7 @@ namespace hoop::cli {
 
 namespace {
 
-const char* kInfoHelp = R"(usage: hoop info [--codepage NAME] FILE...
+const char* kInfoHelp = HOOP_MSG_NOOP(R"(usage: hoop info [--codepage NAME] FILE...
 
 Prints one JSON object per file, one per line, describing the design as the viewer holds it at
 scale 1 after loading the file and the .hsq colour-sequence file beside it, when there is one:
@@ -33,7 +34,7 @@ options:
                    not UTF-8 (default GBK)
 
 exit status: 0 when every file was read, 1 when any failed, 2 on wrong usage.
-)";
+)");
 
 void writePoint(JsonWriter& json, float x, float y)
 {
@@ -106,22 +107,22 @@ int runInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 {
     const ParsedArgs parsed = parseArgs(args, {{"--codepage", true}});
     if (parsed.help) {
-        out << kInfoHelp;
+        out << msg(kInfoHelp);
         return kExitOk;
     }
     if (!parsed.error.empty()) {
-        err << "hoop info: " << parsed.error << "\n" << kInfoHelp;
+        err << "hoop info: " << parsed.error << "\n" << msg(kInfoHelp);
         return kExitUsage;
     }
     if (parsed.operands.empty()) {
-        err << "hoop info: no file given\n" << kInfoHelp;
+        err << "hoop info: " << msg("no file given") << "\n" << msg(kInfoHelp);
         return kExitUsage;
     }
     // A code page named on the command line is checked at once; the default is opened only
     // when a colour file's texts need it.
     const std::string codepage = parsed.get("--codepage").value_or(kDefaultCodePage);
     if (parsed.has("--codepage") && !CodePage(codepage).valid()) {
-        err << "hoop info: unknown code page '" << codepage << "'\n";
+        err << "hoop info: " << msg("unknown code page '%1'", {codepage}) << "\n";
         return kExitUsage;
     }
     int status = kExitOk;
@@ -133,7 +134,7 @@ int runInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     out.flush();
     if (!out) {
-        err << "hoop info: cannot write the output\n";
+        err << "hoop info: " << msg("cannot write the output") << "\n";
         return kExitFailed;
     }
     return status;

@@ -8,6 +8,7 @@
 #include "settings/core/AppPaths.h"
 #include "settings/core/ConfigKeys.h"
 #include "settings/core/IniFile.h"
+#include "text/Messages.h"
 
 #include <charconv>
 #include <clocale>
@@ -21,7 +22,7 @@ namespace hoop::cli {
 namespace {
 
 const char* kPriceHelp
-    = R"(usage: hoop price [--start N:AMOUNT] [--up-to H:PRICE]... [-o FILE] FOLDER
+    = HOOP_MSG_NOOP(R"(usage: hoop price [--start N:AMOUNT] [--up-to H:PRICE]... [-o FILE] FOLDER
 
 Prices the DST designs of FOLDER by their stitch counts and writes the statistics report the
 viewer saves as total.txt: one row per design in directory order (size, stitches, unit price,
@@ -43,7 +44,7 @@ viewer does. A design that cannot be read has its row say so ("无法读取") an
 exit status: 0 when the report was written and every design read; 1 when the folder could not
 be listed, a design could not be read (the report is still written) or the output could not be
 written; 2 on wrong usage.
-)";
+)");
 
 constexpr std::size_t kMaxRanges = 3;
 
@@ -115,7 +116,7 @@ std::string readOptions(const ParsedArgs& parsed, const std::string& point, Pric
         const auto n = parseCount(count);
         const auto amount = parseDecimal(value, point);
         if (!paired || !n || !amount) {
-            return "--start wants N:AMOUNT (whole stitches, then yuan), not '" + *start + "'";
+            return msg("--start wants N:AMOUNT (whole stitches, then yuan), not '%1'", {*start});
         }
         o.start = *n;
         o.startAmount = *amount;
@@ -123,15 +124,15 @@ std::string readOptions(const ParsedArgs& parsed, const std::string& point, Pric
     leaveStart(o);
     const std::vector<std::string> ranges = parsed.all("--up-to");
     if (ranges.size() > kMaxRanges) {
-        return "at most three --up-to ranges";
+        return msg("at most three --up-to ranges");
     }
     for (std::size_t i = 0; i < ranges.size(); ++i) {
         const bool paired = splitPair(ranges[i], count, value);
         const auto high = parseCount(count);
         const auto price = parseDecimal(value, point);
         if (!paired || !high || !price) {
-            return "--up-to wants H:PRICE (whole stitches, then li a stitch), not '" + ranges[i]
-                + "'";
+            return msg(
+                "--up-to wants H:PRICE (whole stitches, then li a stitch), not '%1'", {ranges[i]});
         }
         o.ranges[i].high = *high;
         o.ranges[i].price = *price;
@@ -172,15 +173,15 @@ int runPrice(const std::vector<std::string>& args, std::ostream& out, std::ostre
     const ParsedArgs parsed = parseArgs(args,
         {{"--start", true}, {"--up-to", true}, {"--output", true, "-o"}, {"--codepage", true}});
     if (parsed.help) {
-        out << kPriceHelp;
+        out << msg(kPriceHelp);
         return kExitOk;
     }
     if (parsed.error.empty() && parsed.operands.size() != 1) {
-        err << "hoop price: give one folder\n" << kPriceHelp;
+        err << "hoop price: " << msg("give one folder") << "\n" << msg(kPriceHelp);
         return kExitUsage;
     }
     if (!parsed.error.empty()) {
-        err << "hoop price: " << parsed.error << "\n" << kPriceHelp;
+        err << "hoop price: " << parsed.error << "\n" << msg(kPriceHelp);
         return kExitUsage;
     }
     ReportRequest request;
@@ -193,7 +194,7 @@ int runPrice(const std::vector<std::string>& args, std::ostream& out, std::ostre
     const std::string codePage = parsed.get("--codepage").value_or(configCodePage());
     const CodePage cp(codePage);
     if (!cp.valid()) {
-        err << "hoop price: unknown code page '" << codePage << "'\n";
+        err << "hoop price: " << msg("unknown code page '%1'", {codePage}) << "\n";
         return kExitUsage;
     }
 
@@ -201,7 +202,7 @@ int runPrice(const std::vector<std::string>& args, std::ostream& out, std::ostre
     int status = kExitOk;
     const Status listed = readFolderDesigns(
         request.folder, request.designs, [&](const std::string& path, const Status& why) {
-            err << "hoop price: " << path << ": " << why.message << "\n";
+            err << "hoop price: " << msg("%1: %2", {path, why.message}) << "\n";
             status = kExitFailed;
         });
     if (!listed) {
@@ -219,7 +220,7 @@ int runPrice(const std::vector<std::string>& args, std::ostream& out, std::ostre
         out.write(report.bytes.data(), static_cast<std::streamsize>(report.bytes.size()));
         out.flush();
         if (!out) {
-            err << "hoop price: cannot write the output\n";
+            err << "hoop price: " << msg("cannot write the output") << "\n";
             return kExitFailed;
         }
     }

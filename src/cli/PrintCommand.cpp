@@ -11,6 +11,7 @@
 #include "print/StitchCountText.h"
 #include "settings/ConfigReader.h"
 #include "settings/core/AppPaths.h"
+#include "text/Messages.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -22,7 +23,7 @@ namespace hoop::cli {
 
 namespace {
 
-const char* kPrintHelp = R"(usage: hoop print DESIGN.dst -o SHEET.pdf [OPTIONS]
+const char* kPrintHelp = HOOP_MSG_NOOP(R"(usage: hoop print DESIGN.dst -o SHEET.pdf [OPTIONS]
 
 Draws the design sheet of the viewer's print window into a one-page PDF: the company header,
 the design information, the text description, the thread colours and the design as coloured
@@ -48,7 +49,7 @@ options:
 
 exit status: 0 when the sheet was written, 1 when the design could not be read or the sheet
 not written (no PDF is left then), 2 on wrong usage.
-)";
+)");
 
 struct Switch
 {
@@ -105,12 +106,13 @@ PrintSettings readSettings(std::ostream& err)
     PrintSettings settings;
     const AppPaths paths = AppPaths::fromEnvironment();
     if (!paths.problem().empty()) {
-        err << "hoop print: " << paths.problem() << " The defaults are used.\n";
+        err << "hoop print: " << msg("%1 The defaults are used.", {paths.problem()}) << "\n";
         return settings;
     }
     const ConfigReader config(paths.configFile());
     if (!config.loadError().isEmpty()) {
-        err << "hoop print: " << config.loadError().toStdString() << "; the defaults are used\n";
+        err << "hoop print: "
+            << msg("%1; the defaults are used", {config.loadError().toStdString()}) << "\n";
     }
     if (const QString problem = readPageOptions(config, settings.options); !problem.isEmpty()) {
         err << "hoop print: " << problem.toStdString() << "\n";
@@ -128,11 +130,11 @@ int runPrint(const std::vector<std::string>& args, std::ostream& out, std::ostre
 {
     const ParsedArgs parsed = parseArgs(args, printOptions());
     if (parsed.help) {
-        out << kPrintHelp;
+        out << msg(kPrintHelp);
         return kExitOk;
     }
     auto usage = [&err](const std::string& why) {
-        err << "hoop print: " << why << "\n" << kPrintHelp;
+        err << "hoop print: " << why << "\n" << msg(kPrintHelp);
         return kExitUsage;
     };
     if (!parsed.error.empty()) {
@@ -140,21 +142,21 @@ int runPrint(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
     const auto output = parsed.get("--output");
     if (parsed.operands.size() != 1 || !output || output->empty()) {
-        return usage("give one design and -o SHEET.pdf");
+        return usage(msg("give one design and -o SHEET.pdf"));
     }
     if (parsed.has("--fit") && parsed.has("--actual")) {
-        return usage("--fit and --actual cannot both be given");
+        return usage(msg("%1 and %2 cannot both be given", {"--fit", "--actual"}));
     }
     for (const Switch& s : kSwitches) {
         if (parsed.has(s.on) && parsed.has(s.off)) {
-            return usage(std::string(s.on) + " and " + s.off + " cannot both be given");
+            return usage(msg("%1 and %2 cannot both be given", {s.on, s.off}));
         }
     }
     StitchCountInput stitches;
     if (const auto text = parsed.get("--stitches")) {
         stitches = parseStitchCount(QString::fromStdString(*text));
         if (stitches.kind != StitchCountInput::Kind::Number) {
-            return usage("--stitches takes a whole number from 0 to 2147483647");
+            return usage(msg("--stitches takes a whole number from 0 to 2147483647"));
         }
     }
     const auto app = ensureGuiApplication();
@@ -162,7 +164,7 @@ int runPrint(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (const auto paper = parsed.get("--paper")) {
         const auto size = paperNamed(*paper);
         if (!size) {
-            return usage("unknown paper " + *paper + " (A4, A3, A5, Letter, Legal)");
+            return usage(msg("unknown paper %1 (A4, A3, A5, Letter, Legal)", {*paper}));
         }
         format.layout.setPageSize(*size);
     }
@@ -172,13 +174,16 @@ int runPrint(const std::vector<std::string>& args, std::ostream& out, std::ostre
     DesignFile file = readDesignFile(design, settings.codepage);
     if (!file.status) {
         err << "hoop print: " << design << ": "
-            << (file.status.code == Status::Code::Ignored ? "not a DST file" : file.status.message)
+            << (file.status.code == Status::Code::Ignored ? msg("not a DST file")
+                                                          : file.status.message)
             << "\n";
         return kExitFailed;
     }
     if (file.colorFileDamaged()) {
-        err << "hoop print: " << file.colorFile.string() << ": " << file.colorStatus.message
-            << "; the default colours are used\n";
+        err << "hoop print: "
+            << msg("%1: %2; the default colours are used",
+                   {file.colorFile.string(), file.colorStatus.message})
+            << "\n";
     }
 
     PageContent content;

@@ -9,6 +9,7 @@
 #include "settings/core/AppPaths.h"
 #include "settings/core/IniFile.h"
 #include "settings/core/IniValues.h"
+#include "text/Messages.h"
 
 #include <QGuiApplication>
 
@@ -28,7 +29,7 @@ namespace fs = std::filesystem;
 // read-back and the image.
 constexpr int kMaxSize = 8192;
 
-const char* kRenderHelp = R"(usage: hoop render [--size N] DESIGN.dst OUT.jpg
+const char* kRenderHelp = HOOP_MSG_NOOP(R"(usage: hoop render [--size N] DESIGN.dst OUT.jpg
        hoop render [--size N] -o DIR DESIGN.dst...
 
 Saves the high-resolution simulation picture of a design as JPEG (quality 100), as the viewer's
@@ -42,7 +43,7 @@ options:
   -o DIR     write one picture per design into DIR, named after the design (DIR is created)
 
 exit status: 0 when every picture was written, 1 when any failed, 2 on wrong usage.
-)";
+)");
 
 // The settings the picture takes from config.ini, with the viewer's defaults.
 struct RenderSettings
@@ -62,8 +63,10 @@ void readColor(const IniFile& ini, const config::Key& key, std::uint32_t& target
     if (const auto color = parseIniColor(text)) {
         target = *color;
     } else {
-        err << "hoop render: config.ini: [" << key.section << "] " << key.name << " = "
-            << quoteIniValue(text) << " is not a colour; the default is used\n";
+        err << "hoop render: "
+            << msg("config.ini: [%1] %2 = %3 is not a colour; the default is used",
+                   {key.section, key.name, quoteIniValue(text)})
+            << "\n";
     }
 }
 
@@ -72,7 +75,7 @@ RenderSettings readSettings(std::ostream& err)
     RenderSettings settings;
     const AppPaths paths = AppPaths::fromEnvironment();
     if (!paths.problem().empty()) {
-        err << "hoop render: " << paths.problem() << " The defaults are used.\n";
+        err << "hoop render: " << msg("%1 The defaults are used.", {paths.problem()}) << "\n";
         return settings;
     }
     const std::string path = paths.configFile();
@@ -81,7 +84,7 @@ RenderSettings readSettings(std::ostream& err)
         return settings;
     }
     if (const Status status = IniFile::load(path, ini); !status) {
-        err << "hoop render: " << path << ": " << status.message << "; defaults are used\n";
+        err << "hoop render: " << msg("%1: %2; defaults are used", {path, status.message}) << "\n";
         return settings;
     }
     readColor(ini, config::kBackColor, settings.backcolor, err);
@@ -98,13 +101,16 @@ bool renderOne(const std::string& design, const std::string& output, int cap,
     const DesignFile file = readDesignFile(design, settings.codepage);
     if (!file.status) {
         err << "hoop render: " << design << ": "
-            << (file.status.code == Status::Code::Ignored ? "not a DST file" : file.status.message)
+            << (file.status.code == Status::Code::Ignored ? msg("not a DST file")
+                                                          : file.status.message)
             << "\n";
         return false;
     }
     if (file.colorFileDamaged()) {
-        err << "hoop render: " << file.colorFile.string() << ": " << file.colorStatus.message
-            << "; the default colours are used\n";
+        err << "hoop render: "
+            << msg("%1: %2; the default colours are used",
+                   {file.colorFile.string(), file.colorStatus.message})
+            << "\n";
     }
     SimulationSaveRequest request;
     request.designPath = design;
@@ -142,18 +148,20 @@ int runRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
 {
     const ParsedArgs parsed = parseArgs(args, {{"--size", true}, {"--output", true, "-o"}});
     if (parsed.help) {
-        out << kRenderHelp;
+        out << msg(kRenderHelp);
         return kExitOk;
     }
     if (!parsed.error.empty()) {
-        err << "hoop render: " << parsed.error << "\n" << kRenderHelp;
+        err << "hoop render: " << parsed.error << "\n" << msg(kRenderHelp);
         return kExitUsage;
     }
     int cap = kSaveSizeCap;
     if (const auto size = parsed.get("--size")) {
         const auto value = parseSize(*size);
         if (!value) {
-            err << "hoop render: --size takes a whole number from 1 to " << kMaxSize << "\n";
+            err << "hoop render: "
+                << msg("--size takes a whole number from 1 to %1", {std::to_string(kMaxSize)})
+                << "\n";
             return kExitUsage;
         }
         cap = *value;
@@ -161,13 +169,13 @@ int runRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
     std::vector<std::pair<std::string, std::string>> jobs; // design, picture
     if (const auto dir = parsed.get("--output")) {
         if (parsed.operands.empty()) {
-            err << "hoop render: no design given\n" << kRenderHelp;
+            err << "hoop render: " << msg("no design given") << "\n" << msg(kRenderHelp);
             return kExitUsage;
         }
         std::error_code ec;
         fs::create_directories(*dir, ec);
         if (!fs::is_directory(*dir, ec)) {
-            err << "hoop render: cannot create the folder " << *dir << "\n";
+            err << "hoop render: " << msg("cannot create the folder %1", {*dir}) << "\n";
             return kExitFailed;
         }
         for (const std::string& design : parsed.operands) {
@@ -177,8 +185,9 @@ int runRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
     } else if (parsed.operands.size() == 2) {
         jobs.emplace_back(parsed.operands[0], parsed.operands[1]);
     } else {
-        err << "hoop render: give one design and one picture, or -o DIR and designs\n"
-            << kRenderHelp;
+        err << "hoop render: " << msg("give one design and one picture, or -o DIR and designs")
+            << "\n"
+            << msg(kRenderHelp);
         return kExitUsage;
     }
 
@@ -188,8 +197,10 @@ int runRender(const std::vector<std::string>& args, std::ostream& out, std::ostr
     std::set<std::string> written;
     for (const auto& [design, picture] : jobs) {
         if (!written.insert(picture).second) {
-            err << "hoop render: " << design << ": another design of the same name was already"
-                << " saved as " << picture << "; skipped\n";
+            err << "hoop render: "
+                << msg("%1: another design of the same name was already saved as %2; skipped",
+                       {design, picture})
+                << "\n";
             status = kExitFailed;
             continue;
         }

@@ -11,6 +11,7 @@
 #include "finder/readers/EmbSummaryInfo.h"
 #include "image/PngFile.h"
 #include "model/ColorFilePath.h"
+#include "text/Messages.h"
 
 #include <cctype>
 #include <filesystem>
@@ -21,7 +22,8 @@ namespace hoop::cli {
 
 namespace {
 
-const char* kSummaryHelp = R"(usage: hoop summary [--preview DIR] [--codepage NAME] FILE...
+const char* kSummaryHelp
+    = HOOP_MSG_NOOP(R"(usage: hoop summary [--preview DIR] [--codepage NAME] FILE...
 
 Prints one JSON object per file, one per line, with what the finder reads from it:
   {"file", "type": "DST"|"EMB", "stitches", "colors", "width", "height" (millimetres),
@@ -45,7 +47,7 @@ options:
                    (default GBK)
 
 exit status: 0 when every file was read, 1 when any problem was met, 2 on wrong usage.
-)";
+)");
 
 constexpr int kDstPreviewSize = 196;
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
@@ -103,8 +105,8 @@ SummaryRecord describeDst(
     } else if (!previewDir.empty()) {
         if (!outcome.colors && outcome.colors.code != Status::Code::Ignored) {
             report(json, d, "colorfile_error",
-                findColorFile(path).string() + ": " + outcome.colors.message
-                    + "; the preview is drawn in the default colours");
+                msg("%1: %2; the preview is drawn in the default colours",
+                    {findColorFile(path).string(), outcome.colors.message}));
         }
         if (const std::string e = writePreview(preview, previewDir, path); !e.empty()) {
             report(json, d, "preview_error", e);
@@ -191,7 +193,7 @@ SummaryRecord describeDesignFile(
         .field("width", 0.0)
         .field("height", 0.0)
         .field("sequins", 0);
-    report(json, d, "error", "not a .dst or .emb file");
+    report(json, d, "error", msg("not a .dst or .emb file"));
     json.endObject();
     d.json = json.text();
     return d;
@@ -201,21 +203,21 @@ int runSummary(const std::vector<std::string>& args, std::ostream& out, std::ost
 {
     const ParsedArgs parsed = parseArgs(args, {{"--preview", true}, {"--codepage", true}});
     if (parsed.help) {
-        out << kSummaryHelp;
+        out << msg(kSummaryHelp);
         return kExitOk;
     }
     if (!parsed.error.empty()) {
-        err << "hoop summary: " << parsed.error << "\n" << kSummaryHelp;
+        err << "hoop summary: " << parsed.error << "\n" << msg(kSummaryHelp);
         return kExitUsage;
     }
     if (parsed.operands.empty()) {
-        err << "hoop summary: no file given\n" << kSummaryHelp;
+        err << "hoop summary: " << msg("no file given") << "\n" << msg(kSummaryHelp);
         return kExitUsage;
     }
     const std::string codepageName = parsed.get("--codepage").value_or(kDefaultCodePage);
     const CodePage codepage(codepageName);
     if (parsed.has("--codepage") && !codepage.valid()) { // the default is opened when used
-        err << "hoop summary: unknown code page '" << codepageName << "'\n";
+        err << "hoop summary: " << msg("unknown code page '%1'", {codepageName}) << "\n";
         return kExitUsage;
     }
     const std::string previewDir = parsed.get("--preview").value_or("");
@@ -223,7 +225,8 @@ int runSummary(const std::vector<std::string>& args, std::ostream& out, std::ost
         std::error_code ec;
         std::filesystem::create_directories(previewDir, ec);
         if (previewDir.empty() || !std::filesystem::is_directory(previewDir, ec)) {
-            err << "hoop summary: cannot use '" << previewDir << "' as the preview folder\n";
+            err << "hoop summary: " << msg("cannot use '%1' as the preview folder", {previewDir})
+                << "\n";
             return kExitUsage;
         }
     }
@@ -232,7 +235,7 @@ int runSummary(const std::vector<std::string>& args, std::ostream& out, std::ost
         const SummaryRecord d = describeDesignFile(path, previewDir, codepage);
         out << d.json << "\n";
         for (const std::string& problem : d.problems) {
-            err << "hoop summary: " << path << ": " << problem << "\n";
+            err << "hoop summary: " << msg("%1: %2", {path, problem}) << "\n";
         }
         if (!d.problems.empty()) {
             status = kExitFailed;
@@ -240,7 +243,7 @@ int runSummary(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     out.flush();
     if (!out) {
-        err << "hoop summary: cannot write the output\n";
+        err << "hoop summary: " << msg("cannot write the output") << "\n";
         return kExitFailed;
     }
     return status;

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace hoop {
@@ -53,14 +54,21 @@ DetailsPanel::DetailsPanel(std::string codepage, QWidget* parent)
     grid_ = new QTableWidget(5, 2, this);
     grid_->horizontalHeader()->hide();
     grid_->verticalHeader()->hide();
-    grid_->setColumnWidth(0, 50);
+    // Rows as high as the text needs, so the window fits a 800-pixel screen; the label column
+    // at least as wide as its longest label in the language shown.
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
+    int labelWidth = 50;
+    for (const QString& label : labels) {
+        labelWidth = std::max(labelWidth, grid_->fontMetrics().horizontalAdvance(label) + 12);
+    }
+    grid_->setColumnWidth(0, labelWidth);
     grid_->setColumnWidth(1, 140);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int row = 0; row < 5; ++row) {
         grid_->setItem(row, 0, new QTableWidgetItem(labels[row]));
         grid_->setItem(row, 1, new QTableWidgetItem());
     }
-    grid_->setFixedSize(50 + 140 + 2 * grid_->frameWidth(),
+    grid_->setFixedSize(labelWidth + 140 + 2 * grid_->frameWidth(),
         5 * grid_->verticalHeader()->defaultSectionSize() + 2 * grid_->frameWidth());
     layout->addWidget(grid_, 0, Qt::AlignHCenter);
     auto* note = new QLabel(tr("注：双击右边列表即可以打开编辑"), this);

@@ -8,6 +8,7 @@
 #include "settings/core/IniValues.h"
 #include "settings/core/WebAddress.h"
 #include "system/DetachedProcess.h"
+#include "text/Messages.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -307,8 +308,8 @@ void FinderWindow::closeEvent(QCloseEvent* event)
         const Status saved = saveFinderState(
             configPath_, iniPathValue(folderPath()), saveGeometry().toBase64().toStdString());
         if (!saved) {
-            std::fprintf(stderr, "hoopfind: the folder and window size were not saved: %s\n",
-                saved.message.c_str());
+            std::fprintf(stderr, "hoopfind: %s\n",
+                msg("the folder and window size were not saved: %1", {saved.message}).c_str());
         }
     }
     QMainWindow::closeEvent(event);

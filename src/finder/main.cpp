@@ -2,8 +2,10 @@
 // token as its only argument; started any other way it ends at once, silently.
 #include "finder/FinderSettings.h"
 #include "finder/FinderWindow.h"
+#include "i18n/Translations.h"
 #include "settings/core/AppPaths.h"
 #include "settings/core/IniFile.h"
+#include "text/Messages.h"
 
 #include <QApplication>
 #include <QImageReader>
@@ -15,10 +17,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("hoopfind"));
 
+    // Messages said before config.ini is read are in the locale's language.
+    hoop::setMessageLanguage(hoop::localeLanguage());
     const hoop::AppPaths paths = hoop::AppPaths::fromEnvironment();
     if (!paths.problem().empty()) {
-        std::fprintf(
-            stderr, "hoopfind: %s Settings are neither read nor saved.\n", paths.problem().c_str());
+        std::fprintf(stderr, "hoopfind: %s\n",
+            hoop::msg("%1 Settings are neither read nor saved.", {paths.problem()}).c_str());
     }
     hoop::IniFile config;
     hoop::IniFile::load(paths.configFile(), config);
@@ -28,6 +32,7 @@ int main(int argc, char** argv)
     if (args.size() < 2 || args.at(1).toStdString() != settings.launchToken) {
         return 0;
     }
+    hoop::installTranslations(hoop::programLanguage(paths.configFile()));
     // Preview pictures come from the files searched: keep any picture Qt decodes small.
     QImageReader::setAllocationLimit(64);
 

@@ -1,5 +1,7 @@
 #include "image/BmpFile.h"
 
+#include "text/Messages.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
@@ -82,14 +84,14 @@ struct Layout
 Status readLayout(std::span<const std::uint8_t> bytes, Layout& l)
 {
     if (bytes.size() < 18 || bytes[0] != 'B' || bytes[1] != 'M') {
-        return bad("not a BMP file");
+        return bad(msg("not a BMP file"));
     }
     const std::uint32_t headerSize = u32(bytes, 14);
     if (headerSize != 12 && (headerSize < 40 || headerSize > 124)) {
-        return bad("unsupported header of " + std::to_string(headerSize) + " bytes");
+        return bad(msg("unsupported header of %1 bytes", {std::to_string(headerSize)}));
     }
     if (bytes.size() < 14 + std::size_t{headerSize}) {
-        return bad("its header ends early");
+        return bad(msg("its header ends early"));
     }
     l.headerEnd = 14 + std::size_t{headerSize};
     if (headerSize == 12) {
@@ -186,17 +188,16 @@ Status decodeBmp(std::span<const std::uint8_t> bytes, RgbImage& image, const Bmp
         return s;
     }
     if (l.width <= 0 || l.height <= 0) {
-        return bad("no valid size");
+        return bad(msg("no valid size"));
     }
     if (l.width > limits.maxSide || l.height > limits.maxSide
         || l.width * l.height > limits.maxPixels) {
         return Status::error(Status::Code::TooLarge,
-            "too large (" + std::to_string(l.width) + " x " + std::to_string(l.height)
-                + " pixels)");
+            msg("too large (%1 x %2 pixels)", {std::to_string(l.width), std::to_string(l.height)}));
     }
     if (!supported(l)) {
-        return bad("unsupported kind (" + std::to_string(l.bpp) + " bits per pixel, compression "
-            + std::to_string(l.compression) + ")");
+        return bad(msg("unsupported kind (%1 bits per pixel, compression %2)",
+            {std::to_string(l.bpp), std::to_string(l.compression)}));
     }
 
     // Bit-field masks follow a 40-byte header, or are part of a longer one.
@@ -209,10 +210,10 @@ Status decodeBmp(std::span<const std::uint8_t> bytes, RgbImage& image, const Bmp
         if (l.headerEnd == 14 + 40) {
             tableStart += l.compression == kAlphaBitFields ? 16 : 12;
         } else if (l.headerEnd < 14 + 52) {
-            return bad("its colour masks are missing");
+            return bad(msg("its colour masks are missing"));
         }
         if (bytes.size() < at + 12) {
-            return bad("its colour masks end early");
+            return bad(msg("its colour masks end early"));
         }
         red = Channel(u32(bytes, at));
         green = Channel(u32(bytes, at + 4));
@@ -230,7 +231,7 @@ Status decodeBmp(std::span<const std::uint8_t> bytes, RgbImage& image, const Bmp
                 std::min<std::size_t>(count, (dataOffset - tableStart) / l.paletteEntry));
         }
         if (bytes.size() < tableStart + std::size_t{count} * l.paletteEntry) {
-            return bad("its palette ends early");
+            return bad(msg("its palette ends early"));
         }
         palette.reserve(count);
         for (std::uint32_t i = 0; i < count; ++i) {
@@ -245,7 +246,7 @@ Status decodeBmp(std::span<const std::uint8_t> bytes, RgbImage& image, const Bmp
         dataStart = tableStart; // some writers leave the offset out
     }
     if (dataStart > bytes.size()) {
-        return bad("its pixel data ends early");
+        return bad(msg("its pixel data ends early"));
     }
     const std::span<const std::uint8_t> data = bytes.subspan(dataStart);
     const int w = static_cast<int>(l.width);
@@ -260,7 +261,7 @@ Status decodeBmp(std::span<const std::uint8_t> bytes, RgbImage& image, const Bmp
 
     const std::size_t stride = (static_cast<std::size_t>(l.width) * l.bpp + 31) / 32 * 4;
     if (data.size() / stride < static_cast<std::size_t>(h)) {
-        return bad("its pixel data ends early");
+        return bad(msg("its pixel data ends early"));
     }
     RgbImage out(w, h, opaque(0, 0, 0));
     auto indexed = [&](std::uint32_t index) {

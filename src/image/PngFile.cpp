@@ -1,6 +1,7 @@
 #include "image/PngFile.h"
 
 #include "model/SaveFile.h"
+#include "text/Messages.h"
 
 #include <png.h>
 
@@ -71,7 +72,8 @@ Status writePngFile(const RgbImage& image, const std::string& path)
 {
     std::string png;
     if (!encodePng(image, png)) {
-        return Status::error(Status::Code::WriteFailed, "cannot encode the picture for " + path);
+        return Status::error(
+            Status::Code::WriteFailed, msg("cannot encode the picture for %1", {path}));
     }
     return saveFile(path, png);
 }

@@ -2,6 +2,7 @@
 
 #include "model/ColorFilePath.h"
 #include "model/ThreadPalette.h"
+#include "text/Messages.h"
 
 #include <algorithm>
 
@@ -19,7 +20,7 @@ DesignFile readDesignFile(const std::filesystem::path& dstPath, const std::strin
     if (!out.colorFile.empty()) {
         if (design->Graphlist().empty()) {
             out.colorStatus
-                = Status::error(Status::Code::Ignored, "the design has no colour blocks");
+                = Status::error(Status::Code::Ignored, msg("the design has no colour blocks"));
         } else {
             out.colorStatus = design->loadcolorfile(out.colorFile.string(), codepage);
             if (out.colorStatus.code == Status::Code::Ignored) {

@@ -6,6 +6,7 @@
 #include "model/DstRecord.h"
 #include "model/Tembs.h"
 #include "model/ThreadPalette.h"
+#include "text/Messages.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,7 @@
 #include "model/DstRecord.h"
 
+#include "text/Messages.h"
+
 #include <string>
 
 namespace hoop {
@@ -8,11 +10,11 @@ Status checkDstSize(std::size_t size)
 {
     if (size < kDstMinimumSize) {
         return Status::error(Status::Code::TooShort,
-            "file is too short to hold a design (" + std::to_string(size)
-                + " bytes; at least 523 are needed)");
+            msg("file is too short to hold a design (%1 bytes; at least 523 are needed)",
+                {std::to_string(size)}));
     }
     if (size > kMaxDstFileSize) {
-        return Status::error(Status::Code::TooLarge, "file is too large for a design");
+        return Status::error(Status::Code::TooLarge, msg("file is too large for a design"));
     }
     return Status::ok();
 }

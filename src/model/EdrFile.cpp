@@ -1,6 +1,7 @@
 #include "model/EdrFile.h"
 
 #include "model/FileBytes.h"
+#include "text/Messages.h"
 
 #include <algorithm>
 
@@ -21,8 +22,8 @@ Status readEdrColors(std::span<const std::uint8_t> bytes, int count, std::vector
     const std::size_t needed = 4 * n - 1;
     if (bytes.size() < needed) {
         return Status::error(Status::Code::TooShort,
-            "the Embird colour file holds " + std::to_string((bytes.size() + 1) / 4)
-                + " colours; the design has " + std::to_string(count));
+            msg("the Embird colour file holds %1 colours; the design has %2",
+                {std::to_string((bytes.size() + 1) / 4), std::to_string(count)}));
     }
     out.resize(n);
     for (std::size_t i = 0; i < n; ++i) {

@@ -1,5 +1,7 @@
 #include "model/FileBytes.h"
 
+#include "text/Messages.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -44,10 +46,10 @@ Status openRegularFile(const std::string& path, std::uint64_t maxSize, int& fd, 
     if (fd < 0) {
         const int err = errno;
         if (err == ENOENT || err == ENOTDIR) {
-            return Status::error(Status::Code::NotFound, "file not found");
+            return Status::error(Status::Code::NotFound, msg("file not found"));
         }
         return Status::error(
-            Status::Code::Unreadable, std::string("cannot open the file: ") + std::strerror(err));
+            Status::Code::Unreadable, msg("cannot open the file: %1", {std::strerror(err)}));
     }
     struct stat st
     {
@@ -55,15 +57,15 @@ Status openRegularFile(const std::string& path, std::uint64_t maxSize, int& fd, 
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         fd = -1;
-        return Status::error(Status::Code::Unreadable, "not a regular file");
+        return Status::error(Status::Code::Unreadable, msg("not a regular file"));
     }
     size = static_cast<std::uint64_t>(st.st_size);
     if (size > maxSize) {
         ::close(fd);
         fd = -1;
         return Status::error(Status::Code::TooLarge,
-            "file is too large (" + std::to_string(size) + " bytes; the limit is "
-                + std::to_string(maxSize) + ")");
+            msg("file is too large (%1 bytes; the limit is %2)",
+                {std::to_string(size), std::to_string(maxSize)}));
     }
     return Status::ok();
 }
@@ -72,7 +74,7 @@ Status FileBytes::readOpened(int fd, std::uint64_t size, FileBytes& out)
 {
     out = FileBytes();
     if (size > std::numeric_limits<std::size_t>::max() / 2) {
-        return Status::error(Status::Code::TooLarge, "file is too large");
+        return Status::error(Status::Code::TooLarge, msg("file is too large"));
     }
     const auto total = static_cast<std::size_t>(size);
     std::unique_ptr<std::uint8_t[], Free> data;
@@ -80,7 +82,7 @@ Status FileBytes::readOpened(int fd, std::uint64_t size, FileBytes& out)
         data.reset(allocateBytes(total));
         if (!data) {
             return Status::error(Status::Code::TooLarge,
-                "not enough memory to read the file (" + std::to_string(size) + " bytes)");
+                msg("not enough memory to read the file (%1 bytes)", {std::to_string(size)}));
         }
     }
     std::size_t done = 0;
@@ -90,13 +92,13 @@ Status FileBytes::readOpened(int fd, std::uint64_t size, FileBytes& out)
             continue;
         }
         if (n < 0) {
-            return Status::error(Status::Code::Unreadable,
-                std::string("cannot read the file: ") + std::strerror(errno));
+            return Status::error(
+                Status::Code::Unreadable, msg("cannot read the file: %1", {std::strerror(errno)}));
         }
         if (n == 0) {
             return Status::error(Status::Code::Truncated,
-                "the file shrank while it was read (" + std::to_string(done) + " of "
-                    + std::to_string(total) + " bytes)");
+                msg("the file shrank while it was read (%1 of %2 bytes)",
+                    {std::to_string(done), std::to_string(total)}));
         }
         done += static_cast<std::size_t>(n);
     }

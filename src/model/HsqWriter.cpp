@@ -2,6 +2,7 @@
 
 #include "model/HsqFile.h"
 #include "model/SaveFile.h"
+#include "text/Messages.h"
 
 #include <algorithm>
 #include <vector>
@@ -72,8 +73,8 @@ Status buildHsq(std::span<const HsqThread> threads, std::string_view chartname,
     out.clear();
     if (threads.size() > kMaxHsqRecords) {
         return Status::error(Status::Code::TooLarge,
-            "a colour-sequence file holds at most 65535 colours; this design has "
-                + std::to_string(threads.size()));
+            msg("a colour-sequence file holds at most 65535 colours; this design has %1",
+                {std::to_string(threads.size())}));
     }
     const std::string chart = encodeCut(
         isBlank(chartname) ? kDefaultChartName : chartname, HsqFile::kChartNameField, codepage);

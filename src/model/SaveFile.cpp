@@ -1,5 +1,7 @@
 #include "model/SaveFile.h"
 
+#include "text/Messages.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -109,7 +111,8 @@ void SaveFile::fail(int err)
 void SaveFile::fail(const std::string& why)
 {
     if (status_) {
-        status_ = Status::error(Status::Code::WriteFailed, "cannot write " + path_ + ": " + why);
+        status_
+            = Status::error(Status::Code::WriteFailed, msg("cannot write %1: %2", {path_, why}));
     }
 }
 
@@ -117,7 +120,7 @@ bool SaveFile::open()
 {
     opened_ = true;
     if (path_.empty()) {
-        fail("no file name");
+        fail(msg("no file name"));
         return false;
     }
     if (!followLinks(path_, target_)) {
@@ -129,7 +132,7 @@ bool SaveFile::open()
     };
     const bool replacing = ::stat(target_.c_str(), &old) == 0;
     if (replacing && !S_ISREG(old.st_mode)) {
-        fail("not a regular file");
+        fail(msg("not a regular file"));
         return false;
     }
     const std::string folder = parentOf(target_);
@@ -147,7 +150,7 @@ bool SaveFile::open()
         }
     }
     if (fd_ < 0) {
-        fail("no free temporary file name");
+        fail(msg("no free temporary file name"));
         return false;
     }
     if (replacing) {
@@ -237,7 +240,8 @@ Status SaveFile::commit()
 void SaveFile::cancel()
 {
     if (!finished_ && status_) {
-        status_ = Status::error(Status::Code::WriteFailed, "cannot write " + path_ + ": cancelled");
+        status_ = Status::error(
+            Status::Code::WriteFailed, msg("cannot write %1: %2", {path_, msg("cancelled")}));
     }
     finished_ = true;
     discard();

@@ -5,6 +5,7 @@
 #include "model/HsqFile.h"
 #include "model/PathText.h"
 #include "model/ThreadPalette.h"
+#include "text/Messages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +47,8 @@ Status Tembs::loadfromfile(const std::string& filepath, const std::string& codep
 {
     const std::filesystem::path path(filepath);
     if (upper(path.extension().string()) != ".DST") {
-        return Status::error(Status::Code::Ignored, "not a DST file (the name must end in .dst)");
+        return Status::error(
+            Status::Code::Ignored, msg("not a DST file (the name must end in .dst)"));
     }
     FileBytes file;
     if (Status s = FileBytes::open(filepath, file, kMaxDstFileSize); !s) {
@@ -148,7 +150,7 @@ void Tembs::setthread(int colorindex, std::uint32_t color, const std::string& na
 Status Tembs::loadcolorfile(const std::string& filepath, const std::string& codepage)
 {
     if (FObjectlist.empty()) {
-        return Status::error(Status::Code::Ignored, "the design has no colour blocks");
+        return Status::error(Status::Code::Ignored, msg("the design has no colour blocks"));
     }
     FileBytes file;
     if (Status s = FileBytes::open(filepath, file, HsqFile::kMaxFileSize); !s) {
@@ -160,17 +162,17 @@ Status Tembs::loadcolorfile(const std::string& filepath, const std::string& code
 Status Tembs::loadcolordata(std::span<const std::uint8_t> bytes, const std::string& codepage)
 {
     if (FObjectlist.empty()) {
-        return Status::error(Status::Code::Ignored, "the design has no colour blocks");
+        return Status::error(Status::Code::Ignored, msg("the design has no colour blocks"));
     }
     const HsqFile hsq(bytes);
     if (!hsq.valid()) {
-        return Status::error(Status::Code::Ignored, "not a colour-sequence file");
+        return Status::error(Status::Code::Ignored, msg("not a colour-sequence file"));
     }
     const int n = std::min(hsq.count(), Fcolorcount);
     if (n > hsq.available()) {
         return Status::error(Status::Code::Truncated,
-            "colour-sequence file ends inside record " + std::to_string(hsq.available() + 1)
-                + " of " + std::to_string(n));
+            msg("colour-sequence file ends inside record %1 of %2",
+                {std::to_string(hsq.available() + 1), std::to_string(n)}));
     }
     if (n == 0) {
         return Status::ok();

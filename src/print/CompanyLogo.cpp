@@ -2,6 +2,7 @@
 
 #include "model/FileBytes.h"
 #include "render/ImageFile.h"
+#include "text/Messages.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -26,13 +27,14 @@ Status readPicture(const std::string& path, QImage& out)
     const QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() > kMaxPicturePixels) {
         return Status::error(Status::Code::TooLarge,
-            path + ": the picture is too large (" + std::to_string(size.width()) + " x "
-                + std::to_string(size.height()) + " pixels)");
+            msg("%1: the picture is too large (%2 x %3 pixels)",
+                {path, std::to_string(size.width()), std::to_string(size.height())}));
     }
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
         return Status::error(Status::Code::BadData,
-            path + ": not a picture that can be read (" + reader.errorString().toStdString() + ")");
+            msg("%1: not a picture that can be read (%2)",
+                {path, reader.errorString().toStdString()}));
     }
     out = std::move(image);
     return Status::ok();
@@ -52,7 +54,7 @@ QImage makeLogo(const QImage& picture)
 Status saveLogo(const QImage& picture, const std::string& path)
 {
     if (picture.isNull()) {
-        return Status::error(Status::Code::BadData, "there is no picture for the logo");
+        return Status::error(Status::Code::BadData, msg("there is no picture for the logo"));
     }
     return writeImageFile(makeLogo(picture), path, "BMP");
 }

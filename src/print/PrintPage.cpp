@@ -94,22 +94,22 @@ void drawHeader(PagePainter& pp, const CompanyInfo& company)
             QPoint(pp.at(20), pp.at(20)), QPoint(pp.at(20 + w) - 1, pp.at(20 + h) - 1));
         pp.painter().drawImage(target, logo, QRect(0, 0, w, h));
     }
-    pp.text(75, 20, pageText("公司：") + company.name);
-    pp.text(75, 33, pageText("网址：") + company.website);
-    pp.text(75, 46, pageText("Email：") + company.email);
-    pp.text(75, 59, pageText("电话：") + company.tel);
+    pp.text(75, 20, pageText(QT_TRANSLATE_NOOP("hoop::PrintPage", "公司：")) + company.name);
+    pp.text(75, 33, pageText(QT_TRANSLATE_NOOP("hoop::PrintPage", "网址：")) + company.website);
+    pp.text(75, 46, pageText(QT_TRANSLATE_NOOP("hoop::PrintPage", "Email：")) + company.email);
+    pp.text(75, 59, pageText(QT_TRANSLATE_NOOP("hoop::PrintPage", "电话：")) + company.tel);
 }
 
 void drawDesignInfo(PagePainter& pp, const Tembs& design, const PageContent& content)
 {
     pp.painter().setPen(kBlack);
-    pp.text(350, 20, QStringLiteral("Design:"));
-    pp.text(350, 33, QStringLiteral("Colors:"));
-    pp.text(350, 46, QStringLiteral("Stitches:"));
-    pp.text(350, 59, QStringLiteral("Sequins:"));
-    pp.text(450, 33, QStringLiteral("Scale:"));
-    pp.text(450, 46, QStringLiteral("Size(mm):"));
-    pp.text(450, 59, QStringLiteral("Size(inch):"));
+    pp.text(350, 20, pageText(QT_TRANSLATE_NOOP("hoop::PrintPage", "Design:")));
+    pp.text(350, 33, pageText(QT_TRANSLATE_NOOP("hoop::PrintPage", "Colors:")));
+    pp.text(350, 46, pageText(QT_TRANSLATE_NOOP("hoop::PrintPage", "Stitches:")));
+    pp.text(350, 59, pageText(QT_TRANSLATE_NOOP("hoop::PrintPage", "Sequins:")));
+    pp.text(450, 33, pageText(QT_TRANSLATE_NOOP("hoop::PrintPage", "Scale:")));
+    pp.text(450, 46, pageText(QT_TRANSLATE_NOOP("hoop::PrintPage", "Size(mm):")));
+    pp.text(450, 59, pageText(QT_TRANSLATE_NOOP("hoop::PrintPage", "Size(inch):")));
     pp.colouredText(395, 20, content.designName, kBlue);
     pp.colouredText(395, 33, QString::number(design.colorcount()), kBlue);
     pp.colouredText(395, 46, QString::number(content.stitches), kBlue);
@@ -145,7 +145,7 @@ std::vector<std::uint32_t> threadColours(const Tembs& design, const PageContent&
 void drawSwatches(PagePainter& pp, const Tembs& design, const std::vector<std::uint32_t>& colours)
 {
     pp.setFont(pp.fontSize(), kBlack);
-    pp.text(18, 728, pageText("颜色："));
+    pp.text(18, 728, pageText(QT_TRANSLATE_NOOP("hoop::PrintPage", "颜色：")));
     QPainter& p = pp.painter();
     p.setPen(hairline(kBlack));
     for (int k = 0; k < design.colorcount() && static_cast<std::size_t>(k) < colours.size(); ++k) {

@@ -2,6 +2,7 @@
 
 #include "model/SaveFile.h"
 #include "print/PrintPage.h"
+#include "text/Messages.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -21,20 +22,20 @@ Status writeSheetPdf(
         QPageLayout layout = format.layout;
         layout.setOrientation(QPageLayout::Portrait);
         if (!writer.setPageLayout(layout)) {
-            return Status::error(Status::Code::BadData, "the paper size cannot be used");
+            return Status::error(Status::Code::BadData, msg("the paper size cannot be used"));
         }
         writer.setCreator(QStringLiteral("Hoopscope"));
         writer.setTitle(format.title);
         QPainter painter;
         if (!painter.begin(&writer)) {
             return Status::error(Status::Code::WriteFailed,
-                "cannot write " + path + ": the PDF could not be started");
+                msg("cannot write %1: %2", {path, msg("the PDF could not be started")}));
         }
         const QRect paint = writer.pageLayout().paintRectPixels(writer.resolution());
         drawPage(painter, design, content, PageDevice::paper(printerFactor(paint.size())));
         if (!painter.end()) {
             return Status::error(Status::Code::WriteFailed,
-                "cannot write " + path + ": the PDF could not be finished");
+                msg("cannot write %1: %2", {path, msg("the PDF could not be finished")}));
         }
     }
     return saveFile(

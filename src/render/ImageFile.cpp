@@ -1,6 +1,7 @@
 #include "render/ImageFile.h"
 
 #include "model/SaveFile.h"
+#include "text/Messages.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -11,7 +12,7 @@ namespace hoop {
 Status writeImageFile(const QImage& image, const std::string& path, const char* format)
 {
     if (image.isNull()) {
-        return Status::error(Status::Code::BadData, "there is no picture to save");
+        return Status::error(Status::Code::BadData, msg("there is no picture to save"));
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -19,7 +20,7 @@ Status writeImageFile(const QImage& image, const std::string& path, const char* 
     QImageWriter writer(&buffer, format);
     if (!writer.write(image)) {
         return Status::error(Status::Code::BadData,
-            "cannot write " + path + ": " + writer.errorString().toStdString());
+            msg("cannot write %1: %2", {path, writer.errorString().toStdString()}));
     }
     return saveFile(
         path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));

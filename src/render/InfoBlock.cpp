@@ -4,6 +4,7 @@
 #include "model/Tembs.h"
 #include "qt/StoredColor.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -17,20 +18,30 @@ constexpr int kTop = 10;
 constexpr int kLineStep = 30;
 constexpr int kFontPixels = 16; // 12 points on a 96 dots-per-inch canvas
 
+// The words before each fact; the facts themselves are data.
+QString label(const char* text)
+{
+    return QCoreApplication::translate("hoop::InfoBlock", text);
+}
+
 } // namespace
 
 QStringList infoBlockLines(const Tembs& design, const CreditLines& credits, const QLocale& locale)
 {
     const std::string point = locale.decimalPoint().toStdString();
     QStringList lines;
-    lines << QStringLiteral("Design Name: ") + QString::fromStdString(design.dstfilename())
-          << QStringLiteral("Stitchs: ") + QString::number(design.stitchs())
-          << QStringLiteral("Colors: ") + QString::number(design.colorcount())
-          << QStringLiteral("Size(inch): ")
+    lines << label(QT_TRANSLATE_NOOP("hoop::InfoBlock", "Design Name: "))
+            + QString::fromStdString(design.dstfilename())
+          << label(QT_TRANSLATE_NOOP("hoop::InfoBlock", "Stitchs: "))
+            + QString::number(design.stitchs())
+          << label(QT_TRANSLATE_NOOP("hoop::InfoBlock", "Colors: "))
+            + QString::number(design.colorcount())
+          << label(QT_TRANSLATE_NOOP("hoop::InfoBlock", "Size(inch): "))
             + QString::fromStdString(inchSizeText(design.width(), design.height(), point))
-          << QStringLiteral("Size(mm): ")
+          << label(QT_TRANSLATE_NOOP("hoop::InfoBlock", "Size(mm): "))
             + QString::fromStdString(sizeText(design.width(), design.height(), point))
-          << QStringLiteral("Sequins: ") + QString::number(design.sequins());
+          << label(QT_TRANSLATE_NOOP("hoop::InfoBlock", "Sequins: "))
+            + QString::number(design.sequins());
     for (const std::string& credit : credits) {
         lines << QString::fromStdString(credit);
     }

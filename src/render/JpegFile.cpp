@@ -1,6 +1,7 @@
 #include "render/JpegFile.h"
 
 #include "model/SaveFile.h"
+#include "text/Messages.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -70,7 +71,7 @@ bool compress(const unsigned char* const* rows, int width, int height, int quali
 std::string encodeJpeg(const QImage& image, int quality, int dotsPerInch, Status& error)
 {
     if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
-        error = Status::error(Status::Code::BadData, "there is no picture to save");
+        error = Status::error(Status::Code::BadData, msg("there is no picture to save"));
         return {};
     }
     const QImage rgb = image.format() == QImage::Format_RGB888
@@ -91,7 +92,7 @@ std::string encodeJpeg(const QImage& image, int quality, int dotsPerInch, Status
         error = Status::ok();
     } else {
         error = Status::error(
-            Status::Code::BadData, std::string("the JPEG encoder failed: ") + manager.message);
+            Status::Code::BadData, msg("the JPEG encoder failed: %1", {manager.message}));
     }
     std::free(buffer);
     return bytes;

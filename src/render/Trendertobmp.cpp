@@ -7,6 +7,7 @@
 #include "model/ThreadPalette.h"
 #include "render/JpegFile.h"
 #include "render/SaveSize.h"
+#include "text/Messages.h"
 
 #include <GL/gl.h>
 
@@ -46,7 +47,7 @@ Trendertobmp::Trendertobmp(const rendertobmpinfo& info, int x, int y)
     context_ = std::make_unique<OffscreenContext>(BM_SIZE_X_, BM_SIZE_Y_);
     if (!context_->valid()) {
         contextStatus_ = Status::error(Status::Code::NoOpenGl,
-            "cannot create the offscreen OpenGL context: " + context_->error());
+            msg("cannot create the offscreen OpenGL context: %1", {context_->error()}));
     }
 }
 
@@ -170,7 +171,7 @@ Status Trendertobmp::drawScene()
     drawer_->releaseGl();
     drawer_->setDesign(nullptr);
     if (!status) {
-        status.message = "the design cannot be drawn: " + status.message;
+        status.message = msg("the design cannot be drawn: %1", {status.message});
     }
     return status;
 }
@@ -199,7 +200,7 @@ Status Trendertobmp::render(QImage& image)
     }
     if (!context_->makeCurrent()) {
         return Status::error(
-            Status::Code::NoOpenGl, "cannot make the offscreen OpenGL context current");
+            Status::Code::NoOpenGl, msg("cannot make the offscreen OpenGL context current"));
     }
     QElapsedTimer timer;
     timer.start();
@@ -213,7 +214,7 @@ Status Trendertobmp::render(QImage& image)
     timer.restart();
     image = QImage(BM_SIZE_X_, BM_SIZE_Y_, QImage::Format_RGB888);
     if (image.isNull()) {
-        return Status::error(Status::Code::TooLarge, "not enough memory for the picture");
+        return Status::error(Status::Code::TooLarge, msg("not enough memory for the picture"));
     }
     // The projection puts the picture's top row first in the framebuffer, so the rows come
     // back upright straight into the image (3 x width bytes a row, width a multiple of 4).

@@ -44,6 +44,7 @@ void DialogConfig::applyTo(DialogSettings& values) const
     put(values.size1, size1);
     put(values.size2, size2);
     put(values.sequincolor, sequincolor);
+    put(values.language, language);
 }
 
 DialogConfig readDialogConfig(
@@ -90,6 +91,7 @@ DialogConfig readDialogConfig(
     take(reader.colour(config::kSequinColor), out.sequincolor);
     size(config::kSequinSize1, out.size1);
     size(config::kSequinSize2, out.size2);
+    out.language = reader.text(config::kLanguage);
     return out;
 }
 
@@ -135,6 +137,10 @@ Status saveDialogSettings(const std::string& configPath, const DialogSettings& v
     writer.setNumberText(config::kSequinSize1, values.size1);
     writer.setNumberText(config::kSequinSize2, values.size2);
     writer.setColour(config::kSequinColor, values.sequincolor);
+    // Following the locale needs no key: a file that never had one is left without.
+    if (!values.language.isEmpty() || writer.has(config::kLanguage)) {
+        writer.setText(config::kLanguage, values.language);
+    }
     return writer.save();
 }
 

@@ -28,6 +28,7 @@ struct DialogSettings
     QString size1 = QStringLiteral("5"); // outer sequin diameter, mm, as typed
     QString size2 = QStringLiteral("1.5"); // inner (hole) diameter, mm, as typed
     std::uint32_t sequincolor = 0xB4B4B4;
+    QString language; // "" follows the locale, "zh_CN", "en" (text/Language.h)
 };
 
 // What config.ini gives the dialog. Every value is read, whatever the Fabrics folder holds; a
@@ -44,6 +45,7 @@ struct DialogConfig
     std::optional<QString> size1;
     std::optional<QString> size2;
     std::optional<std::uint32_t> sequincolor;
+    std::optional<QString> language;
     QStringList errors;
 
     // Puts what was read over `values`; values not read stay as they are.
@@ -66,8 +68,9 @@ QStringList checkDialogSettings(
     const DialogSettings& values, const std::vector<FabricFile>& fabrics, const QLocale& locale);
 
 // Writes the values in the dialog's order (editor, isfabric, fabricname, fabriccolor,
-// backcolor, size1, size2, sequincolor) in one replacement of the file; every other line of
-// the file stays. A failure names the file and leaves it as it was.
+// backcolor, size1, size2, sequincolor, then language when one is chosen or the file has the
+// key) in one replacement of the file; every other line of the file stays. A failure names the
+// file and leaves it as it was.
 Status saveDialogSettings(const std::string& configPath, const DialogSettings& values);
 
 } // namespace hoop

@@ -1,5 +1,7 @@
 #include "system/DetachedProcess.h"
 
+#include "text/Messages.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -72,7 +74,7 @@ Status startDetached(const std::string& program, const std::vector<std::string>&
     const std::string file = resolve(program);
     if (program.empty() || file.empty()) {
         return Status::error(
-            Status::Code::NotFound, "cannot start " + program + ": no such program");
+            Status::Code::NotFound, msg("cannot start %1: %2", {program, msg("no such program")}));
     }
     // Everything the child needs is made before the fork: after it, in a process with other
     // threads, only async-signal-safe calls are allowed.
@@ -88,7 +90,7 @@ Status startDetached(const std::string& program, const std::vector<std::string>&
     int report[2];
     if (::pipe2(report, O_CLOEXEC) != 0) {
         return Status::error(
-            Status::Code::Unreadable, "cannot start " + program + ": " + std::strerror(errno));
+            Status::Code::Unreadable, msg("cannot start %1: %2", {program, std::strerror(errno)}));
     }
     const pid_t child = ::fork();
     if (child < 0) {
@@ -96,7 +98,7 @@ Status startDetached(const std::string& program, const std::vector<std::string>&
         ::close(report[0]);
         ::close(report[1]);
         return Status::error(
-            Status::Code::Unreadable, "cannot start " + program + ": " + std::strerror(e));
+            Status::Code::Unreadable, msg("cannot start %1: %2", {program, std::strerror(e)}));
     }
     if (child == 0) {
         ::close(report[0]);
@@ -130,7 +132,7 @@ Status startDetached(const std::string& program, const std::vector<std::string>&
     if (n == static_cast<ssize_t>(sizeof childErrno)) {
         return Status::error(
             childErrno == ENOENT ? Status::Code::NotFound : Status::Code::Unreadable,
-            "cannot start " + program + ": " + std::strerror(childErrno));
+            msg("cannot start %1: %2", {program, std::strerror(childErrno)}));
     }
     return Status::ok();
 }

@@ -10,10 +10,10 @@ namespace hoop {
 
 namespace {
 
-QString tr(const char* text)
+struct Text
 {
-    return QCoreApplication::translate("hoop::InfoOverlay", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(hoop::InfoOverlay)
+};
 
 } // namespace
 
@@ -23,13 +23,13 @@ QVector<OverlayText> infoOverlayTexts(
     const std::string point = locale.decimalPoint().toStdString();
     const auto text = [](const std::string& s) { return QString::fromStdString(s); };
     QVector<OverlayText> texts = {
-        {{10, 20}, tr("Name:")},
-        {{10, 40}, tr("Stitches:")},
-        {{10, 60}, tr("Colors:")},
-        {{10, 80}, tr("Sequins:")},
-        {{10, 100}, tr("Size(mm):")},
-        {{10, 120}, tr("Size(inch):")},
-        {{10, 140}, tr("scale:")},
+        {{10, 20}, Text::tr("Name:")},
+        {{10, 40}, Text::tr("Stitches:")},
+        {{10, 60}, Text::tr("Colors:")},
+        {{10, 80}, Text::tr("Sequins:")},
+        {{10, 100}, Text::tr("Size(mm):")},
+        {{10, 120}, Text::tr("Size(inch):")},
+        {{10, 140}, Text::tr("scale:")},
         {{80, 40}, QString::number(model.stitchs())},
         {{80, 60}, QString::number(model.colorcount())},
         {{80, 80}, QString::number(model.sequins())},

@@ -9,6 +9,7 @@
 #include "qt/StoredColor.h"
 #include "view/PainterBindings.h"
 #include "view/ViewDrawing.h"
+#include "text/Messages.h"
 
 #include <QMouseEvent>
 #include <QOpenGLContext>
@@ -140,7 +141,7 @@ void Thoopscope::cleardesign()
     Fcolorlist.clear();
     FColorindex = 0;
     fglrect = {};
-    colorfileStatus_ = Status::error(Status::Code::Ignored, "no colour-sequence file");
+    colorfileStatus_ = Status::error(Status::Code::Ignored, msg("no colour-sequence file"));
     update();
 }
 

@@ -68,9 +68,15 @@ protected:
 
 TEST_F(PrintCommand, WritesOnePageHoldingTheDesignItsColoursAndTheCompany)
 {
-    writeConfig("[companyinfo]\ncomname=绣花厂\ntel=0571-1234\n");
+    // The headings speak the language config.ini chooses, whatever the test's locale.
+    writeConfig("[general]\nlanguage=en\n[companyinfo]\ncomname=绣花厂\ntel=0571-1234\n");
     const QString design = writeDesign();
     const QString sheet = path(QStringLiteral("Rose.pdf"));
+    ASSERT_EQ(runHoop({"print", design, "-o", sheet}, home.path()).exitCode, 0);
+    EXPECT_TRUE(test::pdfText(sheet).contains(QStringLiteral("Telephone:0571-1234")))
+        << test::pdfText(sheet).toStdString();
+
+    writeConfig("[general]\nlanguage=zh_CN\n[companyinfo]\ncomname=绣花厂\ntel=0571-1234\n");
     const ProgramRun run = runHoop({"print", design, "-o", sheet}, home.path());
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("actual size"))) << run.out.toStdString();

@@ -124,6 +124,22 @@ TEST(DialogSettings, SaveWritesTheDesignedValuesInTheirFormsAndKeepsOtherLines)
     EXPECT_TRUE(file.read().contains("backcolor=0000FF\n"));
 }
 
+TEST(DialogSettings, LanguageIsWrittenOnceChosenAndReadBack)
+{
+    ConfigFile file;
+    DialogSettings values;
+    values.language = QStringLiteral("en");
+    ASSERT_TRUE(saveDialogSettings(file.path, values));
+    EXPECT_TRUE(file.read().contains("backcolor=EEEEEE\nlanguage=en\n[sequin]"));
+    DialogSettings back;
+    readDialogConfig(file.path, kFabrics).applyTo(back);
+    EXPECT_EQ(back.language, QStringLiteral("en"));
+
+    // Back to following the locale: the key stays, empty.
+    ASSERT_TRUE(saveDialogSettings(file.path, DialogSettings{}));
+    EXPECT_TRUE(file.read().contains("language=\n"));
+}
+
 TEST(FabricColours, TheListAsShipped)
 {
     const auto rows = fabricColourRows();

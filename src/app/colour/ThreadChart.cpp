@@ -2,6 +2,7 @@
 
 #include "model/CodePage.h"
 #include "model/FileBytes.h"
+#include "text/Messages.h"
 
 #include <limits>
 #include <optional>
@@ -156,14 +157,14 @@ Status parseThreadChart(
             entry.name = std::string(trimmed(fields[1]));
         }
         if (fields.size() >= 7) {
-            static const char* const kChannels[] = {"red", "green", "blue"};
             for (int c = 0; c < 3; ++c) {
                 const std::string& field = fields[4 + static_cast<std::size_t>(c)];
                 const std::optional<std::uint32_t> v = lowByteOf(field);
                 if (!v) {
+                    const std::string channels[] = {msg("red"), msg("green"), msg("blue")};
                     status = Status::error(Status::Code::BadData,
-                        "line " + std::to_string(number) + ": the " + kChannels[c] + " value \""
-                            + shortened(field, 20) + "\" is not a whole number");
+                        msg("line %1: the %2 value \"%3\" is not a whole number",
+                            {std::to_string(number), channels[c], shortened(field, 20)}));
                     return false;
                 }
                 entry.color |= *v << (8 * c);

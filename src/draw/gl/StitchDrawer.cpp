@@ -2,6 +2,7 @@
 
 #include "draw/gl/GlTexture.h"
 #include "draw/thread/ColorVector.h"
+#include "text/Messages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -206,7 +207,8 @@ Status StitchDrawer::drawSimulation(Vec2 origin)
     glDisable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, 0);
     if (glGetError() == GL_OUT_OF_MEMORY) {
-        return Status::error(Status::Code::TooLarge, "OpenGL ran out of memory drawing the design");
+        return Status::error(
+            Status::Code::TooLarge, msg("OpenGL ran out of memory drawing the design"));
     }
     return Status::ok();
 }

@@ -1,5 +1,7 @@
 #include "draw/offscreen/OffscreenContext.h"
 
+#include "text/Messages.h"
+
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GL/gl.h>
@@ -69,31 +71,30 @@ bool OffscreenContext::fail(std::string message)
 bool OffscreenContext::create()
 {
     if (width_ <= 0 || height_ <= 0) {
-        return fail("the picture size must be positive");
+        return fail(msg("the picture size must be positive"));
     }
     auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
         eglGetProcAddress("eglGetPlatformDisplayEXT"));
     if (!getPlatformDisplay) {
-        return fail("EGL has no platform displays (eglGetPlatformDisplayEXT)");
+        return fail(msg("EGL has no platform displays (eglGetPlatformDisplayEXT)"));
     }
     egl_->display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     if (egl_->display == EGL_NO_DISPLAY || !eglInitialize(egl_->display, nullptr, nullptr)) {
-        return fail("no surfaceless EGL display (Mesa's EGL is needed)");
+        return fail(msg("no surfaceless EGL display (Mesa's EGL is needed)"));
     }
     if (!eglBindAPI(EGL_OPENGL_API)) {
-        return fail("EGL cannot bind desktop OpenGL");
+        return fail(msg("EGL cannot bind desktop OpenGL"));
     }
     const EGLint attributes[]
         = {EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT, EGL_NONE};
     egl_->context = eglCreateContext(egl_->display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
     if (egl_->context == EGL_NO_CONTEXT) {
-        return fail("EGL could not create an OpenGL context");
+        return fail(msg("EGL could not create an OpenGL context"));
     }
     if (!eglMakeCurrent(egl_->display, EGL_NO_SURFACE, EGL_NO_SURFACE, egl_->context)) {
         char code[16];
         std::snprintf(code, sizeof code, "0x%04X", static_cast<unsigned>(eglGetError()));
-        return fail(std::string("the offscreen OpenGL context cannot be made current (error ")
-            + code + ")");
+        return fail(msg("the offscreen OpenGL context cannot be made current (error %1)", {code}));
     }
     Egl& e = *egl_;
     if (!(resolve(e.genFramebuffers, "glGenFramebuffers")
@@ -105,13 +106,13 @@ bool OffscreenContext::create()
             && resolve(e.renderbufferStorage, "glRenderbufferStorage")
             && resolve(e.framebufferRenderbuffer, "glFramebufferRenderbuffer")
             && resolve(e.checkFramebufferStatus, "glCheckFramebufferStatus"))) {
-        return fail("OpenGL has no framebuffer objects");
+        return fail(msg("OpenGL has no framebuffer objects"));
     }
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSize);
     if (width_ > maxSize || height_ > maxSize) {
-        return fail("the picture is larger than OpenGL can draw (" + std::to_string(maxSize)
-            + " pixels a side)");
+        return fail(msg("the picture is larger than OpenGL can draw (%1 pixels a side)",
+            {std::to_string(maxSize)}));
     }
     e.genFramebuffers(1, &e.framebuffer);
     e.bindFramebuffer(GL_FRAMEBUFFER, e.framebuffer);
@@ -124,7 +125,7 @@ bool OffscreenContext::create()
     e.renderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width_, height_);
     e.framebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, e.depth);
     if (e.checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        return fail("the offscreen framebuffer is incomplete (out of memory?)");
+        return fail(msg("the offscreen framebuffer is incomplete (out of memory?)"));
     }
     glDrawBuffer(GL_COLOR_ATTACHMENT0);
     glReadBuffer(GL_COLOR_ATTACHMENT0);

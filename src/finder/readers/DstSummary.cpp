@@ -1,6 +1,7 @@
 #include "finder/readers/DstSummary.h"
 
 #include "model/FileBytes.h"
+#include "text/Messages.h"
 
 #include <unistd.h>
 

@@ -3,6 +3,7 @@
 #include "finder/readers/LittleEndian.h"
 #include "finder/readers/TStructuredStorage.h"
 #include "image/BmpFile.h"
+#include "text/Messages.h"
 
 #include <zlib.h>
 
@@ -14,7 +15,7 @@ namespace {
 
 Status corrupt(const std::string& why)
 {
-    return Status::error(Status::Code::BadData, "damaged preview picture: " + why);
+    return Status::error(Status::Code::BadData, msg("damaged preview picture: %1", {why}));
 }
 
 } // namespace
@@ -23,22 +24,22 @@ Status inflateEmbIcon(std::span<const std::uint8_t> stream, std::vector<std::uin
 {
     bitmap.clear();
     if (stream.size() < 4) {
-        return corrupt("the stream is too short");
+        return corrupt(msg("the stream is too short"));
     }
     const std::uint32_t declared = readU32(stream, 0);
     if (declared == 0) {
-        return corrupt("its declared size is 0");
+        return corrupt(msg("its declared size is 0"));
     }
     if (declared > kMaxEmbIconSize) {
         return Status::error(Status::Code::TooLarge,
-            "preview picture declares " + std::to_string(declared) + " bytes; the limit is "
-                + std::to_string(kMaxEmbIconSize));
+            msg("preview picture declares %1 bytes; the limit is %2",
+                {std::to_string(declared), std::to_string(kMaxEmbIconSize)}));
     }
     const std::span<const std::uint8_t> packed = stream.subspan(4);
 
     z_stream z{};
     if (inflateInit(&z) != Z_OK) {
-        return Status::error(Status::Code::Unreadable, "cannot start zlib");
+        return Status::error(Status::Code::Unreadable, msg("cannot start zlib"));
     }
     // The output grows with what actually inflates, so a small stream that claims a large size
     // never costs that size; one byte of room past the declared size shows a stream that is
@@ -67,7 +68,8 @@ Status inflateEmbIcon(std::span<const std::uint8_t> stream, std::vector<std::uin
             break; // no input left
         }
     }
-    const std::string zlibMessage = z.msg != nullptr ? z.msg : "the compressed data is not valid";
+    const std::string zlibMessage
+        = z.msg != nullptr ? z.msg : msg("the compressed data is not valid");
     inflateEnd(&z);
     if (rc == Z_STREAM_END && produced == declared) {
         out.resize(produced);
@@ -75,14 +77,14 @@ Status inflateEmbIcon(std::span<const std::uint8_t> stream, std::vector<std::uin
         return Status::ok();
     }
     if (produced > declared) {
-        return corrupt("it is longer than its declared " + std::to_string(declared) + " bytes");
+        return corrupt(msg("it is longer than its declared %1 bytes", {std::to_string(declared)}));
     }
     if (rc == Z_STREAM_END) {
-        return corrupt("it ends after " + std::to_string(produced) + " of its declared "
-            + std::to_string(declared) + " bytes");
+        return corrupt(msg("it ends after %1 of its declared %2 bytes",
+            {std::to_string(produced), std::to_string(declared)}));
     }
     if (rc == Z_OK || rc == Z_BUF_ERROR) {
-        return corrupt("the compressed data ends early");
+        return corrupt(msg("the compressed data ends early"));
     }
     return corrupt(zlibMessage);
 }
@@ -103,7 +105,7 @@ Status decodeEmbIconBitmap(std::span<const std::uint8_t> bmp, RgbImage& picture)
 {
     Status s = decodeBmp(bmp, picture, {kMaxEmbIconSide, kMaxEmbIconPixels});
     if (!s) {
-        s.message = "preview picture: " + s.message;
+        s.message = msg("preview picture: %1", {s.message});
     }
     return s;
 }

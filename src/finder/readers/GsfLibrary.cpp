@@ -1,5 +1,7 @@
 #include "finder/readers/GsfLibrary.h"
 
+#include "text/Messages.h"
+
 #include <dlfcn.h>
 
 #include <mutex>
@@ -29,8 +31,8 @@ Loaded load()
     void* handle = ::dlopen(HOOP_GSF_SONAME, RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
         const char* error = ::dlerror();
-        l.problem = "cannot load " HOOP_GSF_SONAME " to read compound files: "
-            + std::string(error != nullptr ? error : "unknown error");
+        l.problem = msg("cannot load %1 to read compound files: %2",
+            {HOOP_GSF_SONAME, error != nullptr ? error : msg("unknown error")});
         return l;
     }
     // The library stays loaded for the life of the program.
@@ -49,7 +51,7 @@ Loaded load()
         && resolve(handle, "gsf_input_read", g.inputRead)
         && resolve(handle, "gsf_input_size", g.inputSize);
     if (!all) {
-        l.problem = HOOP_GSF_SONAME " lacks a function this program needs";
+        l.problem = msg("%1 lacks a function this program needs", {HOOP_GSF_SONAME});
         return l;
     }
     init();

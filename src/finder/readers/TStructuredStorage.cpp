@@ -1,6 +1,7 @@
 #include "finder/readers/TStructuredStorage.h"
 
 #include "finder/readers/GsfLibrary.h"
+#include "text/Messages.h"
 
 #include <gsf/gsf-infile-impl.h>
 
@@ -66,7 +67,7 @@ std::string printable(const std::string& name)
 
 Status notCompound()
 {
-    return Status::error(Status::Code::BadData, "not a compound (OLE) file");
+    return Status::error(Status::Code::BadData, msg("not a compound (OLE) file"));
 }
 
 } // namespace
@@ -105,9 +106,9 @@ Status TStructuredStorage::openInput(void* input)
     GsfInfile* root = gsf_->infileMsoleNew(static_cast<GsfInput*>(input), &error);
     gsf_->objectUnref(input);
     if (root == nullptr) {
-        std::string message = "damaged compound file";
+        std::string message = msg("damaged compound file");
         if (error != nullptr) {
-            message += std::string(" (") + error->message + ")";
+            message = msg("damaged compound file (%1)", {error->message});
             gsf_->errorFree(error);
         }
         return Status::error(Status::Code::BadData, message);
@@ -146,7 +147,7 @@ Status TStructuredStorage::OpenStorageData(std::span<const std::uint8_t> bytes)
     GsfInput* input
         = gsf_->inputMemoryNew(bytes.data(), static_cast<gsf_off_t>(bytes.size()), FALSE);
     if (input == nullptr) {
-        return Status::error(Status::Code::Unreadable, "cannot read the data");
+        return Status::error(Status::Code::Unreadable, msg("cannot read the data"));
     }
     return openInput(input);
 }
@@ -156,23 +157,23 @@ Status TStructuredStorage::OpenStream(
 {
     contents.clear();
     if (StorageFile == nullptr) {
-        return Status::error(Status::Code::NotFound, "no compound file is open");
+        return Status::error(Status::Code::NotFound, msg("no compound file is open"));
     }
     const GsfLibrary& gsf = *gsf_;
     GsfInput* stream = childByName(gsf, static_cast<GsfInfile*>(StorageFile), name.c_str());
     if (stream == nullptr) {
-        return Status::error(
-            Status::Code::NotFound, "the file has no readable stream \"" + printable(name) + "\"");
+        return Status::error(Status::Code::NotFound,
+            msg("the file has no readable stream \"%1\"", {printable(name)}));
     }
     Status status = Status::ok();
     const gsf_off_t size = gsf.inputSize(stream);
     if (size < 0 || static_cast<std::uint64_t>(size) > maxSize) {
         status = Status::error(Status::Code::TooLarge,
-            "stream \"" + printable(name) + "\" is too large (" + std::to_string(size) + " bytes)");
+            msg("stream \"%1\" is too large (%2 bytes)", {printable(name), std::to_string(size)}));
     } else if (gsf.isInfile(stream)
         && gsf.infileNumChildren(reinterpret_cast<GsfInfile*>(stream)) >= 0) {
         status = Status::error(
-            Status::Code::BadData, "\"" + printable(name) + "\" is a storage, not a stream");
+            Status::Code::BadData, msg("\"%1\" is a storage, not a stream", {printable(name)}));
     } else {
         contents.resize(static_cast<std::size_t>(size));
         constexpr std::size_t kChunk = 64 * 1024;
@@ -180,7 +181,7 @@ Status TStructuredStorage::OpenStream(
             const std::size_t n = std::min(kChunk, contents.size() - done);
             if (gsf.inputRead(stream, n, contents.data() + done) == nullptr) {
                 status = Status::error(Status::Code::Truncated,
-                    "stream \"" + printable(name) + "\" ends before its declared size");
+                    msg("stream \"%1\" ends before its declared size", {printable(name)}));
                 contents.clear();
                 break;
             }

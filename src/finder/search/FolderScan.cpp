@@ -1,5 +1,7 @@
 #include "finder/search/FolderScan.h"
 
+#include "text/Messages.h"
+
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -145,7 +147,7 @@ std::vector<std::string> scanFolder(const std::string& folderText, const FinderC
         if (readFolder(f.path, f.entries)) {
             stack.push_back(std::move(f));
         } else if (problem) {
-            problem(f.path, std::string("cannot read the folder: ") + std::strerror(errno));
+            problem(f.path, msg("cannot read the folder: %1", {std::strerror(errno)}));
         }
     };
     enter(normalizeFolder(folderText));

@@ -3,6 +3,7 @@
 #include "print/CompanyLogo.h"
 #include "settings/ConfigReader.h"
 #include "settings/ConfigWriter.h"
+#include "text/Messages.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -134,7 +135,8 @@ Status CompanyDialog::save()
 {
     if (!paths_.ensureUserDir()) {
         return Status::error(Status::Code::WriteFailed,
-            paths_.problem().empty() ? "the settings folder cannot be made" : paths_.problem());
+            paths_.problem().empty() ? msg("the settings folder cannot be made")
+                                     : paths_.problem());
     }
     ConfigWriter writer(paths_.configFile());
     writer.setText(config::kCompanyName, name_->text());
@@ -161,7 +163,8 @@ Status CompanyDialog::chooseLogo(const QString& file)
     }
     if (!paths_.ensureUserDir()) {
         return Status::error(Status::Code::WriteFailed,
-            paths_.problem().empty() ? "the settings folder cannot be made" : paths_.problem());
+            paths_.problem().empty() ? msg("the settings folder cannot be made")
+                                     : paths_.problem());
     }
     if (Status s = saveLogo(picture, paths_.userFile(kLogoFileName)); !s) {
         return s;

@@ -7,6 +7,7 @@
 #include "print/window/PrintSheet.h"
 #include "print/window/PrintWindow.h"
 #include "settings/ConfigWriter.h"
+#include "text/Messages.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -26,7 +27,7 @@ void PrintWindow::error(const QString& text)
 Status PrintWindow::printTo(QPrinter& printer)
 {
     if (!design_) {
-        return Status::error(Status::Code::NotFound, "there is no design to print");
+        return Status::error(Status::Code::NotFound, msg("there is no design to print"));
     }
     if (printer.docName().isEmpty()) {
         printer.setDocName(QFileInfo(designFile_).completeBaseName());
@@ -62,7 +63,7 @@ void PrintWindow::askAndPrint()
 Status PrintWindow::saveBitmap(const QString& file)
 {
     if (pageImage().isNull()) {
-        return Status::error(Status::Code::NotFound, "there is no page to save");
+        return Status::error(Status::Code::NotFound, msg("there is no page to save"));
     }
     return savePageBitmap(pageImage(), withBmpSuffix(file));
 }
@@ -92,7 +93,8 @@ Status PrintWindow::saveSettings()
 {
     if (!paths_.ensureUserDir()) {
         return Status::error(Status::Code::WriteFailed,
-            paths_.problem().empty() ? "the settings folder cannot be made" : paths_.problem());
+            paths_.problem().empty() ? msg("the settings folder cannot be made")
+                                     : paths_.problem());
     }
     ConfigWriter writer(paths_.configFile());
     writePageOptions(writer, content().options);

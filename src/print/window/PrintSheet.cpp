@@ -2,6 +2,7 @@
 
 #include "print/PrintPage.h"
 #include "print/SheetPdf.h"
+#include "text/Messages.h"
 
 #include <QFile>
 #include <QPainter>
@@ -24,13 +25,13 @@ Status printSheet(QPrinter& printer, Tembs& design, const PageContent& content)
     QPainter painter;
     if (!painter.begin(&printer)) {
         return Status::error(
-            Status::Code::WriteFailed, "the printer " + name + " could not be started");
+            Status::Code::WriteFailed, msg("the printer %1 could not be started", {name}));
     }
     const QRect paint = printer.pageLayout().paintRectPixels(printer.resolution());
     drawPage(painter, design, content, PageDevice::paper(printerFactor(paint.size())));
     if (!painter.end() || printer.printerState() == QPrinter::Error) {
         return Status::error(
-            Status::Code::WriteFailed, "the printer " + name + " reported an error");
+            Status::Code::WriteFailed, msg("the printer %1 reported an error", {name}));
     }
     return Status::ok();
 }

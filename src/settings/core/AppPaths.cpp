@@ -1,6 +1,7 @@
 #include "settings/core/AppPaths.h"
 
 #include "settings/core/FolderTrust.h"
+#include "text/Messages.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -58,8 +59,8 @@ AppPaths::AppPaths(std::string programDir, std::string homeOverride, std::string
             = !xdgConfigHome.empty() ? xdgConfigHome : (fs::path(home) / ".config").string();
         candidate = (fs::path(base) / "hoopscope").string();
     } else {
-        problem_ = "There is no home folder to keep the settings in (HOME is not set and the user"
-                   " has no home in the password database).";
+        problem_ = msg("There is no home folder to keep the settings in (HOME is not set and "
+                       "the user has no home in the password database).");
         return;
     }
     problem_ = folderTrustProblem(candidate);
@@ -74,7 +75,7 @@ std::string AppPaths::privateRuntimeDir(std::string& problem)
     if (base.empty() || base.front() != '/') {
         const std::string home = userHomeDir();
         if (home.empty()) {
-            problem = "There is no home folder for the viewer's private runtime folder.";
+            problem = msg("There is no home folder for the viewer's private runtime folder.");
             return {};
         }
         base = (fs::path(home) / ".cache").string();

@@ -75,6 +75,9 @@ inline constexpr Key kFinderFolder{"hoopfind", "folder", Form::Text, ""};
 inline constexpr Key kFinderGeometry{"hoopfind", "geometry", Form::Text, ""};
 // The colour panel: the thread chart chosen last, and whether the main window hides while a
 // screen colour is picked ("取色时隐藏").
+// The language of the windows and messages: "" follows the locale, "zh_CN" Chinese, "en"
+// English (text/Language.h).
+inline constexpr Key kLanguage{"general", "language", Form::Text, ""};
 inline constexpr Key kColourChart{"colourpanel", "chart", Form::Text, ""};
 inline constexpr Key kHideWhilePicking{"colourpanel", "hidewhilepicking", Form::Flag, "0"};
 
@@ -111,6 +114,7 @@ inline constexpr std::array kAllKeys{
     kFinderGeometry,
     kColourChart,
     kHideWhilePicking,
+    kLanguage,
 };
 
 } // namespace hoop::config

@@ -1,5 +1,7 @@
 #include "settings/core/FolderTrust.h"
 
+#include "text/Messages.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -19,16 +21,16 @@ std::string folderTrustProblem(const std::string& path)
     if (::stat(path.c_str(), &st) != 0) {
         return errno == ENOENT
             ? std::string()
-            : "The folder " + path + " cannot be checked: " + std::strerror(errno);
+            : msg("The folder %1 cannot be checked: %2", {path, std::strerror(errno)});
     }
     if (!S_ISDIR(st.st_mode)) {
-        return path + " is not a folder.";
+        return msg("%1 is not a folder.", {path});
     }
     if (st.st_uid != ::geteuid() && st.st_uid != 0) {
-        return "The folder " + path + " belongs to another user.";
+        return msg("The folder %1 belongs to another user.", {path});
     }
     if ((st.st_mode & S_IWOTH) != 0 || ((st.st_mode & S_IWGRP) != 0 && st.st_gid != ::getegid())) {
-        return "Other users may write to the folder " + path + ".";
+        return msg("Other users may write to the folder %1.", {path});
     }
     return {};
 }
@@ -43,7 +45,7 @@ Status makeOwnFolder(const std::string& path)
     }
     if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
         return Status::error(Status::Code::WriteFailed,
-            "cannot make the folder " + path + ": " + std::strerror(errno));
+            msg("cannot make the folder %1: %2", {path, std::strerror(errno)}));
     }
     if (std::string problem = folderTrustProblem(path); !problem.empty()) {
         return Status::error(Status::Code::Unreadable, problem);

@@ -6,6 +6,7 @@
 #include "model/Utf8.h"
 #include "settings/core/AsciiText.h"
 #include "settings/core/IniValues.h"
+#include "text/Messages.h"
 
 #include <memory>
 
@@ -86,7 +87,7 @@ Status IniFile::load(const std::string& path, IniFile& out, const std::string& c
         if (s.code == Status::Code::NotFound) {
             return Status::ok();
         }
-        s.message = "cannot read " + path + ": " + s.message;
+        s.message = msg("cannot read %1: %2", {path, s.message});
         return s;
     }
     const std::span<const std::uint8_t> bytes = file.bytes();

@@ -3,6 +3,7 @@
 #include "settings/EditorProgram.h"
 #include "settings/ui/ColourSwatch.h"
 #include "settings/ui/ShellButtons.h"
+#include "text/Language.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,6 +38,7 @@ SettingsDialog::SettingsDialog(AppPaths paths, QWidget* parent)
     , size1_(new QLineEdit(QStringLiteral("5"), this))
     , size2_(new QLineEdit(QStringLiteral("1.5"), this))
     , sequinColor_(new ColourSwatch(0xB4B4B4, this))
+    , language_(new QComboBox(this))
 {
     setWindowTitle(tr("设置"));
     editor_->setObjectName(QStringLiteral("editorPath"));
@@ -46,6 +48,7 @@ SettingsDialog::SettingsDialog(AppPaths paths, QWidget* parent)
     backColor_->setObjectName(QStringLiteral("backcolor"));
     fabricColor_->setObjectName(QStringLiteral("fabriccolor"));
     sequinColor_->setObjectName(QStringLiteral("sequincolor"));
+    language_->setObjectName(QStringLiteral("language"));
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* save = buttons->addButton(tr("保存"), QDialogButtonBox::ApplyRole);
@@ -86,9 +89,22 @@ QWidget* SettingsDialog::buildGeneral()
     editorRow->addWidget(browse);
     editorRow->addWidget(test);
 
+    // Each language is named in itself, so a user who cannot read the current one finds theirs.
+    language_->addItem(tr("Follow the system"), QString::fromLatin1(kLanguageFollowLocale));
+    language_->addItem(QStringLiteral("中文"), QString::fromLatin1(kLanguageChinese));
+    language_->addItem(QStringLiteral("English"), QString::fromLatin1(kLanguageEnglish));
+    auto* languageLabel = new QLabel(tr("Language:"), group);
+    languageLabel->setBuddy(language_);
+    auto* languageRow = new QHBoxLayout;
+    languageRow->addWidget(languageLabel);
+    languageRow->addWidget(language_);
+    languageRow->addWidget(new QLabel(tr("(takes effect at the next start)"), group));
+    languageRow->addStretch(1);
+
     auto* column = new QVBoxLayout(group);
     column->addWidget(shell_);
     column->addLayout(editorRow);
+    column->addLayout(languageRow);
     return group;
 }
 
@@ -145,6 +161,7 @@ DialogSettings SettingsDialog::values() const
     v.size1 = size1_->text();
     v.size2 = size2_->text();
     v.sequincolor = sequinColor_->colour();
+    v.language = language_->currentData().toString();
     return v;
 }
 
@@ -158,6 +175,12 @@ void SettingsDialog::setValues(const DialogSettings& v)
     size1_->setText(v.size1);
     size2_->setText(v.size2);
     sequinColor_->setColour(v.sequincolor);
+    // A value of another form ("zh_TW", "EN") shows as the language it chooses.
+    const Language chosen = languageForSetting(v.language.toStdString(), localeLanguage());
+    const bool follows = v.language.isEmpty()
+        || languageForSetting(v.language.toStdString(), Language::Chinese)
+            != languageForSetting(v.language.toStdString(), Language::English);
+    language_->setCurrentIndex(follows ? 0 : (chosen == Language::Chinese ? 1 : 2));
 }
 
 void SettingsDialog::showEvent(QShowEvent* event)

@@ -68,6 +68,7 @@ private:
     QLineEdit* size1_;
     QLineEdit* size2_;
     ColourSwatch* sequinColor_;
+    QComboBox* language_;
 };
 
 } // namespace hoop
