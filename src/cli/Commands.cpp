@@ -17,6 +17,8 @@ const std::vector<Command>& commands()
             runPrice},
         {"summary", "what the finder reads from DST and EMB files, and their previews", runSummary},
         {"find", "search a folder tree for DST and EMB designs, as the finder does", runFind},
+        {"thumbnail", "draw the file manager's thumbnail of a DST or EMB design (PNG)",
+            runThumbnail},
 #ifdef HOOP_HAVE_DRAWING_PROGRAM
         {"render", "save the high-resolution simulation picture of designs as JPEG", nullptr},
         {"print", "draw the design sheet of the print window into a PDF file", nullptr},
