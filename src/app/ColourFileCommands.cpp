@@ -29,7 +29,7 @@ QString shown(const std::filesystem::path& path)
 std::filesystem::path ColourPanel::designPath() const
 {
     // The file the view shows, not the program's current name, which a failed open changes.
-    return std::filesystem::path(QFile::encodeName(view_->filename()).toStdString());
+    return view_->filename();
 }
 
 void ColourPanel::saveSequence()

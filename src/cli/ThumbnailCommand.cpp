@@ -189,7 +189,8 @@ int runThumbnail(const std::vector<std::string>& args, std::ostream& out, std::o
     }
     int size = kDefaultSize;
     if (parsed.error.empty() && parsed.has("--size") && !parseSize(*parsed.get("--size"), size)) {
-        err << "hoop thumbnail: the size must be a whole number from 1 to " << kMaxSize << "\n";
+        err << "hoop thumbnail: the size must be a whole number from 1 to " << kMaxSize << "\n"
+            << kThumbnailHelp;
         return kExitUsage;
     }
     if (!parsed.error.empty() || parsed.operands.size() != 2) {
