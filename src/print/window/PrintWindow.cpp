@@ -1,6 +1,7 @@
 #include "print/window/PrintWindow.h"
 
 #include "model/DesignFile.h"
+#include "model/PathText.h"
 #include "print/CompanyLogo.h"
 #include "print/PageSettings.h"
 #include "print/PrintPage.h"
@@ -211,8 +212,13 @@ void PrintWindow::setOptions(const PageOptions& options)
 
 bool PrintWindow::load(const QString& designFile, std::vector<std::uint32_t> colours)
 {
+    return load(QFile::encodeName(designFile).toStdString(), std::move(colours));
+}
+
+bool PrintWindow::load(const std::string& designFile, std::vector<std::uint32_t> colours)
+{
     setWindowTitle(tr(kCaption));
-    designFile_ = designFile;
+    designFile_ = QString::fromStdString(pathText(designFile, codePage_));
     colours_ = std::move(colours);
     design_.reset();
     preview_->setPage({});
@@ -221,9 +227,9 @@ bool PrintWindow::load(const QString& designFile, std::vector<std::uint32_t> col
     textPos_ = page::kTextStart;
 
     Status status = Status::error(Status::Code::NotFound, {});
-    if (!designFile.isEmpty()) {
+    if (!designFile.empty()) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        DesignFile file = readDesignFile(QFile::encodeName(designFile).toStdString(), codePage_);
+        DesignFile file = readDesignFile(designFile, codePage_);
         QApplication::restoreOverrideCursor();
         status = file.status;
         design_ = std::move(file.design);
@@ -234,17 +240,17 @@ bool PrintWindow::load(const QString& designFile, std::vector<std::uint32_t> col
         w->setEnabled(loaded);
     }
     if (!loaded) {
-        showProblem(designFile.isEmpty()
+        showProblem(designFile.empty()
                 ? tr("The current design has no DST file: there is no sheet to print.")
                 : tr("%1 cannot be read: %2")
-                      .arg(QDir::toNativeSeparators(designFile),
+                      .arg(QDir::toNativeSeparators(designFile_),
                           status.code == Status::Code::Ignored
                               ? tr("not a DST file")
                               : QString::fromStdString(status.message)));
         return false;
     }
     setWindowTitle(
-        tr(kCaption) + QLatin1Char('[') + QDir::toNativeSeparators(designFile) + QLatin1Char(']'));
+        tr(kCaption) + QLatin1Char('[') + QDir::toNativeSeparators(designFile_) + QLatin1Char(']'));
     stitches_ = design_->stitchs();
     {
         QRadioButton* start

@@ -41,6 +41,9 @@ public:
     // no file): reads it, sets the stitch count, the sizing it starts with, the text position
     // and the options of config.ini, and draws the page. Without a readable design no page is
     // drawn, "打印" is hidden and the window says why. Returns whether the design was read.
+    // `designFile` is bytes, as the file system names the file; a name that is not UTF-8 is
+    // shown decoded with the code page.
+    bool load(const std::string& designFile, std::vector<std::uint32_t> colours);
     bool load(const QString& designFile, std::vector<std::uint32_t> colours);
 
     // The page as the preview shows it (595 x 840), null while no design is loaded.
@@ -90,7 +93,7 @@ private:
     AppPaths paths_;
     std::string codePage_;
     std::unique_ptr<Tembs> design_;
-    QString designFile_;
+    QString designFile_; // as shown
     std::vector<std::uint32_t> colours_;
     int stitches_ = 0; // falsestitches: the stitch count printed
     PageRect region_ = page::kDesignArea;
