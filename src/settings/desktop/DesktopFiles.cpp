@@ -53,7 +53,12 @@ std::string viewerEntry(const std::string& programDir)
     text += "Comment=View Tajima DST embroidery designs as stitches or as sewn thread\n";
     text += "Icon=hoopscope\n";
     text += "TryExec=" + escapeStringValue(viewer) + "\n";
-    text += "Exec=" + quoteExecArgument(viewer) + " %f\n";
+    // GLib checks that the program of an Exec line exists before it expands "%%" (so it
+    // refuses a program path holding '%'): such a path goes to env as an argument, where the
+    // expansion gives the '%' back.
+    const std::string envPrefix
+        = viewer.find('%') != std::string::npos ? "/usr/bin/env " : std::string();
+    text += "Exec=" + envPrefix + quoteExecArgument(viewer) + " %f\n";
     text += "Terminal=false\n";
     text += "Categories=Graphics;Viewer;\n";
     text += "Keywords=embroidery;stitch;DST;\n";

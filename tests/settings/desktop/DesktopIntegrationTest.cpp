@@ -77,10 +77,19 @@ protected:
         fs::create_directories(root_ / "tools");
         oldPath_ = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
         ::setenv("PATH", ((root_ / "tools").string() + ":/usr/bin:/bin").c_str(), 1);
+        // The sanitizer runtime and the full-disk shim are preloaded into this test only: the
+        // desktop's tools it starts run as they would for a user.
+        if (const char* preload = std::getenv("LD_PRELOAD")) {
+            oldPreload_ = preload;
+            ::unsetenv("LD_PRELOAD");
+        }
     }
     void TearDown() override
     {
         ::setenv("PATH", oldPath_.c_str(), 1);
+        if (!oldPreload_.empty()) {
+            ::setenv("LD_PRELOAD", oldPreload_.c_str(), 1);
+        }
         std::error_code ec;
         fs::remove_all(root_, ec);
     }
@@ -100,6 +109,7 @@ protected:
     fs::path root_;
     DesktopPlaces places_;
     std::string oldPath_;
+    std::string oldPreload_;
 };
 
 TEST_F(DesktopTest, AssociationWritesTheTypesTheEntryTheIconsAndTheDefault)
