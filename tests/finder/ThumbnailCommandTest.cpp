@@ -19,13 +19,13 @@
 namespace hoop {
 namespace {
 
-struct Run
+struct ThumbnailRun
 {
     int status;
     std::string err;
 };
 
-Run thumbnail(const std::vector<std::string>& args)
+ThumbnailRun thumbnail(const std::vector<std::string>& args)
 {
     std::vector<std::string> all = {"thumbnail"};
     all.insert(all.end(), args.begin(), args.end());
@@ -56,7 +56,7 @@ TEST(ThumbnailCommand, DrawsDstInItsSavedColoursAtTheSizeAsked)
         const std::string out = dir.file("thumb" + std::to_string(c.side) + ".png");
         std::vector<std::string> args = c.size;
         args.insert(args.end(), {dst, out});
-        const Run run = thumbnail(args);
+        const ThumbnailRun run = thumbnail(args);
         ASSERT_EQ(run.status, 0) << run.err;
         const QImage image = png(out);
         EXPECT_EQ(image.size(), QSize(c.side, c.side));
@@ -106,7 +106,7 @@ TEST(ThumbnailCommand, WhatCannotBeDrawnFailsAndWritesNothing)
     const std::string out = dir.file("out.png");
     for (const std::string& input :
         {shortDst, noPicture, notCompound, fifo, dir.file("missing.dst"), dir.path().string()}) {
-        const Run run = thumbnail({"-s", "128", input, out});
+        const ThumbnailRun run = thumbnail({"-s", "128", input, out});
         EXPECT_EQ(run.status, 1) << input;
         EXPECT_NE(run.err.find("hoop thumbnail: " + input + ": "), std::string::npos) << run.err;
         EXPECT_FALSE(std::filesystem::exists(out)) << input;
@@ -127,7 +127,7 @@ TEST(ThumbnailCommand, WrongUsageSaysSo)
              {"-s", "0", "a.dst", "b.png"}, {"-s", "1025", "a.dst", "b.png"},
              {"-s", "12x", "a.dst", "b.png"}, {"-s", "-5", "a.dst", "b.png"}, {"a.dst"},
              {"a.dst", "b.png", "c.png"}, {"--colour", "a.dst", "b.png"}}) {
-        const Run run = thumbnail(args);
+        const ThumbnailRun run = thumbnail(args);
         EXPECT_EQ(run.status, 2) << args.front();
         EXPECT_NE(run.err.find("usage: hoop thumbnail"), std::string::npos) << run.err;
     }

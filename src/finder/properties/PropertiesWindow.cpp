@@ -4,10 +4,9 @@
 #include "model/PathText.h"
 
 #include <QDialogButtonBox>
-#include <QKeySequence>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -53,10 +52,18 @@ PropertiesWindow::PropertiesWindow(
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
     layout->addWidget(buttons);
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 
     setWindowTitle(files.size() == 1 ? tr("Design properties - %1").arg(firstName)
                                      : tr("Design properties"));
+}
+
+void PropertiesWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 const DetailsPanel* PropertiesWindow::panel(int n) const

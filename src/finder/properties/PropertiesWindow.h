@@ -29,6 +29,9 @@ public:
     // The line under the panels: what could not be read (empty when everything was).
     QString problems() const;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override; // Esc closes
+
 private:
     std::vector<DetailsPanel*> panels_;
     QLabel* problems_;
