@@ -84,7 +84,8 @@ struct Files
     std::string typical;
     Files()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hoop-bench-XXXXXX").string();
+        std::string pattern
+            = (std::filesystem::temp_directory_path() / "hoop-bench-XXXXXX").string();
         dir = ::mkdtemp(pattern.data());
         typical = (dir / "typical.dst").string();
         hoop::test::writeTypicalDesign(typical, 50000);
@@ -104,7 +105,8 @@ Files& files()
 
 void BM_HoopThumbnailProcess(benchmark::State& state)
 {
-    runEach(state, {HOOP_PROGRAM, "thumbnail", "-s", "256", kDesign, (files().dir / "s.png").string()});
+    runEach(
+        state, {HOOP_PROGRAM, "thumbnail", "-s", "256", kDesign, (files().dir / "s.png").string()});
 }
 BENCHMARK(BM_HoopThumbnailProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -116,8 +118,9 @@ BENCHMARK(BM_HoopInfoTypicalProcess)->Unit(benchmark::kMillisecond)->UseRealTime
 
 void BM_HoopThumbnailTypicalProcess(benchmark::State& state)
 {
-    runEach(state, {HOOP_PROGRAM, "thumbnail", "-s", "256", files().typical,
-                       (files().dir / "t.png").string()});
+    runEach(state,
+        {HOOP_PROGRAM, "thumbnail", "-s", "256", files().typical,
+            (files().dir / "t.png").string()});
 }
 BENCHMARK(BM_HoopThumbnailTypicalProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 

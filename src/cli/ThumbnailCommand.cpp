@@ -195,8 +195,7 @@ int runThumbnail(const std::vector<std::string>& args, std::ostream& out, std::o
     }
     if (!parsed.error.empty() || parsed.operands.size() != 2) {
         err << "hoop thumbnail: "
-            << (parsed.error.empty() ? "give one design and one output file" : parsed.error)
-            << "\n"
+            << (parsed.error.empty() ? "give one design and one output file" : parsed.error) << "\n"
             << kThumbnailHelp;
         return kExitUsage;
     }

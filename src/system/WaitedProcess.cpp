@@ -45,7 +45,8 @@ Status runAndWait(
 {
     const std::string file = findProgram(program);
     if (file.empty() || !isExecutableFile(file)) {
-        return Status::error(Status::Code::NotFound, "cannot start " + program + ": no such program");
+        return Status::error(
+            Status::Code::NotFound, "cannot start " + program + ": no such program");
     }
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
@@ -74,8 +75,7 @@ Status runAndWait(
 
     // Read standard error until the program closes it (keeping only its start), or time out.
     std::string errors;
-    const auto deadline
-        = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     bool timedOut = false;
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -103,7 +103,8 @@ Status runAndWait(
             break; // closed: the program has ended (or closed its error output)
         }
         if (errors.size() < kKeptErrorBytes) {
-            errors.append(buffer, std::min(static_cast<std::size_t>(n), kKeptErrorBytes - errors.size()));
+            errors.append(
+                buffer, std::min(static_cast<std::size_t>(n), kKeptErrorBytes - errors.size()));
         }
     }
     ::close(errPipe[0]);
@@ -128,12 +129,14 @@ Status runAndWait(
         return failure(program, "it did not finish in time and was stopped");
     }
     if (WIFSIGNALED(status)) {
-        return failure(program, std::string("it was ended by signal ") + std::to_string(WTERMSIG(status)));
+        return failure(
+            program, std::string("it was ended by signal ") + std::to_string(WTERMSIG(status)));
     }
     if (WEXITSTATUS(status) != 0) {
         const std::string line = lastLine(errors);
         return failure(program,
-            "exit status " + std::to_string(WEXITSTATUS(status)) + (line.empty() ? "" : " (" + line + ")"));
+            "exit status " + std::to_string(WEXITSTATUS(status))
+                + (line.empty() ? "" : " (" + line + ")"));
     }
     return Status::ok();
 }

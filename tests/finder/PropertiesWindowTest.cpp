@@ -1,11 +1,11 @@
 // The "Design properties" window the file managers open: the finder's details of each file
 // given, and what could not be read said in the window.
-#include "finder/DetailsPanel.h"
 #include "finder/properties/PropertiesWindow.h"
+#include "finder/DetailsPanel.h"
 
+#include "support/EmbBuilder.h"
 #include "support/ImageInk.h"
 #include "support/TempDir.h"
-#include "support/EmbBuilder.h"
 
 #include <QLabel>
 #include <QTabWidget>

@@ -85,7 +85,8 @@ TEST(ThumbnailCommand, EmbGivesItsPictureShrunkToFit)
     EXPECT_EQ(png(out).size(), QSize(64, 64));
     // Known by its content whatever its name; a wide picture keeps its proportions.
     const std::string wide = dir.file("wide.bin");
-    test::writeFile(wide, test::makeEmbFile(2, 10, 100, 100, {}, test::makeBmp(300, 100, 0, 0, 255)));
+    test::writeFile(
+        wide, test::makeEmbFile(2, 10, 100, 100, {}, test::makeBmp(300, 100, 0, 0, 255)));
     ASSERT_EQ(thumbnail({"-s", "60", wide, out}).status, 0);
     const QImage image = png(out);
     EXPECT_EQ(image.size(), QSize(60, 20));
@@ -114,7 +115,8 @@ TEST(ThumbnailCommand, WhatCannotBeDrawnFailsAndWritesNothing)
     // An output that cannot be written: failure, and nothing left in its folder.
     const std::string locked = dir.file("locked");
     std::filesystem::create_directory(locked);
-    std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(
+        locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     if (::geteuid() != 0) {
         EXPECT_EQ(thumbnail({HOOP_TEST_DATA "/Star.DST", locked + "/out.png"}).status, 1);
         EXPECT_TRUE(std::filesystem::is_empty(locked));

@@ -53,8 +53,8 @@ PropertiesWindow::PropertiesWindow(
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
     layout->addWidget(buttons);
 
-    setWindowTitle(files.size() == 1 ? tr("Design properties - %1").arg(firstName)
-                                     : tr("Design properties"));
+    setWindowTitle(
+        files.size() == 1 ? tr("Design properties - %1").arg(firstName) : tr("Design properties"));
 }
 
 void PropertiesWindow::keyPressEvent(QKeyEvent* event)

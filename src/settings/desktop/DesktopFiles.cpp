@@ -73,8 +73,8 @@ std::string thumbnailerEntry(const std::string& programDir, DesignKind kind)
     text += "[Thumbnailer Entry]\n";
     text += "TryExec=" + escapeStringValue(tool) + "\n";
     text += "Exec=" + quoteExecArgument(tool) + " thumbnail -s %s %i %o\n";
-    text += "MimeType=" + std::string(kind == DesignKind::Dst ? kDstMimeType : kEmbMimeType)
-        + ";\n";
+    text
+        += "MimeType=" + std::string(kind == DesignKind::Dst ? kDstMimeType : kEmbMimeType) + ";\n";
     return text;
 }
 

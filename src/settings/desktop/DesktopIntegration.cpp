@@ -78,15 +78,15 @@ bool exists(const std::string& path)
 Status refreshCaches(const DesktopPlaces& places, bool mime, bool applications)
 {
     if (mime && !findProgram("update-mime-database").empty()) {
-        if (Status s = runAndWait(
-                "update-mime-database", {join(places.dataHome, "mime")}, kToolTimeoutMs);
+        if (Status s
+            = runAndWait("update-mime-database", {join(places.dataHome, "mime")}, kToolTimeoutMs);
             !s) {
             return s;
         }
     }
     if (applications && !findProgram("update-desktop-database").empty()) {
-        if (Status s = runAndWait("update-desktop-database",
-                {join(places.dataHome, "applications")}, kToolTimeoutMs);
+        if (Status s = runAndWait(
+                "update-desktop-database", {join(places.dataHome, "applications")}, kToolTimeoutMs);
             !s) {
             return s;
         }
@@ -96,8 +96,7 @@ Status refreshCaches(const DesktopPlaces& places, bool mime, bool applications)
 
 // Applies the batch, then the caches; when a cache tool fails the files go back as they were
 // and the caches are rebuilt from them.
-DesktopResult applyAll(
-    FileBatch& batch, const DesktopPlaces& places, bool mime, bool applications)
+DesktopResult applyAll(FileBatch& batch, const DesktopPlaces& places, bool mime, bool applications)
 {
     if (Status s = batch.apply(); !s) {
         return failed(s.message);
@@ -163,11 +162,10 @@ DesktopResult associateDesignFiles(const DesktopPlaces& places)
     }
     FileBatch batch;
     for (DesktopFile& file : associationFiles(places.programDir)) {
-        batch.write(join(places.dataHome, file.relativePath), std::move(file.contents),
-            file.executable);
+        batch.write(
+            join(places.dataHome, file.relativePath), std::move(file.contents), file.executable);
     }
-    batch.write(listPath,
-        setDefaultApplication(list, {std::string(kDstMimeType)}, kViewerEntryId));
+    batch.write(listPath, setDefaultApplication(list, {std::string(kDstMimeType)}, kViewerEntryId));
     return applyAll(batch, places, true, true);
 }
 
@@ -233,8 +231,8 @@ DesktopResult registerPropertiesEntry(const DesktopPlaces& places)
     DesktopFile types = mimePackageFile();
     batch.write(join(places.dataHome, types.relativePath), std::move(types.contents));
     for (DesktopFile& file : propertiesFiles(places.programDir)) {
-        batch.write(join(places.dataHome, file.relativePath), std::move(file.contents),
-            file.executable);
+        batch.write(
+            join(places.dataHome, file.relativePath), std::move(file.contents), file.executable);
     }
     return applyAll(batch, places, true, false);
 }

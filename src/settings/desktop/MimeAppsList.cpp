@@ -158,7 +158,8 @@ std::string setDefaultApplication(
     }
     lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(begin),
         lines.begin() + static_cast<std::ptrdiff_t>(end));
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(begin), section.begin(), section.end());
+    lines.insert(
+        lines.begin() + static_cast<std::ptrdiff_t>(begin), section.begin(), section.end());
     return joinLines(lines);
 }
 

@@ -2,8 +2,8 @@
 // writes and removes, that twice is once, that a failure leaves nothing half done, and that
 // the desktop (GLib's own key-file, quoting and launching code) reads back the programs'
 // paths, however odd the folder they are in.
-#include "settings/desktop/DesktopFiles.h"
 #include "settings/desktop/DesktopIntegration.h"
+#include "settings/desktop/DesktopFiles.h"
 
 #include "support/FullDisk.h"
 #include "system/WaitedProcess.h"
@@ -72,8 +72,8 @@ protected:
     {
         std::string pattern = (fs::temp_directory_path() / "hoop-desktop-XXXXXX").string();
         root_ = ::mkdtemp(pattern.data());
-        places_ = {(root_ / "bin").string(), (root_ / "data").string(),
-            (root_ / "config").string()};
+        places_
+            = {(root_ / "bin").string(), (root_ / "data").string(), (root_ / "config").string()};
         fs::create_directories(root_ / "tools");
         oldPath_ = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
         ::setenv("PATH", ((root_ / "tools").string() + ":/usr/bin:/bin").c_str(), 1);
@@ -98,12 +98,15 @@ protected:
     void addPrograms(const std::string& programDir)
     {
         for (std::string_view name : {kViewerProgram, kToolProgram, kPropertiesProgram}) {
-            writeScript(fs::path(programDir) / name,
-                "printf '%s\\n' \"$@\" > \"$HOOP_TEST_ARGS\"\n");
+            writeScript(
+                fs::path(programDir) / name, "printf '%s\\n' \"$@\" > \"$HOOP_TEST_ARGS\"\n");
         }
     }
 
-    fs::path data(const std::string& relative) const { return fs::path(places_.dataHome) / relative; }
+    fs::path data(const std::string& relative) const
+    {
+        return fs::path(places_.dataHome) / relative;
+    }
     fs::path mimeApps() const { return fs::path(places_.configHome) / "mimeapps.list"; }
 
     fs::path root_;
@@ -115,8 +118,9 @@ protected:
 TEST_F(DesktopTest, AssociationWritesTheTypesTheEntryTheIconsAndTheDefault)
 {
     addPrograms(places_.programDir);
-    writeText(mimeApps(), "[Default Applications]\ntext/plain=gedit.desktop;\n"
-                          "application/x-tajima-dst=other.desktop;\n");
+    writeText(mimeApps(),
+        "[Default Applications]\ntext/plain=gedit.desktop;\n"
+        "application/x-tajima-dst=other.desktop;\n");
     const DesktopResult result = associateDesignFiles(places_);
     ASSERT_TRUE(result.ok()) << result.error;
     for (const char* file : {"mime/packages/hoopscope.xml", "applications/hoopscope.desktop",
@@ -124,15 +128,16 @@ TEST_F(DesktopTest, AssociationWritesTheTypesTheEntryTheIconsAndTheDefault)
              "icons/hicolor/scalable/mimetypes/application-x-tajima-dst.svg"}) {
         EXPECT_TRUE(fs::is_regular_file(data(file))) << file;
     }
-    EXPECT_EQ(readText(mimeApps()), "[Default Applications]\ntext/plain=gedit.desktop;\n"
-                                    "application/x-tajima-dst=hoopscope.desktop;\n");
+    EXPECT_EQ(readText(mimeApps()),
+        "[Default Applications]\ntext/plain=gedit.desktop;\n"
+        "application/x-tajima-dst=hoopscope.desktop;\n");
     // shared-mime-info took the package: both types with their globs, DST with its magic.
     if (fs::exists("/usr/bin/update-mime-database")) {
         const std::string globs = readText(data("mime/globs2"));
         EXPECT_NE(globs.find("application/x-tajima-dst:*.dst"), std::string::npos) << globs;
         EXPECT_NE(globs.find("application/x-wilcom-emb:*.emb"), std::string::npos) << globs;
-        EXPECT_NE(readText(data("mime/subclasses")).find(
-                      "application/x-wilcom-emb application/x-ole-storage"),
+        EXPECT_NE(readText(data("mime/subclasses"))
+                      .find("application/x-wilcom-emb application/x-ole-storage"),
             std::string::npos);
         EXPECT_NE(readText(data("mime/magic")).find("application/x-tajima-dst"), std::string::npos);
     }
@@ -188,8 +193,8 @@ TEST_F(DesktopTest, TheDesktopStartsTheViewerFromAnOddFolderWithTheFile)
     // The thumbnailer's command line, read as the thumbnailers read it, names `hoop` there.
     ASSERT_TRUE(registerThumbnailer(places_, DesignKind::Dst).ok());
     GKeyFile* key = g_key_file_new();
-    ASSERT_TRUE(g_key_file_load_from_file(key, data("thumbnailers/hoopscope-dst.thumbnailer").c_str(),
-        G_KEY_FILE_NONE, nullptr));
+    ASSERT_TRUE(g_key_file_load_from_file(
+        key, data("thumbnailers/hoopscope-dst.thumbnailer").c_str(), G_KEY_FILE_NONE, nullptr));
     gchar* exec = g_key_file_get_string(key, "Thumbnailer Entry", "Exec", nullptr);
     gchar* tryExec = g_key_file_get_string(key, "Thumbnailer Entry", "TryExec", nullptr);
     ASSERT_NE(exec, nullptr);
@@ -217,9 +222,8 @@ TEST_F(DesktopTest, ThumbnailersAndThePropertiesEntryComeAndGo)
         const fs::path file = data("thumbnailers/hoopscope-" + name + ".thumbnailer");
         ASSERT_TRUE(registerThumbnailer(places_, kind).ok());
         const std::string text = readText(file);
-        EXPECT_NE(text.find("MimeType=application/x-" + std::string(kind == DesignKind::Dst
-                                                                   ? "tajima-dst;"
-                                                                   : "wilcom-emb;")),
+        EXPECT_NE(text.find("MimeType=application/x-"
+                      + std::string(kind == DesignKind::Dst ? "tajima-dst;" : "wilcom-emb;")),
             std::string::npos)
             << text;
         // The types the thumbnailer is for exist without the association.
@@ -274,8 +278,7 @@ TEST_F(DesktopTest, AFailureTakesBackWhatWasWritten)
     EXPECT_EQ(readText(mimeApps()), list);
 
     // The cache tool fails: the files go back as they were too, and its reason is said.
-    writeScript(root_ / "tools" / "update-mime-database",
-        "echo 'it went wrong' >&2\nexit 3\n");
+    writeScript(root_ / "tools" / "update-mime-database", "echo 'it went wrong' >&2\nexit 3\n");
     result = associateDesignFiles(places_);
     EXPECT_EQ(result.code, DesktopResult::Code::Failed);
     EXPECT_NE(result.error.find("update-mime-database failed: exit status 3 (it went wrong)"),
@@ -302,7 +305,8 @@ TEST(WaitedProcess, SaysHowAToolEndedAndStopsOneThatHangs)
     };
     const Case cases[] = {
         {{"-c", "exit 0"}, ""},
-        {{"-c", "echo first >&2; echo 'last line' >&2; exit 4"}, "sh failed: exit status 4 (last line)"},
+        {{"-c", "echo first >&2; echo 'last line' >&2; exit 4"},
+            "sh failed: exit status 4 (last line)"},
         {{"-c", "kill -KILL $$"}, "sh failed: it was ended by signal 9"},
         {{"-c", "exec sleep 600"}, "sh failed: it did not finish in time and was stopped", 500},
         // Closing its error output does not make a hanging tool look finished.

@@ -31,7 +31,7 @@ TEST(MimeAppsList, SetsTheDefaultKeepingEveryOtherLine)
             "[Default Applications]\ntext/plain=gedit.desktop;\n\n[Added Associations]\nx=y;",
             "[Default Applications]\ntext/plain=gedit.desktop;\n"
             "application/x-tajima-dst=hoopscope.desktop;\n\n[Added Associations]\nx=y;\n"},
-        {"a repeated line goes", 
+        {"a repeated line goes",
             "[Default Applications]\napplication/x-tajima-dst=a.desktop;\n"
             "application/x-tajima-dst=b.desktop;\n",
             "[Default Applications]\napplication/x-tajima-dst=hoopscope.desktop;\n"},

@@ -395,7 +395,8 @@ TEST_F(SettingsWindows, DesktopButtonsRegisterTheThumbnailerOrSayWhatIsMissing)
     QPushButton* remove = button(QStringLiteral("卸载dst缩略图"));
     ASSERT_NE(add, nullptr);
     ASSERT_NE(remove, nullptr);
-    const QString entry = xdg.filePath(QStringLiteral("data/thumbnailers/hoopscope-dst.thumbnailer"));
+    const QString entry
+        = xdg.filePath(QStringLiteral("data/thumbnailers/hoopscope-dst.thumbnailer"));
 
     EXPECT_EQ(nextMessage([&] { add->click(); }), QStringLiteral("没找到dst缩图插件"));
     EXPECT_FALSE(QFile::exists(entry));
