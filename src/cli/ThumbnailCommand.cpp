@@ -208,7 +208,9 @@ int runThumbnail(const std::vector<std::string>& args, std::ostream& out, std::o
         err << "hoop thumbnail: " << input << ": " << s.message << "\n";
         return kExitFailed;
     }
-    if (Status s = writePngFile(picture, output); !s) {
+    // A thumbnail is a cache the file manager takes over at once: written atomically and
+    // checked, without the folder's sync that would cost more than drawing it.
+    if (Status s = writePngFile(picture, output, SaveDurability::Cache); !s) {
         err << "hoop thumbnail: " << s.message << "\n";
         return kExitFailed;
     }
