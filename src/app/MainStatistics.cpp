@@ -7,7 +7,6 @@
 #include "app/StatisticsReport.h"
 
 #include <QDesktopServices>
-#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -29,8 +28,7 @@ void MainWindow::saveReport()
 void MainWindow::writeReport()
 {
     reportPending_ = false;
-    const ReportRequest request = reportRequestOf(
-        QFile::decodeName(QByteArray::fromStdString(listing_->folder().path())), *listing_->model(),
+    const ReportRequest request = reportRequestOf(listing_->folder(), *listing_->model(),
         browser_->statistics()->options(), QLocale());
     const std::string codePage = settings_.codePage.empty() ? kDefaultCodePage : settings_.codePage;
     const SavedReport saved = saveStatisticsReport(request, codePage, paths_);

@@ -1,24 +1,28 @@
 #include "app/StatisticsReport.h"
 
+#include "app/DesignFolder.h"
 #include "app/DesignListModel.h"
 #include "model/SaveFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
+
 namespace hoop {
 
-ReportRequest reportRequestOf(const QString& folder, const DesignListModel& rows,
+ReportRequest reportRequestOf(const DesignFolder& folder, const DesignListModel& rows,
     const PricingOptions& options, const QLocale& locale)
 {
     ReportRequest request;
-    request.folder = QFile::encodeName(folder).toStdString();
+    request.folder = folder.path();
     request.options = options;
     request.decimalPoint = locale.decimalPoint().toStdString();
     request.designs.reserve(static_cast<std::size_t>(rows.rowCount()));
-    for (int row = 0; row < rows.rowCount(); ++row) {
+    const int count = std::min(rows.rowCount(), folder.count());
+    for (int row = 0; row < count; ++row) {
         ReportDesign design;
-        design.name = QFile::encodeName(rows.name(row)).toStdString();
+        design.name = folder.names().at(static_cast<std::size_t>(row));
         design.readable = rows.hasThumb(row) && rows.readable(row);
         if (design.readable) {
             const ThumbSummary& s = rows.summary(row);

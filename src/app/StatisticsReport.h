@@ -14,11 +14,12 @@
 
 namespace hoop {
 
+class DesignFolder;
 class DesignListModel;
 
-// The report of `folder` (ending with '/') for the rows of `rows`, which must all have their
-// thumbnails (a row still loading would count as unreadable).
-ReportRequest reportRequestOf(const QString& folder, const DesignListModel& rows,
+// The report of `folder` for the rows of `rows` (its designs, in the same order), which must all
+// have their thumbnails (a row still loading would count as unreadable). Names stay bytes.
+ReportRequest reportRequestOf(const DesignFolder& folder, const DesignListModel& rows,
     const PricingOptions& options, const QLocale& locale);
 
 struct SavedReport

@@ -5,6 +5,7 @@
 #include "print/CompanyLogo.h"
 #include "print/DesignInfoText.h"
 #include "print/Lightness.h"
+#include "qt/StoredColor.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -21,11 +22,6 @@ namespace {
 QString pageText(const char* text)
 {
     return QCoreApplication::translate("hoop::PrintPage", text);
-}
-
-QColor qcolorOf(std::uint32_t c)
-{
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
 // Colours on the sheet: black text, values in blue (FF0000 with red in the low byte).
@@ -159,7 +155,7 @@ void drawSwatches(PagePainter& pp, const Tembs& design, const std::vector<std::u
         }
         const int left = pp.at(r.left);
         const int top = pp.at(r.top);
-        p.setBrush(qcolorOf(colours[static_cast<std::size_t>(k)]));
+        p.setBrush(toQColor(colours[static_cast<std::size_t>(k)]));
         p.drawRect(left, top, pp.at(r.right) - left - 1, pp.at(r.bottom) - top - 1);
     }
     p.setBrush(Qt::NoBrush);
@@ -170,12 +166,12 @@ void drawSwatches(PagePainter& pp, const Tembs& design, const std::vector<std::u
 void drawShadedSegment(QPainter& p, QPoint a, QPoint b, const ThreadShades& shades, double width)
 {
     QLinearGradient gradient(a, b);
-    gradient.setColorAt(0, qcolorOf(shades.dark));
-    gradient.setColorAt(0.15, qcolorOf(shades.base));
-    gradient.setColorAt(0.25, qcolorOf(shades.light));
-    gradient.setColorAt(0.75, qcolorOf(shades.light));
-    gradient.setColorAt(0.85, qcolorOf(shades.base));
-    gradient.setColorAt(1, qcolorOf(shades.dark));
+    gradient.setColorAt(0, toQColor(shades.dark));
+    gradient.setColorAt(0.15, toQColor(shades.base));
+    gradient.setColorAt(0.25, toQColor(shades.light));
+    gradient.setColorAt(0.75, toQColor(shades.light));
+    gradient.setColorAt(0.85, toQColor(shades.base));
+    gradient.setColorAt(1, toQColor(shades.dark));
     p.setPen(QPen(QBrush(gradient), width, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(a, b);
 }
@@ -204,7 +200,7 @@ void drawStitches(PagePainter& pp, const Tembs& design, const std::vector<std::u
                 deviceCoordinate(f * list[i].Y + origin.y()));
         }
         if (!shading) {
-            p.setPen(hairline(qcolorOf(colour)));
+            p.setPen(hairline(toQColor(colour)));
             p.drawPolyline(points.data(), static_cast<int>(points.size()));
             continue;
         }

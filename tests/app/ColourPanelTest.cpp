@@ -123,7 +123,7 @@ protected:
     {
         makeWindow();
         dst = design(name);
-        window->openArgument(dst);
+        window->openArgument(fsPath(dst));
         ASSERT_TRUE(window->view()->isloaded());
         window->run(Command::ColourPanel);
         panel = window->colourPanel();
@@ -297,7 +297,7 @@ TEST_F(ColourPanelTest, SavedSequenceReadsBackWhenTheDesignOpensAgain)
     ASSERT_TRUE(QFileInfo::exists(hsq));
 
     // Read back by the viewer's own reader: colours, the name cut to 30 GBK bytes, the chart.
-    window->openArgument(dst);
+    window->openArgument(fsPath(dst));
     EXPECT_EQ(window->view()->readcolorlist(0), rgb(1, 2, 3));
     EXPECT_EQ(sequence->threadAt(0).name, "金色线 Gold thread with a long");
     EXPECT_EQ(window->view()->dstfile().colorcard(), "Default"); // no chart to choose from
@@ -344,12 +344,12 @@ TEST_F(ColourPanelTest, CommandsWaitForADesignAndFollowTheOneShown)
     EXPECT_EQ(panel->sequence()->rowCount(), 0);
 
     dst = design(QStringLiteral("star.dst"));
-    window->openArgument(dst);
+    window->openArgument(fsPath(dst));
     EXPECT_TRUE(panel->saveAction()->isEnabled());
     EXPECT_EQ(panel->sequence()->rowCount(), 2);
 
     // A design that fails to open leaves nothing shown, so nothing to save or import into.
-    window->openArgument(writeFile(designs.path(), QStringLiteral("broken.dst"), "not a design"));
+    window->openArgument(fsPath(writeFile(designs.path(), QStringLiteral("broken.dst"), "not a design")));
     EXPECT_FALSE(window->view()->isloaded());
     EXPECT_FALSE(panel->saveAction()->isEnabled());
     EXPECT_FALSE(panel->importAction()->isEnabled());

@@ -111,7 +111,7 @@ TEST_F(WindowTest, PlaybackSewsTheCurrentDesignAsTheFileIsNow)
     makeWindow();
     QAction* command = window->commandBar()->action(Command::SlowDisplay);
     EXPECT_FALSE(command->isEnabled());
-    window->openArgument(star);
+    window->openArgument(fsPath(star));
     ASSERT_TRUE(command->isEnabled());
 
     // In the view's colours: colour index 0 of the default palette is green.

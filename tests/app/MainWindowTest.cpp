@@ -562,7 +562,7 @@ TEST_F(WindowTest, SavesTheSimulationPicture)
 TEST_F(WindowTest, PrintShowsTheSheetOfTheDesignInTheViewsColours)
 {
     makeWindow();
-    window->openArgument(design(QStringLiteral("sheet.dst"), shamrockDst()));
+    window->openArgument(fsPath(design(QStringLiteral("sheet.dst"), shamrockDst())));
     ASSERT_TRUE(window->commandBar()->action(Command::Print)->isEnabled());
     window->view()->setcolorlist(0, 0x2828C8); // as the colour panel gives it: 200, 40, 40
     QImage page;
@@ -595,7 +595,7 @@ TEST_F(WindowTest, PrintShowsTheSheetOfTheDesignInTheViewsColours)
     EXPECT_TRUE(window->printWindow()->pageImage().isNull());
 
     // A design that does not open cannot be printed.
-    window->openArgument(writeFile(designs.path(), QStringLiteral("bad.dst"), QByteArray(40, 'x')));
+    window->openArgument(fsPath(writeFile(designs.path(), QStringLiteral("bad.dst"), QByteArray(40, 'x'))));
     EXPECT_FALSE(window->commandBar()->action(Command::Print)->isEnabled());
 }
 

@@ -40,7 +40,7 @@ protected:
     void openBrowser()
     {
         makeWindow();
-        window->openArgument(design(QStringLiteral("rose.big.dst"), shamrockDst()));
+        window->openArgument(fsPath(design(QStringLiteral("rose.big.dst"), shamrockDst())));
         QSignalSpy finished(window->listing(), &DesignListing::finished);
         window->run(Command::Browser);
         ASSERT_TRUE(window->browserShown());
@@ -113,7 +113,7 @@ TEST_F(StatisticsTest, ReportWaitsForTheListingAndIsTheFolderPricedWithoutTheWin
 
     // A listing under way: the report waits for it instead of pricing rows still loading.
     QSignalSpy finished(window->listing(), &DesignListing::finished);
-    window->loadfolder(designs.path(), true);
+    window->loadfolder(fsPath(designs.path()), true);
     ASSERT_TRUE(window->listing()->busy());
     save();
     EXPECT_FALSE(QFile::exists(reportFile()));
@@ -122,7 +122,7 @@ TEST_F(StatisticsTest, ReportWaitsForTheListingAndIsTheFolderPricedWithoutTheWin
 
     // The same bytes as the folder read and priced without the window (`hoop price`).
     ReportRequest request;
-    request.folder = QFile::encodeName(withTrailingSlash(designs.path())).toStdString();
+    request.folder = withTrailingSlash(fsPath(designs.path()));
     ASSERT_TRUE(readFolderDesigns(request.folder, request.designs));
     request.options = options->options();
     request.decimalPoint = ",";

@@ -1,5 +1,7 @@
 #include "playback/window/PlaybackPainter.h"
 
+#include "qt/StoredColor.h"
+
 #include <QImage>
 #include <QPolygonF>
 
@@ -13,11 +15,6 @@ namespace {
 
 constexpr int kSequinVertices = 50;
 constexpr double kDashPixels = 8; // 8 on, 8 off
-
-QColor qColour(std::uint32_t c)
-{
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
 
 const std::array<QPointF, kSequinVertices>& unitCircle()
 {
@@ -56,7 +53,7 @@ QPointF PlaybackPainter::place(PlaybackPoint p) const
 const QPen& PlaybackPainter::solidPen(std::uint32_t colour)
 {
     if (colour != penColour_) {
-        pen_.setColor(qColour(colour));
+        pen_.setColor(toQColor(colour));
         penColour_ = colour;
     }
     return pen_;
@@ -85,7 +82,7 @@ void PlaybackPainter::jump(PlaybackPoint from, PlaybackPoint to, std::uint32_t c
 {
     const QPointF p = place(from);
     const QPointF q = place(to);
-    dashPen_.setColor(qColour(colour));
+    dashPen_.setColor(toQColor(colour));
     painter_.setPen(dashPen_);
     painter_.drawLine(QLineF(p, q));
     touch(p, q, width_ + 1);
