@@ -10,6 +10,7 @@
 #include "image/ImageScale.h"
 #include "image/PngFile.h"
 #include "model/FileBytes.h"
+#include "model/PathText.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -73,43 +74,13 @@ private:
     std::uint64_t budget_ = kPixelBudget;
 };
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-// A local file URI as a path (bytes, %XX decoded); anything else as it is.
+// A local file URI as the path it names; anything else (a path) as it is.
 std::string localPath(const std::string& input)
 {
-    constexpr std::string_view scheme = "file://";
-    if (input.compare(0, scheme.size(), scheme) != 0) {
+    if (input.compare(0, 5, "file:") != 0) {
         return input;
     }
-    std::string rest = input.substr(scheme.size());
-    if (rest.compare(0, 9, "localhost") == 0) {
-        rest.erase(0, 9);
-    }
-    std::string path;
-    for (std::size_t i = 0; i < rest.size(); ++i) {
-        const int hi = rest[i] == '%' && i + 2 < rest.size() ? hexValue(rest[i + 1]) : -1;
-        const int lo = hi >= 0 ? hexValue(rest[i + 2]) : -1;
-        if (lo >= 0) {
-            path += static_cast<char>(hi * 16 + lo);
-            i += 2;
-        } else {
-            path += rest[i];
-        }
-    }
-    return path;
+    return pathFromFileUri(input).value_or(input);
 }
 
 bool parseSize(const std::string& text, int& size)

@@ -139,6 +139,26 @@ bool typesStillNeeded(const DesktopPlaces& places)
     return false;
 }
 
+// Writes `files` for an entry that runs `program` from the program folder, with the MIME
+// package its types come from.
+DesktopResult registerWithTypes(
+    const DesktopPlaces& places, std::string_view program, std::vector<DesktopFile> files)
+{
+    if (const std::string problem = placesProblem(places); !problem.empty()) {
+        return failed(problem);
+    }
+    if (auto missing = missingProgram(places, program)) {
+        return *missing;
+    }
+    files.insert(files.begin(), mimePackageFile());
+    FileBatch batch;
+    for (DesktopFile& file : files) {
+        batch.write(
+            join(places.dataHome, file.relativePath), std::move(file.contents), file.executable);
+    }
+    return applyAll(batch, places, true, false);
+}
+
 } // namespace
 
 DesktopPlaces placesFromEnvironment(const std::string& programDir)
@@ -195,18 +215,7 @@ DesktopResult unassociateDesignFiles(const DesktopPlaces& places)
 
 DesktopResult registerThumbnailer(const DesktopPlaces& places, DesignKind kind)
 {
-    if (const std::string problem = placesProblem(places); !problem.empty()) {
-        return failed(problem);
-    }
-    if (auto missing = missingProgram(places, kToolProgram)) {
-        return *missing;
-    }
-    FileBatch batch;
-    DesktopFile types = mimePackageFile();
-    batch.write(join(places.dataHome, types.relativePath), std::move(types.contents));
-    DesktopFile entry = thumbnailerFile(places.programDir, kind);
-    batch.write(join(places.dataHome, entry.relativePath), std::move(entry.contents));
-    return applyAll(batch, places, true, false);
+    return registerWithTypes(places, kToolProgram, {thumbnailerFile(places.programDir, kind)});
 }
 
 DesktopResult unregisterThumbnailer(const DesktopPlaces& places, DesignKind kind)
@@ -221,20 +230,7 @@ DesktopResult unregisterThumbnailer(const DesktopPlaces& places, DesignKind kind
 
 DesktopResult registerPropertiesEntry(const DesktopPlaces& places)
 {
-    if (const std::string problem = placesProblem(places); !problem.empty()) {
-        return failed(problem);
-    }
-    if (auto missing = missingProgram(places, kPropertiesProgram)) {
-        return *missing;
-    }
-    FileBatch batch;
-    DesktopFile types = mimePackageFile();
-    batch.write(join(places.dataHome, types.relativePath), std::move(types.contents));
-    for (DesktopFile& file : propertiesFiles(places.programDir)) {
-        batch.write(
-            join(places.dataHome, file.relativePath), std::move(file.contents), file.executable);
-    }
-    return applyAll(batch, places, true, false);
+    return registerWithTypes(places, kPropertiesProgram, propertiesFiles(places.programDir));
 }
 
 DesktopResult unregisterPropertiesEntry(const DesktopPlaces& places)
