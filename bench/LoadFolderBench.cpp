@@ -96,7 +96,7 @@ void BM_DrawthumbOneByOne(benchmark::State& state)
         for (int i = 0; i < folder.count(); ++i) {
             QImage image(hoop::kThumbSize, hoop::kThumbSize, QImage::Format_RGB32);
             image.fill(Qt::white);
-            hoop::ThumbSummary summary;
+            hoop::DesignSummary summary;
             hoop::drawthumb(folder.filePath(i), {}, image, summary);
             benchmark::DoNotOptimize(summary);
         }

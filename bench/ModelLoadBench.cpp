@@ -72,7 +72,7 @@ struct ProbeRecord
 // Every record into a flat table, the least a reader of the bytes must do.
 void decodeProbe(std::span<const std::uint8_t> bytes)
 {
-    const std::size_t n = hoop::dstModelRecordCount(bytes.size());
+    const std::size_t n = hoop::dstRecordCount(bytes.size());
     std::vector<ProbeRecord> table(n);
     const std::uint8_t* r = bytes.data() + hoop::kDstHeaderSize;
     std::int32_t x = 0, y = 0;

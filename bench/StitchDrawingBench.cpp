@@ -6,13 +6,13 @@
 #include "DstBuilder.h"
 #include "ProcStatus.h"
 #include "RatioReporter.h"
+#include "draw/gl/GlFrame.h"
+#include "draw/gl/GlStateGuard.h"
+#include "draw/gl/SimulationBuilder.h"
+#include "draw/gl/StitchDrawer.h"
+#include "draw/gl/ThreadTextureCache.h"
+#include "draw/offscreen/OffscreenContext.h"
 #include "model/Tembs.h"
-#include "view/gl/GlFrame.h"
-#include "view/gl/GlStateGuard.h"
-#include "view/gl/SimulationBuilder.h"
-#include "view/gl/StitchDrawer.h"
-#include "view/gl/ThreadTextureCache.h"
-#include "view/offscreen/OffscreenContext.h"
 
 #include <benchmark/benchmark.h>
 

@@ -15,12 +15,13 @@ function(hoop_warnings target)
     endif()
 endfunction()
 
-# hoop_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [GUI] [FULL_DISK])
+# hoop_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [GUI] [FULL_DISK] [ENV VAR=value...])
 # A GoogleTest binary discovered by ctest. GUI tests run under Xvfb (the test command wraps
 # ctest in xvfb-run); discovery happens at test time so building needs no display.
 # FULL_DISK runs the tests with the full-disk fault shim preloaded (tests/support/FullDisk.h).
+# ENV sets environment variables for every test of the binary.
 function(hoop_add_test name)
-    cmake_parse_arguments(T "GUI;FULL_DISK" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "GUI;FULL_DISK" "" "SOURCES;LIBS;ENV" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     hoop_warnings(${name})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
@@ -39,14 +40,18 @@ function(hoop_add_test name)
             hoop_sanitizer_defaults(${name})
         endif()
     endif()
-    set(environment "")
+    set(variables ${T_ENV})
     if(T_FULL_DISK)
         add_dependencies(${name} hoop_fulldisk_shim)
         target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
         target_link_libraries(${name} PRIVATE ${CMAKE_DL_LIBS})
         # The sanitizer runtime must come first among the loaded libraries, so it is preloaded
         # before the shim (programs the tests start are sanitized too).
-        set(environment ENVIRONMENT "LD_PRELOAD=${HOOP_FULL_DISK_PRELOAD}")
+        list(APPEND variables "LD_PRELOAD=${HOOP_FULL_DISK_PRELOAD}")
+    endif()
+    set(environment "")
+    if(variables)
+        set(environment ENVIRONMENT "${variables}")
     endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          PROPERTIES TIMEOUT 300 ${environment})

@@ -1,6 +1,8 @@
 #include "app/DesignListModel.h"
 
-#include "app/SizeText.h"
+#include "model/SizeText.h"
+
+#include <QLocale>
 
 namespace hoop {
 
@@ -23,7 +25,7 @@ void DesignListModel::setNames(const QStringList& names)
 }
 
 void DesignListModel::setThumb(
-    int row, const QImage& image, const ThumbSummary& summary, bool readable, const QString& error)
+    int row, const QImage& image, const DesignSummary& summary, bool readable, const QString& error)
 {
     if (row < 0 || row >= rowCount()) {
         return;
@@ -55,16 +57,17 @@ QString DesignListModel::cellText(const Row& row, int column) const
     if (!row.readable) {
         return {};
     }
-    const ThumbSummary& s = row.summary;
+    const DesignSummary& s = row.summary;
+    const std::string point = QLocale().decimalPoint().toStdString();
     switch (column) {
     case Stitches:
-        return QString::number(s.stitchs);
+        return QString::number(s.stitches);
     case Colors:
-        return QString::number(s.colorcount);
+        return QString::number(s.colors);
     case SizeInch:
-        return inchSizeText(s.width, s.height);
+        return QString::fromStdString(inchSizeText(s.width, s.height, point));
     case SizeMm:
-        return millimetreSizeText(s.width, s.height);
+        return QString::fromStdString(sizeText(s.width, s.height, point));
     case Sequins:
         return QString::number(s.sequins);
     default:

@@ -26,7 +26,7 @@ public:
     void setNames(const QStringList& names);
     void clear() { setNames({}); }
     // The thumbnail and summary of row `row`; `error` is why it could not be read ("" when it was).
-    void setThumb(int row, const QImage& image, const ThumbSummary& summary, bool readable,
+    void setThumb(int row, const QImage& image, const DesignSummary& summary, bool readable,
         const QString& error);
 
     QString name(int row) const { return rows_.at(static_cast<std::size_t>(row)).name; }
@@ -34,7 +34,7 @@ public:
     bool hasThumb(int row) const { return rows_.at(static_cast<std::size_t>(row)).done; }
     // Whether the design could be read, and its summary when it could.
     bool readable(int row) const { return rows_.at(static_cast<std::size_t>(row)).readable; }
-    const ThumbSummary& summary(int row) const
+    const DesignSummary& summary(int row) const
     {
         return rows_.at(static_cast<std::size_t>(row)).summary;
     }
@@ -53,7 +53,7 @@ private:
     {
         QString name;
         QImage image;
-        ThumbSummary summary;
+        DesignSummary summary;
         bool done = false;
         bool readable = false;
         QString error;

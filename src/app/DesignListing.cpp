@@ -43,7 +43,7 @@ void DesignListing::take(const ThumbResult& result)
 {
     model_->setThumb(result.index, result.image, result.summary, result.readable, result.error);
     if (result.readable) {
-        total_ += result.summary.stitchs;
+        total_ += result.summary.stitches;
     } else {
         ++unreadable_;
     }

@@ -4,6 +4,7 @@
 #include "app/DesignFolder.h"
 #include "app/ExternalPrograms.h"
 #include "app/MainWindow.h"
+#include "app/SaveViewPicture.h"
 #include "print/window/PrintWindow.h"
 #include "playback/window/PlaybackWindow.h"
 #include "settings/ConfigReader.h"
@@ -171,10 +172,10 @@ bool MainWindow::saveSimulation(const std::string& file)
 {
     // The credit lines are read when they are needed, as every setting is.
     const ConfigReader config(paths_.configFile());
-    view_->setcredits({config.text(config::kCredit1).toStdString(),
-        config.text(config::kCredit2).toStdString(), config.text(config::kCredit3).toStdString()});
+    const CreditLines credits = {config.text(config::kCredit1).toStdString(),
+        config.text(config::kCredit2).toStdString(), config.text(config::kCredit3).toStdString()};
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const Status saved = view_->savetofile(file);
+    const Status saved = savetofile(*view_, file, credits);
     QApplication::restoreOverrideCursor();
     if (!saved) {
         QMessageBox::critical(this, windowTitle(),

@@ -6,10 +6,10 @@
 #include "app/DesignListModel.h"
 #include "app/DesignListing.h"
 #include "app/ShortcutFilter.h"
-#include "app/SizeText.h"
 #include "app/StatisticsOptions.h"
 #include "model/AsciiCase.h"
 #include "model/PathText.h"
+#include "model/SizeText.h"
 #include "settings/ConfigReader.h"
 #include "settings/ConfigWriter.h"
 #include "settings/StartupConfig.h"
@@ -25,6 +25,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QShowEvent>
@@ -59,8 +60,8 @@ MainWindow::MainWindow(AppPaths paths, ProgramSettings settings, QWidget* parent
 {
     setWindowTitle(kViewerTitle);
     setAcceptDrops(true);
-    view_->setbackcolor(15658734);
-    view_->setsequincolor(0);
+    view_->setbackcolor(config::kViewBackColor);
+    view_->setsequincolor(config::kViewSequinColor);
     view_->setsequinsizeD(5.0f);
     view_->setsequinsizeX(1.5f);
     view_->setcodepage(settings_.codePage);
@@ -191,6 +192,7 @@ void MainWindow::toggleFullScreen()
         setWindowState(stateBeforeFullScreen_);
     } else {
         stateBeforeFullScreen_ = windowState() & ~Qt::WindowMinimized;
+        geometryBeforeFullScreen_ = saveGeometry();
         setWindowState(windowState() | Qt::WindowFullScreen);
     }
 }
@@ -206,9 +208,11 @@ void MainWindow::changeEvent(QEvent* event)
 void MainWindow::showSummary()
 {
     const Tdesignsummary s = view_->designsummary();
-    browser_->setSummary({shownPath(current_.dstname), QString::number(s.Fstitchcount),
-        QString::number(s.Fcolorcount), QString::number(s.lpcount),
-        millimetreSizeText(s.Fwidth, s.Fheight), inchSizeText(s.Fwidth, s.Fheight)});
+    const std::string point = QLocale().decimalPoint().toStdString();
+    browser_->setSummary({shownPath(current_.dstname), QString::number(s.stitches),
+        QString::number(s.colors), QString::number(s.sequins),
+        QString::fromStdString(sizeText(s.width, s.height, point)),
+        QString::fromStdString(inchSizeText(s.width, s.height, point))});
 }
 
 void MainWindow::loadfolder(const std::string& folder, bool withThumbnails)
@@ -289,9 +293,12 @@ void MainWindow::showEvent(QShowEvent* event)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // Remembered only where config.ini exists or may be made; a failure costs nothing else.
-    if (paths_.ensureUserDir()) {
+    // In full screen the window remembers where it was before (when full screen came from
+    // elsewhere than this window, what was remembered last stays).
+    const QByteArray geometry = isFullScreen() ? geometryBeforeFullScreen_ : saveGeometry();
+    if (!geometry.isEmpty() && paths_.ensureUserDir()) {
         ConfigWriter writer(paths_.configFile());
-        writer.setText(config::kWindowGeometry, QString::fromLatin1(saveGeometry().toBase64()));
+        writer.setText(config::kWindowGeometry, QString::fromLatin1(geometry.toBase64()));
         writer.save();
     }
     QMainWindow::closeEvent(event);

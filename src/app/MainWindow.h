@@ -191,6 +191,9 @@ private:
     bool savedFabricApplied_ = false;
     PrintWindow* print_ = nullptr; // made at the first print command, kept for the next
     Qt::WindowStates stateBeforeFullScreen_;
+    // saveGeometry() as it was when full screen was entered: what closing in full screen
+    // remembers, so the next start comes back as the window was before.
+    QByteArray geometryBeforeFullScreen_;
 
     // pos1 and boo: where a drag of the design started, and whether one is under way.
     QPoint pos1_;

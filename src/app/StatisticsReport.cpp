@@ -25,8 +25,8 @@ ReportRequest reportRequestOf(const DesignFolder& folder, const DesignListModel&
         design.name = folder.names().at(static_cast<std::size_t>(row));
         design.readable = rows.hasThumb(row) && rows.readable(row);
         if (design.readable) {
-            const ThumbSummary& s = rows.summary(row);
-            design.stitches = s.stitchs;
+            const DesignSummary& s = rows.summary(row);
+            design.stitches = s.stitches;
             design.width = s.width;
             design.height = s.height;
         }

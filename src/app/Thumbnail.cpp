@@ -83,7 +83,7 @@ int toPixel(float v, int limit)
 } // namespace
 
 Status drawthumb(
-    const std::string& path, const std::string& colourPath, QImage& image, ThumbSummary& summary)
+    const std::string& path, const std::string& colourPath, QImage& image, DesignSummary& summary)
 {
     Tembs model;
     if (Status s = model.loadfromfile(path); !s) {
@@ -99,7 +99,7 @@ Status drawthumb(
     if (!colourPath.empty()) {
         model.loadcolorfile(colourPath);
     }
-    summary = {model.stitchs(), model.colorcount(), model.width(), model.height(), model.sequins()};
+    summary = designSummary(model);
 
     if (image.depth() != 32) {
         image = image.convertToFormat(QImage::Format_RGB32);

@@ -3,6 +3,7 @@
 // call reads the file into a model of its own.
 #pragma once
 
+#include "model/DesignSummary.h"
 #include "model/Status.h"
 
 #include <QImage>
@@ -10,15 +11,6 @@
 #include <string>
 
 namespace hoop {
-
-struct ThumbSummary
-{
-    int stitchs = 0;
-    int colorcount = 0;
-    double width = 0; // mm
-    double height = 0;
-    int sequins = 0;
-};
 
 // Side of the browser's thumbnails, pixels.
 inline constexpr int kThumbSize = 100;
@@ -30,7 +22,7 @@ inline constexpr int kThumbSize = 100;
 // none; a colour file that cannot be read leaves the default colours. On failure the image is
 // untouched and the Status says why.
 Status drawthumb(
-    const std::string& path, const std::string& colourPath, QImage& image, ThumbSummary& summary);
+    const std::string& path, const std::string& colourPath, QImage& image, DesignSummary& summary);
 
 // The picture of a design that could not be read: a grey frame with a cross.
 QImage unreadableThumb(int size = kThumbSize);

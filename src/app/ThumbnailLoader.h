@@ -32,7 +32,7 @@ struct ThumbResult
 {
     int index = -1;
     QImage image;
-    ThumbSummary summary;
+    DesignSummary summary;
     bool readable = false;
     QString error; // why the design could not be read
 };

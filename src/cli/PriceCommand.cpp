@@ -6,6 +6,7 @@
 #include "cli/Commands.h"
 #include "model/SaveFile.h"
 #include "settings/core/AppPaths.h"
+#include "settings/core/ConfigKeys.h"
 #include "settings/core/IniFile.h"
 
 #include <charconv>
@@ -145,8 +146,9 @@ std::string configCodePage()
     if (config.empty()) {
         return kDefaultCodePage;
     }
-    const std::string name = IniFile::readValue(config, "general", "codepage");
-    return name.empty() ? kDefaultCodePage : name;
+    const std::string name
+        = IniFile::readValue(config, config::kCodePage.section, config::kCodePage.name);
+    return name.empty() ? std::string(config::kCodePage.fallback) : name;
 }
 
 // The folder as the viewer names it in the title: absolute, ending with one '/'.

@@ -47,23 +47,22 @@ exit status: 0 when every picture was written, 1 when any failed, 2 on wrong usa
 // The settings the picture takes from config.ini, with the viewer's defaults.
 struct RenderSettings
 {
-    std::uint32_t backcolor = 0xEEEEEE;
-    std::uint32_t sequincolor = 0;
+    std::uint32_t backcolor = config::kViewBackColor;
+    std::uint32_t sequincolor = config::kViewSequinColor;
     CreditLines credits;
-    std::string codepage = kDefaultCodePage;
+    std::string codepage = config::kCodePage.fallback;
 };
 
-void readColor(const IniFile& ini, const char* section, const char* key, std::uint32_t& target,
-    std::ostream& err)
+void readColor(const IniFile& ini, const config::Key& key, std::uint32_t& target, std::ostream& err)
 {
-    const std::string text = ini.read(section, key);
+    const std::string text = ini.read(key);
     if (text.empty()) {
         return;
     }
     if (const auto color = parseIniColor(text)) {
         target = *color;
     } else {
-        err << "hoop render: config.ini: [" << section << "] " << key << " = "
+        err << "hoop render: config.ini: [" << key.section << "] " << key.name << " = "
             << quoteIniValue(text) << " is not a colour; the default is used\n";
     }
 }
@@ -85,15 +84,11 @@ RenderSettings readSettings(std::ostream& err)
         err << "hoop render: " << path << ": " << status.message << "; defaults are used\n";
         return settings;
     }
-    readColor(ini, "general", "backcolor", settings.backcolor, err);
-    readColor(ini, "sequin", "sequincolor", settings.sequincolor, err);
-    const char* creditKeys[] = {"credit1", "credit2", "credit3"};
-    for (std::size_t i = 0; i < settings.credits.size(); ++i) {
-        settings.credits[i] = ini.read("render", creditKeys[i]);
-    }
-    if (const std::string codepage = ini.read("general", "codepage"); !codepage.empty()) {
-        settings.codepage = codepage;
-    }
+    readColor(ini, config::kBackColor, settings.backcolor, err);
+    readColor(ini, config::kSequinColor, settings.sequincolor, err);
+    settings.credits
+        = {ini.read(config::kCredit1), ini.read(config::kCredit2), ini.read(config::kCredit3)};
+    settings.codepage = ini.readOr(config::kCodePage);
     return settings;
 }
 

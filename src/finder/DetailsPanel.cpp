@@ -5,10 +5,10 @@
 #include "finder/readers/EmbDesignInfo.h"
 #include "finder/search/FolderScan.h"
 #include "model/PathText.h"
+#include "model/SizeText.h"
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPainter>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -18,11 +18,6 @@
 namespace hoop {
 
 namespace {
-
-QString shortest(double v)
-{
-    return QString::number(v, 'g', QLocale::FloatingPointShortest);
-}
 
 QImage whiteCanvas()
 {
@@ -40,7 +35,7 @@ QString cannotRead(const QString& name, const Status& status)
 
 QString formatDesignSize(double width, double height)
 {
-    return shortest(width) + QLatin1Char('x') + shortest(height) + QStringLiteral("mm");
+    return QString::fromStdString(decimalText(width) + "x" + decimalText(height) + "mm");
 }
 
 DetailsPanel::DetailsPanel(std::string codepage, QWidget* parent)

@@ -53,7 +53,8 @@ private:
     QImage preview_;
 };
 
-// A size in millimetres as the grid shows it: "95.3x120mm", each number in its shortest form.
+// A size in millimetres as the grid shows it: "95.3x120mm", each number as decimalText writes
+// it (model/SizeText.h) with a decimal point whatever the locale.
 QString formatDesignSize(double width, double height);
 
 } // namespace hoop

@@ -4,25 +4,14 @@
 
 namespace hoop {
 
-namespace {
-
-std::string valueOr(
-    const IniFile& config, const char* section, const char* key, std::string fallback)
-{
-    std::string v = config.read(section, key);
-    return v.empty() ? fallback : v;
-}
-
-} // namespace
-
-FinderSettings readFinderSettings(const IniFile& config)
+FinderSettings readFinderSettings(const IniFile& ini)
 {
     FinderSettings s;
-    s.launchToken = valueOr(config, "hoopfind", "launchtoken", kDefaultLaunchToken);
-    s.codepage = valueOr(config, "general", "codepage", "GBK");
-    s.homepage = valueOr(config, "general", "homepage", kDefaultHomePage);
-    s.folder = config.read("hoopfind", "folder");
-    s.geometry = config.read("hoopfind", "geometry");
+    s.launchToken = ini.readOr(config::kLaunchToken);
+    s.codepage = ini.readOr(config::kCodePage);
+    s.homepage = ini.readOr(config::kHomePage);
+    s.folder = ini.read(config::kFinderFolder);
+    s.geometry = ini.read(config::kFinderGeometry);
     return s;
 }
 
@@ -33,8 +22,8 @@ Status saveFinderState(
     if (Status s = IniFile::load(configPath, config); !s) {
         return s; // an unreadable file is left alone rather than replaced
     }
-    config.set("hoopfind", "folder", folder);
-    config.set("hoopfind", "geometry", geometry);
+    config.set(config::kFinderFolder, folder);
+    config.set(config::kFinderGeometry, geometry);
     return config.save(configPath);
 }
 

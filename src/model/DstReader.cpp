@@ -1,7 +1,8 @@
-// The DST reader of the design model. Two passes over the records read and no intermediate
-// table: the first pass finds the bounds and where the colour blocks start and end; the
-// second decodes again and writes the points of every block, one after another, into a single
-// allocation that the blocks' point lists share. Memory touched is the file plus the points.
+// The DST reader of the design model. Two walks over the records (walkDstRecords) and no
+// intermediate table: the first finds the extent and where the colour blocks start and end;
+// the second decodes again and writes the points of every block, one after another, into a
+// single allocation that the blocks' point lists share. Memory touched is the file plus the
+// points.
 #include "model/DstRecord.h"
 #include "model/Tembs.h"
 #include "model/ThreadPalette.h"
@@ -16,7 +17,8 @@ namespace hoop {
 
 namespace {
 
-struct BlockSpan {
+struct BlockSpan
+{
     std::uint32_t first; // index of the block's first record
     std::uint32_t count;
     int colorindex;
@@ -39,18 +41,14 @@ std::shared_ptr<TPoint3F[]> allocatePoints(std::size_t count)
         throw std::bad_alloc();
     }
     ::madvise(p, rounded, MADV_HUGEPAGE);
-    return std::shared_ptr<TPoint3F[]>(static_cast<TPoint3F*>(p), [](TPoint3F* q) { std::free(q); });
-}
-
-// Rounds to one decimal, halves away from zero.
-double roundToTenth(double v)
-{
-    return std::round(v * 10.0) / 10.0;
+    return std::shared_ptr<TPoint3F[]>(
+        static_cast<TPoint3F*>(p), [](TPoint3F* q) { std::free(q); });
 }
 
 } // namespace
 
-struct Tembs::Loaded {
+struct Tembs::Loaded
+{
     std::vector<TGraphObject> blocks;
     TRectF rect;
     double width = 0;
@@ -68,7 +66,7 @@ std::uint64_t Tembs::loadMemoryBound(std::uint64_t fileSize)
     if (fileSize > kMaxDstFileSize) {
         return kFixed;
     }
-    const std::uint64_t records = dstModelRecordCount(static_cast<std::size_t>(fileSize));
+    const std::uint64_t records = dstRecordCount(static_cast<std::size_t>(fileSize));
     // A block starts with one record and ends with another.
     const std::uint64_t blocks = records / 2 + 1;
     // Points: one allocation, rounded up to whole huge pages when large.
@@ -118,55 +116,33 @@ void Tembs::commit(Loaded&& loaded, const std::string& name)
 
 Status Tembs::readdst(std::span<const std::uint8_t> bytes, Loaded& out) const
 {
-    if (bytes.size() < kDstMinimumSize) {
-        return Status::error(Status::Code::TooShort,
-                             "file is too short to hold a design (" + std::to_string(bytes.size())
-                                 + " bytes; at least 523 are needed)");
+    if (Status s = checkDstSize(bytes.size()); !s) {
+        return s;
     }
-    if (bytes.size() > kMaxDstFileSize) {
-        return Status::error(Status::Code::TooLarge, "file is too large for a design");
-    }
-    const std::size_t n = dstModelRecordCount(bytes.size());
-    const std::uint8_t* records = bytes.data() + kDstHeaderSize;
 
-    // Pass 1: bounds (all starting at 0, so the start point lies inside them) and blocks.
-    // Positions are 64-bit: 22 million records of 121 units would overflow 32 bits.
+    // Pass 1: the extent and the blocks. A block starts at the first record of 39 or less after
+    // the previous block closed and ends with the record that closes it: one of 0x83 or more
+    // outside sequin mode (a jump, colour change or the end), which is its last point. A block
+    // left open at the end is kept when it has at least two points.
     std::vector<BlockSpan> spans;
-    std::int64_t x = 0;
-    std::int64_t y = 0;
-    std::int64_t minX = 0, maxX = 0, minNegY = 0, maxNegY = 0;
-    std::int64_t firstX = 0, firstY = 0;
-    int colorindex = 0;
-    bool sequinMode = false;
+    DstExtent extent;
+    DstTally tally;
+    DstRecord first;
+    DstRecord last;
+    std::uint32_t index = 0;
     bool sequinFlag = false;
     bool started = false;
     std::uint32_t count = 0;
-    int sequins = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint8_t* r = records + 3 * i;
-        const std::uint8_t b2 = r[2];
-        const DstStep step = decodeDstStep(r[0], r[1], b2);
-        x += step.dx;
-        y += step.dy;
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        minNegY = std::min(minNegY, -y);
-        maxNegY = std::max(maxNegY, -y);
-        if (i == 0) {
-            firstX = x;
-            firstY = y;
+    walkDstRecords(bytes, [&](const DstRecord& r) {
+        extent.include(r);
+        if (index == 0) {
+            first = r;
         }
-
-        if (b2 == kDstSequinSwitch) {
-            if (sequinMode) {
-                sequinMode = false;
-            } else {
-                sequinMode = true;
-                sequinFlag = true;
-            }
-        }
-        if (sequinMode && b2 >= kDstBlockEnd) {
-            ++sequins;
+        last = r;
+        const std::uint8_t b2 = r.control;
+        const int colorindex = tally.colorChanges; // the colour changes before this record
+        if (tally.count(b2)) {
+            sequinFlag = true;
         }
         if (b2 <= kDstLastBlockStarter) {
             started = true;
@@ -174,30 +150,25 @@ Status Tembs::readdst(std::span<const std::uint8_t> bytes, Loaded& out) const
         if (started) {
             ++count;
         }
-        if (b2 >= kDstBlockEnd && !sequinMode) {
+        if (b2 >= kDstBlockEnd && !tally.sequinMode) {
             if (started) {
-                spans.push_back({static_cast<std::uint32_t>(i + 1 - count), count, colorindex,
-                                 sequinFlag});
+                spans.push_back({index + 1 - count, count, colorindex, sequinFlag});
                 sequinFlag = false;
                 count = 0;
             }
             started = false;
         }
-        if (b2 == kDstColorChange) {
-            ++colorindex;
-        }
-    }
+        ++index;
+    });
     if (started && count > 1) {
-        spans.push_back({static_cast<std::uint32_t>(n - count), count, colorindex, sequinFlag});
+        spans.push_back({index - count, count, tally.colorChanges, sequinFlag});
     }
-    const std::int64_t lastX = x;
-    const std::int64_t lastY = y;
 
-    // Centre of the bounds, in 32-bit floats as the points are.
-    const float left = static_cast<float>(minX);
-    const float top = static_cast<float>(minNegY);
-    const float right = static_cast<float>(maxX);
-    const float bottom = static_cast<float>(maxNegY);
+    // Centre of the extent, in 32-bit floats as the points are.
+    const float left = static_cast<float>(extent.left);
+    const float top = static_cast<float>(extent.top);
+    const float right = static_cast<float>(extent.right);
+    const float bottom = static_cast<float>(extent.bottom);
     const float cx = left + (right - left) / 2.0f;
     const float cy = top + (bottom - top) / 2.0f;
     const double k = kDstUnitsPerModelUnit;
@@ -208,10 +179,10 @@ Status Tembs::readdst(std::span<const std::uint8_t> bytes, Loaded& out) const
         return static_cast<float>((static_cast<double>(px) - cx) * perUnit);
     };
     auto toModelY = [&](std::int64_t py) {
-        return static_cast<float>((static_cast<double>(-py) - cy) * perUnit);
+        return static_cast<float>((static_cast<double>(py) - cy) * perUnit);
     };
 
-    // Pass 2: decode again and write each block's points.
+    // The blocks' point lists: consecutive slices of one allocation.
     std::size_t totalPoints = 0;
     for (const BlockSpan& span : spans) {
         totalPoints += span.count;
@@ -220,42 +191,41 @@ Status Tembs::readdst(std::span<const std::uint8_t> bytes, Loaded& out) const
     if (totalPoints > 0) {
         storage = allocatePoints(totalPoints);
     }
-    std::size_t used = 0;
     out.blocks.reserve(spans.size());
-    x = 0;
-    y = 0;
-    std::size_t next = 0; // next record to decode
+    std::size_t used = 0;
     for (const BlockSpan& span : spans) {
-        for (; next < span.first; ++next) {
-            const std::uint8_t* r = records + 3 * next;
-            const DstStep step = decodeDstStep(r[0], r[1], r[2]);
-            x += step.dx;
-            y += step.dy;
-        }
-        TPointList points = TPointList::slice(storage, used, span.count);
+        out.blocks.emplace_back(TPointList::slice(storage, used, span.count),
+            defaultThreadColor(span.colorindex), span.colorindex, span.sequin);
         used += span.count;
-        TPoint3F* p = points.data();
-        for (std::uint32_t j = 0; j < span.count; ++j, ++next) {
-            const std::uint8_t* r = records + 3 * next;
-            const DstStep step = decodeDstStep(r[0], r[1], r[2]);
-            x += step.dx;
-            y += step.dy;
-            p[j] = {toModelX(x), toModelY(y), r[2]};
-        }
-        out.blocks.emplace_back(std::move(points), defaultThreadColor(span.colorindex),
-                                span.colorindex, span.sequin);
     }
-    out.firstpoint = {toModelX(firstX), toModelY(firstY)};
-    out.lastpoint = {toModelX(lastX), toModelY(lastY)};
+
+    // Pass 2: decode again and write the points of the records inside blocks, in order.
+    if (!spans.empty()) {
+        TPoint3F* point = storage.get();
+        auto span = spans.cbegin();
+        std::uint32_t i = 0;
+        walkDstRecords(bytes, [&](const DstRecord& r) {
+            if (span != spans.cend() && i >= span->first) {
+                *point++ = {toModelX(r.x), toModelY(r.y), r.control};
+                if (i + 1 == span->first + span->count) {
+                    ++span;
+                }
+            }
+            ++i;
+        });
+    }
+
+    out.firstpoint = {toModelX(first.x), toModelY(first.y)};
+    out.lastpoint = {toModelX(last.x), toModelY(last.y)};
     out.rect = {static_cast<float>((left - static_cast<double>(cx)) / k) - kRectMargin,
-                static_cast<float>((top - static_cast<double>(cy)) / k) - kRectMargin,
-                static_cast<float>((right - static_cast<double>(cx)) / k) + kRectMargin,
-                static_cast<float>((bottom - static_cast<double>(cy)) / k) + kRectMargin};
-    out.width = roundToTenth(static_cast<double>(maxX - minX) / 10.0);
-    out.height = roundToTenth(static_cast<double>(maxNegY - minNegY) / 10.0);
-    out.colorcount = colorindex + 1;
-    out.sequins = sequins;
-    out.stitchs = static_cast<int>(n);
+        static_cast<float>((top - static_cast<double>(cy)) / k) - kRectMargin,
+        static_cast<float>((right - static_cast<double>(cx)) / k) + kRectMargin,
+        static_cast<float>((bottom - static_cast<double>(cy)) / k) + kRectMargin};
+    out.width = dstMillimetres(extent.width());
+    out.height = dstMillimetres(extent.height());
+    out.colorcount = tally.colorChanges + 1;
+    out.sequins = tally.sequins;
+    out.stitchs = static_cast<int>(index);
     return Status::ok();
 }
 

@@ -8,7 +8,8 @@
 
 namespace hoop {
 
-struct Status {
+struct Status
+{
     enum class Code {
         Ok,
         Ignored, // not this reader's kind of file; nothing was read and nothing is wrong
@@ -19,6 +20,7 @@ struct Status {
         Truncated,
         BadData,
         WriteFailed,
+        NoOpenGl, // no OpenGL context could be made, or made current, for the drawing
     };
 
     Code code = Code::Ok;

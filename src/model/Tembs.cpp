@@ -1,5 +1,6 @@
 #include "model/Tembs.h"
 
+#include "model/DstRecord.h"
 #include "model/FileBytes.h"
 #include "model/HsqFile.h"
 #include "model/PathText.h"
@@ -16,7 +17,7 @@ namespace {
 std::string upper(std::string s)
 {
     std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return s;
 }
 
@@ -116,8 +117,8 @@ void Tembs::setColorindex(int value)
 
 void Tembs::setcolorlist(const std::vector<std::string>& value)
 {
-    const std::size_t n = std::min({static_cast<std::size_t>(std::max(Fcolorcount, 0)),
-                                    value.size(), Fcolorlist.size()});
+    const std::size_t n = std::min(
+        {static_cast<std::size_t>(std::max(Fcolorcount, 0)), value.size(), Fcolorlist.size()});
     std::copy_n(value.begin(), n, Fcolorlist.begin());
 }
 
@@ -168,9 +169,8 @@ Status Tembs::loadcolordata(std::span<const std::uint8_t> bytes, const std::stri
     const int n = std::min(hsq.count(), Fcolorcount);
     if (n > hsq.available()) {
         return Status::error(Status::Code::Truncated,
-                             "colour-sequence file ends inside record "
-                                 + std::to_string(hsq.available() + 1) + " of "
-                                 + std::to_string(n));
+            "colour-sequence file ends inside record " + std::to_string(hsq.available() + 1)
+                + " of " + std::to_string(n));
     }
     if (n == 0) {
         return Status::ok();
@@ -196,6 +196,12 @@ Status Tembs::loadcolordata(std::span<const std::uint8_t> bytes, const std::stri
         }
     }
     return Status::ok();
+}
+
+DesignSummary designSummary(const Tembs& design)
+{
+    return {
+        design.stitchs(), design.colorcount(), design.width(), design.height(), design.sequins()};
 }
 
 } // namespace hoop

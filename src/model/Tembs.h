@@ -8,6 +8,7 @@
 #pragma once
 
 #include "model/CodePage.h"
+#include "model/DesignSummary.h"
 #include "model/Status.h"
 #include "model/TGraphlist.h"
 #include "model/TPoint3F.h"
@@ -19,15 +20,14 @@
 
 namespace hoop {
 
-class Tembs {
+class Tembs
+{
 public:
-    // Files larger than this are refused before anything is allocated (about 22 million records).
-    static constexpr std::uint64_t kMaxDstFileSize = 64ull * 1024 * 1024;
-
     // The most memory a model holds at any moment while a DST file of `fileSize` bytes is read
     // into it (loadfromfile) and a colour file applied (loadcolorfile), whatever the records:
     // the file's bytes, a point per record, and at worst a block per two records, each with a
-    // thread name. A file above kMaxDstFileSize is refused before anything is allocated.
+    // thread name. A file above kMaxDstFileSize (model/DstRecord.h) is refused before anything
+    // is allocated.
     static std::uint64_t loadMemoryBound(std::uint64_t fileSize);
 
     // DST units per model unit at scale 1.
@@ -44,10 +44,11 @@ public:
     Tembs& operator=(const Tembs&) = delete;
 
     // Reads a DST file and replaces the whole design; the scale becomes 1 and every colour is
-    // shown. A path whose extension is not ".dst" (any case) is Ignored. On any failure the
-    // model is left exactly as it was, scale included, and the Status says why. The file name
-    // without its extension becomes dstfilename(), as text: decoded from `codepage` when it is
-    // not UTF-8 (PathText.h).
+    // shown. A path whose extension is not ".dst" (any case) is Ignored; a file larger than
+    // kMaxDstFileSize (model/DstRecord.h) is refused before anything is allocated. On any failure
+    // the model is left exactly as it was, scale included, and the Status says why. The file
+    // name without its extension becomes dstfilename(), as text: decoded from `codepage` when it
+    // is not UTF-8 (PathText.h).
     Status loadfromfile(
         const std::string& filepath, const std::string& codepage = kDefaultCodePage);
 
@@ -59,8 +60,10 @@ public:
     // A model without blocks, a file of 11 bytes or less, or a wrong magic is Ignored. A file
     // that ends inside a record that is needed is Truncated and nothing changes. Texts are
     // converted from `codepage` to UTF-8.
-    Status loadcolorfile(const std::string& filepath, const std::string& codepage = kDefaultCodePage);
-    Status loadcolordata(std::span<const std::uint8_t> bytes, const std::string& codepage = kDefaultCodePage);
+    Status loadcolorfile(
+        const std::string& filepath, const std::string& codepage = kDefaultCodePage);
+    Status loadcolordata(
+        std::span<const std::uint8_t> bytes, const std::string& codepage = kDefaultCodePage);
 
     // Gives every block of colour index i (i < colors.size()) the thread colour colors[i] and
     // the thread name names[i], or an empty name where `names` is shorter.
@@ -77,6 +80,8 @@ public:
     // Fits the bounding rectangle (margins included) into wid x hei ("window": fit to window).
     // Sizes that are not positive and finite are ignored.
     void chuangkou(float wid, float hei);
+    // zoomin makes the design smaller (x 0.8) and zoomout larger (x 1.2): the names say the
+    // opposite of what they do. The view's zoom commands call Setscale directly.
     void zoomin() { Setscale(0.8f); }
     void zoomout() { Setscale(1.2f); }
 
@@ -113,7 +118,6 @@ public:
     TPointF firstpoint() const { return Ffirstpoint1; }
     TPointF lastpoint() const { return Flastpoint1; }
     float scale() const { return Fscale; }
-    void setscale(float x) { Setscale(x); }
     // The file name without folder and extension, as UTF-8 text (see loadfromfile).
     const std::string& dstfilename() const { return ffilename; }
 
@@ -141,5 +145,9 @@ private:
     TPointF Flastpoint1;
     std::string ffilename;
 };
+
+// The design's summary as the viewer reads it: stitchs(), colorcount(), width(), height() and
+// sequins().
+DesignSummary designSummary(const Tembs& design);
 
 } // namespace hoop

@@ -1,4 +1,5 @@
-// The values of the design-information block of the sheet, as text.
+// The values of the design-information block of the sheet, as text: the sizes as
+// model/SizeText.h writes them, always with a decimal point.
 #pragma once
 
 #include <QString>

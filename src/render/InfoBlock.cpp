@@ -1,14 +1,12 @@
 #include "render/InfoBlock.h"
 
+#include "model/SizeText.h"
 #include "model/Tembs.h"
 #include "qt/StoredColor.h"
 
 #include <QFont>
 #include <QImage>
 #include <QPainter>
-
-#include <cfenv>
-#include <cmath>
 
 namespace hoop {
 
@@ -19,40 +17,19 @@ constexpr int kTop = 10;
 constexpr int kLineStep = 30;
 constexpr int kFontPixels = 16; // 12 points on a 96 dots-per-inch canvas
 
-QString sizePair(double width, double height, const QLocale& locale)
-{
-    return shortestDecimal(width, locale) + QStringLiteral(" * ") + shortestDecimal(height, locale);
-}
-
 } // namespace
-
-QString shortestDecimal(double value, const QLocale& locale)
-{
-    QLocale plain = locale;
-    plain.setNumberOptions(QLocale::OmitGroupSeparator);
-    return plain.toString(value, 'f', QLocale::FloatingPointShortest);
-}
-
-double roundHalfEven(double value, int decimals)
-{
-    const double factor = std::pow(10.0, decimals);
-    const int previous = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double rounded = std::nearbyint(value * factor) / factor;
-    std::fesetround(previous);
-    return rounded;
-}
 
 QStringList infoBlockLines(const Tembs& design, const CreditLines& credits, const QLocale& locale)
 {
+    const std::string point = locale.decimalPoint().toStdString();
     QStringList lines;
     lines << QStringLiteral("Design Name: ") + QString::fromStdString(design.dstfilename())
           << QStringLiteral("Stitchs: ") + QString::number(design.stitchs())
           << QStringLiteral("Colors: ") + QString::number(design.colorcount())
           << QStringLiteral("Size(inch): ")
-            + sizePair(roundHalfEven(design.width() / 25.4, 3),
-                roundHalfEven(design.height() / 25.4, 3), locale)
-          << QStringLiteral("Size(mm): ") + sizePair(design.width(), design.height(), locale)
+            + QString::fromStdString(inchSizeText(design.width(), design.height(), point))
+          << QStringLiteral("Size(mm): ")
+            + QString::fromStdString(sizeText(design.width(), design.height(), point))
           << QStringLiteral("Sequins: ") + QString::number(design.sequins());
     for (const std::string& credit : credits) {
         lines << QString::fromStdString(credit);

@@ -1,12 +1,12 @@
 #include "render/Trendertobmp.h"
 
+#include "draw/gl/FabricTexture.h"
+#include "draw/gl/GlStateGuard.h"
+#include "draw/gl/StitchDrawer.h"
+#include "draw/offscreen/OffscreenContext.h"
 #include "model/ThreadPalette.h"
 #include "render/JpegFile.h"
 #include "render/SaveSize.h"
-#include "view/gl/FabricTexture.h"
-#include "view/gl/GlStateGuard.h"
-#include "view/gl/StitchDrawer.h"
-#include "view/offscreen/OffscreenContext.h"
 
 #include <GL/gl.h>
 
@@ -45,7 +45,7 @@ Trendertobmp::Trendertobmp(const rendertobmpinfo& info, int x, int y)
 {
     context_ = std::make_unique<OffscreenContext>(BM_SIZE_X_, BM_SIZE_Y_);
     if (!context_->valid()) {
-        contextStatus_ = Status::error(Status::Code::Unreadable,
+        contextStatus_ = Status::error(Status::Code::NoOpenGl,
             "cannot create the offscreen OpenGL context: " + context_->error());
     }
 }
@@ -199,7 +199,7 @@ Status Trendertobmp::render(QImage& image)
     }
     if (!context_->makeCurrent()) {
         return Status::error(
-            Status::Code::Unreadable, "cannot make the offscreen OpenGL context current");
+            Status::Code::NoOpenGl, "cannot make the offscreen OpenGL context current");
     }
     QElapsedTimer timer;
     timer.start();

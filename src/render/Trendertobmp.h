@@ -9,10 +9,10 @@
 // current; inside a Qt window program release the window's context before constructing it.
 #pragma once
 
+#include "draw/thread/FabricTexels.h"
 #include "model/Status.h"
 #include "model/Tembs.h"
 #include "render/InfoBlock.h"
-#include "view/thread/FabricTexels.h"
 
 #include <QImage>
 #include <QLocale>
@@ -44,6 +44,8 @@ struct RenderTimings
     double encoding = 0; // information block and JPEG file (rendertobmp only)
 };
 
+// "Render to BMP": despite the name, the renderer saves JPEG files (rendertobmp) or fills a
+// QImage (savetobmp); no BMP file is ever written.
 class Trendertobmp
 {
 public:
@@ -76,9 +78,9 @@ public:
     void setbackcolor(std::uint32_t value);
     std::uint32_t backcolor() const { return Fbackcolor; }
     std::uint32_t fontcolor() const { return ffontcolor; }
-    // Sequin fill colour, opaque.
+    // Sets the sequin fill colour ("zhu": sequin), opaque; named like a field, it is a setter.
     void Fsetzhucolor(std::uint32_t value);
-    // Draw the fabric set with setbackTexture under the design.
+    // Sets whether the fabric given to setbackTexture is drawn under the design ("is true").
     void isture(bool value) { Fbackground = value; }
     // The fabric: the first 128 x 128 pixels of `bit` (a smaller image is tiled), each channel p
     // tinted by the matching channel c of `col` as (min(2p, 255) x c) >> 8. False (nothing
@@ -92,8 +94,8 @@ public:
     void setcredits(const CreditLines& credits) { credits_ = credits; }
     void setlocale(const QLocale& locale) { locale_ = locale; }
 
-    // Draws, brightens, writes the information block and saves a JPEG at quality 100 with
-    // trunc(bili x 90) dots per inch stored. The file appears whole or not at all.
+    // Draws, brightens, writes the information block and saves a JPEG (not a BMP) at quality
+    // 100 with trunc(bili x 90) dots per inch stored. The file appears whole or not at all.
     Status rendertobmp(const std::string& path, float bili);
     // The same picture without the information block and without a file, into `bmp`
     // (24-bit RGB, BM_SIZE_X x BM_SIZE_Y). `bili` is not used.

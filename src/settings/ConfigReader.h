@@ -3,7 +3,7 @@
 // in its form gives an error text naming the key and the file, for the window to show.
 #pragma once
 
-#include "settings/ConfigKeys.h"
+#include "settings/core/ConfigKeys.h"
 #include "settings/core/IniFile.h"
 
 #include <QLocale>

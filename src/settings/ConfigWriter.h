@@ -4,7 +4,7 @@
 #pragma once
 
 #include "model/Status.h"
-#include "settings/ConfigKeys.h"
+#include "settings/core/ConfigKeys.h"
 #include "settings/core/IniFile.h"
 
 #include <QString>

@@ -1,9 +1,9 @@
 #include "settings/DialogSettings.h"
 
-#include "settings/ConfigKeys.h"
 #include "settings/ConfigNumber.h"
 #include "settings/ConfigReader.h"
 #include "settings/ConfigWriter.h"
+#include "settings/core/ConfigKeys.h"
 #include "settings/core/IniValues.h"
 
 #include <QCoreApplication>

@@ -1,11 +1,10 @@
 #include "view/InfoOverlay.h"
 
+#include "model/SizeText.h"
 #include "view/OverlayFonts.h"
 
 #include <QCoreApplication>
 #include <QPainter>
-
-#include <cmath>
 
 namespace hoop {
 
@@ -18,26 +17,11 @@ QString tr(const char* text)
 
 } // namespace
 
-double roundTo3(double value)
-{
-    return std::nearbyint(value * 1000) / 1000; // the default rounding mode: halves to even
-}
-
-QString overlayNumber(double value, const QLocale& locale)
-{
-    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15) {
-        return QString::number(static_cast<qint64>(value));
-    }
-    QLocale plain = locale;
-    plain.setNumberOptions(QLocale::OmitGroupSeparator);
-    return plain.toString(value, 'g', QLocale::FloatingPointShortest);
-}
-
 QVector<OverlayText> infoOverlayTexts(
     const Tembs& model, const Tdesignsummary& summary, const QLocale& locale)
 {
-    const auto number = [&locale](double v) { return overlayNumber(v, locale); };
-    const QString times = QStringLiteral(" * ");
+    const std::string point = locale.decimalPoint().toStdString();
+    const auto text = [](const std::string& s) { return QString::fromStdString(s); };
     QVector<OverlayText> texts = {
         {{10, 20}, tr("Name:")},
         {{10, 40}, tr("Stitches:")},
@@ -49,13 +33,24 @@ QVector<OverlayText> infoOverlayTexts(
         {{80, 40}, QString::number(model.stitchs())},
         {{80, 60}, QString::number(model.colorcount())},
         {{80, 80}, QString::number(model.sequins())},
-        {{80, 100}, number(summary.Fwidth) + times + number(summary.Fheight)},
-        {{80, 120},
-            number(roundTo3(summary.Fwidth / 25.4)) + times
-                + number(roundTo3(summary.Fheight / 25.4))},
-        {{80, 140}, number(roundTo3(model.scale()))},
+        {{80, 100}, text(sizeText(summary.width, summary.height, point))},
+        {{80, 120}, text(inchSizeText(summary.width, summary.height, point))},
+        {{80, 140}, text(decimalText(roundHalfEven(model.scale(), 3), point))},
     };
     texts.push_back({{80, 20}, QString::fromStdString(model.dstfilename()), true});
+    return texts;
+}
+
+QVector<OverlayText> viewOverlayTexts(const Tembs& model, const Tdesignsummary& summary,
+    const QLocale& locale, QPointF origin, bool beginEnd, QSizeF size)
+{
+    QVector<OverlayText> texts = infoOverlayTexts(model, summary, locale);
+    if (beginEnd) {
+        const TPointF first = model.firstpoint();
+        const TPointF last = model.lastpoint();
+        texts += beginEndTexts(origin + QPointF(first.X, first.Y), origin + QPointF(last.X, last.Y),
+            size.width(), size.height());
+    }
     return texts;
 }
 

@@ -3,12 +3,13 @@
 // infoOverlayTexts() says what goes where; paintInfoOverlay() draws it with a QPainter.
 #pragma once
 
+#include "model/DesignSummary.h"
 #include "model/Tembs.h"
-#include "view/Tdesignsummary.h"
 
 #include <QColor>
 #include <QLocale>
 #include <QPointF>
+#include <QSizeF>
 #include <QString>
 #include <QVector>
 
@@ -27,19 +28,18 @@ struct OverlayText
 // "Sequins:", "Size(mm):", "Size(inch):", "scale:"), values at x = 80: the design name, the
 // model's stitch, colour and sequin counts, the summary's size in millimetres and inches
 // (rounded to 3 decimals, halves to even) and the model's scale (likewise). Numbers that are
-// not whole are written in their shortest form with `locale`'s decimal separator.
+// not whole are written as model/SizeText.h writes them, with `locale`'s decimal separator.
 QVector<OverlayText> infoOverlayTexts(
     const Tembs& model, const Tdesignsummary& summary, const QLocale& locale);
+
+// What the view writes over a design drawn with its point (0, 0) at `origin` in a view of
+// `size`: infoOverlayTexts, and with `beginEnd` the digits of the first and last point marks.
+QVector<OverlayText> viewOverlayTexts(const Tembs& model, const Tdesignsummary& summary,
+    const QLocale& locale, QPointF origin, bool beginEnd, QSizeF size);
 
 // The digits of the first and last point marks: "1" at (first.x + 5, 12) and
 // (5, first.y - 10), "2" at (last.x + 5, height - 8) and (width - 10, last.y - 10).
 QVector<OverlayText> beginEndTexts(QPointF first, QPointF last, qreal width, qreal height);
-
-// A number as the overlay writes it (see infoOverlayTexts).
-QString overlayNumber(double value, const QLocale& locale);
-
-// Rounds to 3 decimals, halves to even.
-double roundTo3(double value);
 
 // Draws the texts in `color`, the name in nameFont(), the others in overlayFont().
 void paintInfoOverlay(QPainter& painter, const QVector<OverlayText>& texts, const QColor& color);

@@ -1,17 +1,18 @@
 #include "view/Thoopscope.h"
 
+#include "draw/gl/GlFrame.h"
+#include "draw/gl/GlStateGuard.h"
+#include "draw/thread/FabricTexels.h"
 #include "view/InfoOverlay.h"
+#include "view/MeasureFigure.h"
 #include "view/OverlayFonts.h"
 #include "qt/StoredColor.h"
 #include "view/PainterBindings.h"
-#include "view/gl/GlFrame.h"
-#include "view/gl/GlStateGuard.h"
-#include "view/thread/FabricTexels.h"
+#include "view/ViewDrawing.h"
 
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QPainter>
-#include <QPainterPath>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -28,24 +29,6 @@ constexpr float kHalfWidthPerScale = 0.9f;
 TRectF movedTo(const TRectF& r, float cx, float cy)
 {
     return {r.Left + cx, r.Top + cy, r.Right + cx, r.Bottom + cy};
-}
-
-// The first 128 x 128 pixels of `image` as RGB rows; a smaller image is tiled, an empty one is
-// mid-grey (which the tint turns into the tint colour itself).
-QImage fabricTile(const QImage& image)
-{
-    QImage tile(kFabricTileSize, kFabricTileSize, QImage::Format_RGB888);
-    if (image.isNull()) {
-        tile.fill(QColor(128, 128, 128));
-        return tile;
-    }
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    if (rgb.width() >= kFabricTileSize && rgb.height() >= kFabricTileSize) {
-        return rgb.copy(0, 0, kFabricTileSize, kFabricTileSize);
-    }
-    QPainter painter(&tile);
-    painter.drawTiledPixmap(tile.rect(), QPixmap::fromImage(rgb));
-    return tile;
 }
 
 } // namespace
@@ -177,8 +160,7 @@ void Thoopscope::setdesign(DesignFile file, const std::filesystem::path& filenam
     Fdstfile = std::move(file.design);
     drawer_.setDesign(&Fdstfile->Graphlist());
     ffilename = filename;
-    Fdesignsummary = {Fdstfile->stitchs(), Fdstfile->colorcount(), Fdstfile->width(),
-        Fdstfile->height(), Fdstfile->sequins()};
+    Fdesignsummary = designSummary(*Fdstfile);
     colorfileStatus_ = file.colorStatus;
     Fcolorlist = colorListOf(*Fdstfile);
     FColorindex = static_cast<int>(Fcolorlist.size());
@@ -323,7 +305,7 @@ std::uint32_t Thoopscope::readcolorlist(int coindex) const
 void Thoopscope::setbackground(bool istrue, std::uint32_t col, const QImage& bit)
 {
     if (istrue) {
-        const QImage tile = fabricTile(bit);
+        const QImage tile = viewFabricTile(bit);
         fabric_.setTexels(
             tintfabric(tile.constBits(), static_cast<std::size_t>(tile.bytesPerLine()), col));
         fbitmap = bit.copy();
@@ -409,6 +391,11 @@ void Thoopscope::setTextureSeed(std::uint32_t seed)
 
 // --- drawing -------------------------------------------------------------------------------
 
+Vec2 Thoopscope::origin() const
+{
+    return {(fglrect.Left + fglrect.Right) / 2, (fglrect.Top + fglrect.Bottom) / 2};
+}
+
 void Thoopscope::paintGL()
 {
     {
@@ -417,36 +404,22 @@ void Thoopscope::paintGL()
         const GlStateGuard guard;
         setupWidgetFrame();
         clearFrame();
-        drawStatus_ = Status::ok();
-        if (fisexist) {
-            drawDesign();
-        }
+        ViewScene scene;
+        scene.design = fisexist ? Fdstfile.get() : nullptr;
+        scene.origin = origin();
+        scene.width = static_cast<float>(width());
+        scene.height = static_cast<float>(height());
+        scene.simulation = fdstshow == dsturetype;
+        scene.fabric = Fbackground;
+        scene.lines = {fshowpoint, fshowjiqima};
+        scene.beginEnd = Fshowfont && Fshowbeginend;
+        scene.antialiasing = FAntialiasing;
+        scene.colors = &Fcolorlist;
+        scene.shown = FColorindex;
+        scene.style = {modelScale() * kHalfWidthPerScale, Fsequinsizez, Fsequinsizelz, seed_};
+        drawStatus_ = drawViewScene(drawer_, fabric_, scene);
     }
     paintOverlay();
-}
-
-void Thoopscope::drawDesign()
-{
-    setSmoothing(FAntialiasing);
-    drawer_.setColors(Fcolorlist, FColorindex);
-    drawer_.setStyle({modelScale() * kHalfWidthPerScale, Fsequinsizez, Fsequinsizelz, seed_});
-    const Vec2 origin{(fglrect.Left + fglrect.Right) / 2, (fglrect.Top + fglrect.Bottom) / 2};
-    const float w = static_cast<float>(width());
-    const float h = static_cast<float>(height());
-    if (fdstshow == dsturetype) {
-        if (Fbackground) {
-            fabric_.draw(w, h);
-        }
-        drawStatus_ = drawer_.drawSimulation(origin);
-    } else {
-        drawer_.drawLines(origin, {fshowpoint, fshowjiqima});
-    }
-    if (Fshowfont && Fshowbeginend) {
-        const TPointF first = Fdstfile->firstpoint();
-        const TPointF last = Fdstfile->lastpoint();
-        drawBeginEndLines(
-            {origin.x + first.X, origin.y + first.Y}, {origin.x + last.X, origin.y + last.Y}, w, h);
-    }
 }
 
 void Thoopscope::paintOverlay()
@@ -462,54 +435,22 @@ void Thoopscope::paintOverlay()
             tr("This design cannot be drawn: %1").arg(QString::fromStdString(drawStatus_.message)));
     }
     if (texts) {
-        QVector<OverlayText> all = infoOverlayTexts(*Fdstfile, Fdesignsummary, QLocale());
-        if (Fshowbeginend) {
-            const QPointF centre(
-                (fglrect.Left + fglrect.Right) / 2, (fglrect.Top + fglrect.Bottom) / 2);
-            const TPointF first = Fdstfile->firstpoint();
-            const TPointF last = Fdstfile->lastpoint();
-            all += beginEndTexts(centre + QPointF(first.X, first.Y),
-                centre + QPointF(last.X, last.Y), width(), height());
-        }
-        paintInfoOverlay(painter, all, toQColor(textColor_));
+        const Vec2 o = origin();
+        paintInfoOverlay(painter,
+            viewOverlayTexts(*Fdstfile, Fdesignsummary, QLocale(), QPointF(o.x, o.y), Fshowbeginend,
+                QSizeF(width(), height())),
+            toQColor(textColor_));
     }
     if (measure_.drawing()) {
-        // The figure inverts what lies under it: full-width and full-height lines through the
-        // end point, the line from the start, and the distance as outlined text beside it.
-        const MeasureTool::Point a = measure_.start();
-        const MeasureTool::Point b = measure_.end();
-        const float w = static_cast<float>(width());
-        const float h = static_cast<float>(height());
-        const float bx = static_cast<float>(b.x) + 0.5f; // pixel centres
-        const float by = static_cast<float>(b.y) + 0.5f;
-        std::vector<std::vector<Vec2>> lines = {
-            {{0, by}, {w, by}},
-            {{bx, 0}, {bx, h}},
-        };
-        if (a.x != b.x || a.y != b.y) {
-            lines.push_back(
-                {{static_cast<float>(a.x) + 0.5f, static_cast<float>(a.y) + 0.5f}, {bx, by}});
-        }
-        std::vector<std::vector<Vec2>> outline;
-        if (!measure_.text().empty()) {
-            const QFont font = measureFont();
-            QPainterPath path;
-            path.addText(
-                QPointF(b.x + 5, b.y - 25 + QFontMetricsF(font).ascent()), font, measureText());
-            for (const QPolygonF& polygon : path.toSubpathPolygons()) {
-                std::vector<Vec2>& loop = outline.emplace_back();
-                for (const QPointF& p : polygon) {
-                    loop.push_back({static_cast<float>(p.x()), static_cast<float>(p.y())});
-                }
-            }
-        }
+        const MeasureFigure figure = measureFigure(
+            measure_, static_cast<float>(width()), static_cast<float>(height()), measureFont());
         painter.beginNativePainting();
         {
             const PainterBindings released(context());
             const GlStateGuard guard;
             setupWidgetFrame();
-            drawInvertedLines(lines, false);
-            drawInvertedLines(outline, true);
+            drawInvertedLines(figure.lines, false);
+            drawInvertedLines(figure.outline, true);
         }
         painter.endNativePainting();
     }

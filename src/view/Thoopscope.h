@@ -6,23 +6,21 @@
 //
 // The main window adds what the control leaves to it (pan on release, wheel zoom, keys) by
 // connecting to the mouse signals, which fire after the control's own measuring handling.
-// Saving the high-resolution simulation image belongs beside this class (it needs the file,
-// colours, sequin colour and fabric read through the accessors below, and setopengl() to
-// take the control's context back afterwards).
+// Saving the high-resolution simulation picture of the design shown is the save command's
+// (app/SaveViewPicture.h): it reads the file, colours, sequin colour and fabric through the
+// accessors below and calls setopengl() to take the control's context back afterwards.
 #pragma once
 
+#include "draw/gl/FabricTexture.h"
+#include "draw/gl/StitchDrawer.h"
 #include "model/DesignFile.h"
 #include "model/Status.h"
 #include "model/Tembs.h"
 #include "view/MeasureTool.h"
-#include "view/Tdesignsummary.h"
-#include "view/gl/FabricTexture.h"
-#include "view/gl/StitchDrawer.h"
 
 #include <QImage>
 #include <QOpenGLWidget>
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -62,15 +60,6 @@ public:
     // Makes the control's context current and sets its viewport and projection; call it after
     // another OpenGL context was used on this thread.
     void setopengl();
-
-    // Saves the high-resolution simulation picture of the loaded design as a JPEG file
-    // (ThoopscopeSave.cpp): the design read again at 8 times (its larger side fitted into 3000
-    // pixels), in this control's thread colours, background, sequin colour and fabric, with the
-    // credit lines given to setcredits. Draws offscreen, then takes this control's context back
-    // and redraws. Nothing is written when it fails, and the Status says why.
-    Status savetofile(const std::filesystem::path& filename);
-    // The three credit lines of saved pictures (a setting; empty by default).
-    void setcredits(const std::array<std::string, 3>& credits) { credits_ = credits; }
 
     // Pans the design by (x, y) pixels; ignored once after a measuring press.
     void offsetpos(float x, float y);
@@ -138,6 +127,7 @@ public:
     // Code page of texts in colour-sequence files and of design names that are not UTF-8 (a
     // setting; "GBK" by default).
     void setcodepage(const std::string& codepage) { codepage_ = codepage; }
+    const std::string& codepage() const { return codepage_; }
     // Seed of the per-stitch texture offsets of the simulation.
     void setTextureSeed(std::uint32_t seed);
 
@@ -188,7 +178,8 @@ private:
     // After the model's scale changed from `before`: sequin radii and the drawing follow.
     void designRescaled(float before);
     void recomputeSequinRadii();
-    void drawDesign();
+    // Where design point (0, 0) is shown: the centre of fglrect.
+    Vec2 origin() const;
     void paintOverlay();
     void releaseGl();
     // After Qt tried to make the context: openGlFailed when it could not.
@@ -222,7 +213,6 @@ private:
     std::uint32_t fbitmapcolor = 0xFFFFFF;
     std::string codepage_ = kDefaultCodePage;
     Status colorfileStatus_ = Status::error(Status::Code::Ignored, "no colour-sequence file");
-    std::array<std::string, 3> credits_;
     bool contextChecked_ = false;
     Status drawStatus_; // of the last drawing: a failure is shown over the picture
     MeasureTool measure_;

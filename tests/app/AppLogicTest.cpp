@@ -8,7 +8,6 @@
 #include "app/InstanceLock.h"
 #include "app/MemoryBudget.h"
 #include "app/ShortcutTable.h"
-#include "app/SizeText.h"
 #include "app/Thumbnail.h"
 
 #include <gtest/gtest.h>
@@ -160,17 +159,6 @@ TEST(DesignSteps, PreviousAndNextAtTheEndsAndFromANameNotListed)
     EXPECT_EQ(findDesign({"x", "Ärmel"}, "ärmel"), 1);
 }
 
-TEST(SizeText, MillimetresAndInchesInTheUserLocale)
-{
-    const QLocale c = QLocale::c();
-    const QLocale german(QLocale::German, QLocale::Germany);
-    EXPECT_EQ(millimetreSizeText(85.3, 120.05, c), QStringLiteral("85.3 * 120.05"));
-    EXPECT_EQ(millimetreSizeText(85.3, 1234.5, german), QStringLiteral("85,3 * 1234,5"));
-    EXPECT_EQ(inchSizeText(25.4, 50.8, c), QStringLiteral("1 * 2"));
-    EXPECT_EQ(inchSizeText(59.1, 62.3, c), QStringLiteral("2.327 * 2.453"));
-    EXPECT_EQ(inchSizeText(59.1, 62.3, german), QStringLiteral("2,327 * 2,453"));
-}
-
 TEST(ShortcutTable, KeysAsUsAndAzertyKeyboardsDeliverThem)
 {
     using M = Qt::KeyboardModifier;
@@ -262,10 +250,10 @@ TEST(Thumbnail, DrawsTheDesignFittedInItsThreadColours)
 {
     QImage image(kThumbSize, kThumbSize, QImage::Format_RGB32);
     image.fill(Qt::white);
-    ThumbSummary s;
+    DesignSummary s;
     ASSERT_TRUE(drawthumb(fsPath(starDst()), {}, image, s));
-    EXPECT_EQ(s.stitchs, kStarStitches);
-    EXPECT_EQ(s.colorcount, 2);
+    EXPECT_EQ(s.stitches, kStarStitches);
+    EXPECT_EQ(s.colors, 2);
     EXPECT_DOUBLE_EQ(s.width, 59.1);
     EXPECT_DOUBLE_EQ(s.height, 62.3);
     EXPECT_GT(countPixels(image, qRgb(0, 255, 0)), 100); // colour index 0: green
@@ -293,7 +281,7 @@ TEST(Thumbnail, ColourFileAndUnreadableDesigns)
         = writeFile(dir.path(), QStringLiteral("Star.hsq"), hsqBytes({0x0000FF, 0x0000FF}));
     QImage image(kThumbSize, kThumbSize, QImage::Format_RGB32);
     image.fill(Qt::white);
-    ThumbSummary s;
+    DesignSummary s;
     ASSERT_TRUE(drawthumb(fsPath(starDst()), fsPath(hsq), image, s));
     EXPECT_GT(countPixels(image, qRgb(255, 0, 0)), 200);
     EXPECT_EQ(countPixels(image, qRgb(0, 255, 0)), 0);
@@ -454,16 +442,55 @@ TEST(InstanceLock, OneHolderAtATime)
     EXPECT_EQ(nowhere.tryLock(), InstanceLock::Result::Unavailable);
 }
 
-TEST(CommandBar, EveryButtonHasAHintAndAnIconAndTheBarIsCentred)
+TEST(CommandBar, EachButtonShowsItsHintAndIconAndRunsItsCommand)
 {
+    // Left to right as the bar shows them: the hint a user reads and what a click runs.
+    const std::pair<const char*, Command> expected[] = {
+        {"打开版带文件", Command::Open},
+        {"保存高清仿真图", Command::SavePicture},
+        {"上一文件(←)", Command::PreviousDesign},
+        {"下一文件(→)", Command::NextDesign},
+        {"浏览器", Command::Browser},
+        {"放大(+)", Command::ZoomIn},
+        {"缩小(-)", Command::ZoomOut},
+        {"实际大小(1)", Command::ActualSize},
+        {"满屏显示(0)", Command::Fit},
+        {"测量(M)", Command::Measure},
+        {"仿真(T)", Command::Simulation},
+        {"线条", Command::Lines},
+        {"针迹点(.)", Command::TogglePoints},
+        {"机器功能", Command::ToggleMachineCodes},
+        {"慢速显示(shift+R)", Command::SlowDisplay},
+        {"home", Command::FirstColour},
+        {"pageup", Command::PriorColour},
+        {"pagedown", Command::NextColour},
+        {"end", Command::LastColour},
+        {"布底", Command::Fabric},
+        {"色序", Command::ColourPanel},
+        {"屏幕截图", Command::Screenshot},
+        {"打印", Command::Print},
+        {"编辑版带", Command::EditDesign},
+        {"设置", Command::Settings},
+        {"主页", Command::HomePage},
+        {"About", Command::About},
+    };
     CommandBar bar;
-    int buttons = 0;
+    bar.resize(1400, 29);
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    QSignalSpy triggered(&bar, &CommandBar::triggered);
+    std::vector<QAction*> buttons;
     for (QAction* a : bar.toolBar()->actions()) {
-        if (a->isSeparator()) {
-            continue;
+        if (!a->isSeparator()) {
+            buttons.push_back(a);
         }
-        ++buttons;
-        EXPECT_FALSE(a->toolTip().isEmpty()) << a->objectName().toStdString();
+    }
+    ASSERT_EQ(buttons.size(), std::size(expected));
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        QAction* a = buttons[i];
+        const QString hint = QString::fromUtf8(expected[i].first);
+        EXPECT_EQ(a->toolTip(), hint) << i;
+        EXPECT_EQ(bar.action(expected[i].second), a) << hint.toStdString();
         const QImage icon
             = a->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
         int drawn = 0;
@@ -472,14 +499,20 @@ TEST(CommandBar, EveryButtonHasAHintAndAnIconAndTheBarIsCentred)
                 drawn += qAlpha(icon.pixel(x, y)) > 0 ? 1 : 0;
             }
         }
-        EXPECT_GT(drawn, 10) << a->objectName().toStdString();
+        EXPECT_GT(drawn, 10) << hint.toStdString();
+
+        // A click on the button, where it is on the bar, runs its command.
+        QWidget* button = bar.toolBar()->widgetForAction(a);
+        ASSERT_NE(button, nullptr) << hint.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_EQ(triggered.size(), 1) << hint.toStdString();
+        EXPECT_EQ(triggered.takeFirst().at(0).value<Command>(), expected[i].second)
+            << hint.toStdString();
     }
-    EXPECT_EQ(buttons, 27);
-    EXPECT_EQ(bar.action(Command::ZoomIn)->toolTip(), QStringLiteral("放大(+)"));
-    EXPECT_EQ(bar.action(Command::ToggleDrawing), nullptr);
+    EXPECT_EQ(bar.action(Command::ToggleDrawing), nullptr); // a key only
 
     bar.resize(1001, 29);
-    bar.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.width() == 1001; }));
     EXPECT_EQ(bar.toolBar()->x(), (1001 - bar.toolBar()->width()) / 2);
 }
 

@@ -255,26 +255,29 @@ TEST_F(WindowTest, PreviousAndNext)
 
 TEST_F(WindowTest, StepsPastADesignThatDoesNotOpen)
 {
-    design(QStringLiteral("good1.dst"));
-    writeFile(designs.path(), QStringLiteral("bad.dst"), QByteArray(30, '\x05'));
-    design(QStringLiteral("good2.dst"));
+    design(QStringLiteral("one.dst"));
+    design(QStringLiteral("two.dst"));
+    design(QStringLiteral("three.dst"));
     makeWindow();
-    window->openArgument(fsPath(designs.filePath(QStringLiteral("good1.dst"))));
+    window->openArgument(fsPath(designs.filePath(QStringLiteral("one.dst"))));
+    // The folder lists in directory order, whatever it is: the design in the middle of the
+    // list breaks after the listing, so both steps have to pass over it.
     const QStringList names = texts(window->listing()->folder().names());
-    const int bad = names.indexOf(QStringLiteral("bad"));
-    // Step from the design before the broken one (or from the first when it is first).
-    window->openArgument(
-        fsPath(designs.filePath(names[bad == 0 ? 0 : bad - 1] + QStringLiteral(".dst"))));
-    if (bad == 0) {
-        GTEST_SKIP() << "the broken design is listed first";
-    }
+    ASSERT_EQ(names.size(), 3);
+    writeFile(designs.path(), names[1] + QStringLiteral(".dst"), QByteArray(30, '\x05'));
+    const auto shows = [&](const QString& name) {
+        return window->windowTitle().endsWith(QStringLiteral("/") + name + QStringLiteral(".dst"));
+    };
+
+    window->openArgument(fsPath(designs.filePath(names[0] + QStringLiteral(".dst"))));
     window->run(Command::NextDesign);
-    if (bad == names.size() - 1) {
-        EXPECT_TRUE(window->windowTitle().endsWith(names[bad - 1] + QStringLiteral(".dst")));
-    } else {
-        EXPECT_TRUE(window->windowTitle().endsWith(names[bad + 1] + QStringLiteral(".dst")));
-    }
-    EXPECT_TRUE(window->statusBar()->currentMessage().contains(QStringLiteral("bad")));
+    EXPECT_TRUE(shows(names[2])) << window->windowTitle().toStdString();
+    EXPECT_TRUE(window->statusBar()->currentMessage().contains(names[1]))
+        << window->statusBar()->currentMessage().toStdString();
+
+    window->run(Command::PreviousDesign);
+    EXPECT_TRUE(shows(names[0])) << window->windowTitle().toStdString();
+    EXPECT_TRUE(window->statusBar()->currentMessage().contains(names[1]));
 }
 
 TEST_F(WindowTest, BrowserListsThumbnailsAndOpensTheSelectedDesign)
@@ -481,6 +484,26 @@ TEST_F(WindowTest, OpenQuitAndFullScreenKeys)
 
     QTest::keyClick(view, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_TRUE(waitUntil([&] { return !window->isVisible(); }));
+}
+
+TEST_F(WindowTest, ClosedInFullScreenTheNextStartComesBackAsBefore)
+{
+    makeWindow();
+    window->resize(640, 480);
+    ASSERT_TRUE(waitUntil([&] { return window->size() == QSize(640, 480); }));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->view()->setFocus();
+    QTest::keyClick(window->view(), Qt::Key_F11);
+    ASSERT_TRUE(waitUntil([&] { return window->isFullScreen(); }));
+    window->close();
+
+    window = std::make_unique<hoop::MainWindow>(paths(), defaultSettings());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_FALSE(window->isFullScreen());
+    EXPECT_TRUE(waitUntil([&] { return window->size() == QSize(640, 480); }))
+        << window->width() << " x " << window->height();
 }
 
 TEST_F(WindowTest, WheelZoomsOverTheDesignAsLastSeen)

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace hoop {
@@ -88,18 +89,64 @@ TEST(FolderScan, DepthFirstAndEachFolderOnce)
     }
 }
 
+// The names scanFolder finds in `folder`, scanned by a user other than root: root reads every
+// folder, so as root the scan runs in a child process that has become "nobody" first.
+std::vector<std::string> namesScannedUnprivileged(const std::string& folder)
+{
+    if (::geteuid() != 0) {
+        return names(scanFolder(folder, FinderCriteria{}));
+    }
+    int channel[2];
+    if (::pipe(channel) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return {};
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
+            ::_exit(2);
+        }
+        std::string found;
+        for (const std::string& name : names(scanFolder(folder, FinderCriteria{}))) {
+            found += name + "\n";
+        }
+        const bool written
+            = ::write(channel[1], found.data(), found.size()) == static_cast<ssize_t>(found.size());
+        ::_exit(written ? 0 : 3);
+    }
+    ::close(channel[1]);
+    std::string found;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) {
+        found.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+    std::vector<std::string> result;
+    for (std::size_t start = 0, end; (end = found.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+        result.push_back(found.substr(start, end - start));
+    }
+    return result;
+}
+
 TEST(FolderScan, UnreadableFoldersAreSkipped)
 {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root reads every folder";
-    }
     TempDir dir;
     fs::create_directory(dir.path() / "closed");
     touch(dir.file("closed/hidden.dst"));
     touch(dir.file("open.dst"));
+    // Everyone may look in the test's folder (the scan may run as another user), nobody but
+    // root into "closed".
+    fs::permissions(dir.path(),
+        fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec
+            | fs::perms::others_read | fs::perms::others_exec);
     fs::permissions(dir.path() / "closed", fs::perms::none);
-    EXPECT_EQ(names(scanFolder(dir.path().string(), FinderCriteria{})),
-        (std::vector<std::string>{"open.dst"}));
+    EXPECT_EQ(
+        namesScannedUnprivileged(dir.path().string()), (std::vector<std::string>{"open.dst"}));
     fs::permissions(dir.path() / "closed", fs::perms::owner_all);
 }
 

@@ -50,15 +50,15 @@ TEST_F(LaunchToken, OnlyTheTokenStartsTheWindow)
     EXPECT_TRUE(endsWithin({}, kEnds));
     EXPECT_TRUE(endsWithin({"hello"}, kEnds));
     // Compared case-sensitively.
-    EXPECT_TRUE(endsWithin({QString(kDefaultLaunchToken).toLower()}, kEnds));
-    EXPECT_FALSE(endsWithin({kDefaultLaunchToken}, kRuns));
+    EXPECT_TRUE(endsWithin({QString(config::kLaunchToken.fallback).toLower()}, kEnds));
+    EXPECT_FALSE(endsWithin({config::kLaunchToken.fallback}, kRuns));
 }
 
 TEST_F(LaunchToken, ComesFromTheSettings)
 {
     std::ofstream(home_.file("config.ini"))
         << "[hoopfind]\nlaunchtoken={11111111-2222-3333-4444-555555555555}\n";
-    EXPECT_TRUE(endsWithin({kDefaultLaunchToken}, kEnds));
+    EXPECT_TRUE(endsWithin({config::kLaunchToken.fallback}, kEnds));
     EXPECT_FALSE(endsWithin({"{11111111-2222-3333-4444-555555555555}"}, kRuns));
 }
 

@@ -8,20 +8,39 @@ using hoop::decodeDstStep;
 
 TEST(DstDecode, EveryMovementBit)
 {
-    struct Case {
+    struct Case
+    {
         std::uint8_t b0, b1, b2;
         int dx, dy;
     };
     const Case cases[] = {
-        {0x01, 0, 0x03, +1, 0}, {0x02, 0, 0, -1, 0},   {0x04, 0, 0, +9, 0},   {0x08, 0, 0, -9, 0},
-        {0x10, 0, 0, 0, -9},    {0x20, 0, 0, 0, +9},   {0x40, 0, 0, 0, -1},   {0x80, 0, 0, 0, +1},
-        {0, 0x01, 0, +3, 0},    {0, 0x02, 0, -3, 0},   {0, 0x04, 0, +27, 0},  {0, 0x08, 0, -27, 0},
-        {0, 0x10, 0, 0, -27},   {0, 0x20, 0, 0, +27},  {0, 0x40, 0, 0, -3},   {0, 0x80, 0, 0, +3},
-        {0, 0, 0x04, +81, 0},   {0, 0, 0x08, -81, 0},  {0, 0, 0x10, 0, -81},  {0, 0, 0x20, 0, +81},
+        {0x01, 0, 0x03, +1, 0},
+        {0x02, 0, 0, -1, 0},
+        {0x04, 0, 0, +9, 0},
+        {0x08, 0, 0, -9, 0},
+        {0x10, 0, 0, 0, -9},
+        {0x20, 0, 0, 0, +9},
+        {0x40, 0, 0, 0, -1},
+        {0x80, 0, 0, 0, +1},
+        {0, 0x01, 0, +3, 0},
+        {0, 0x02, 0, -3, 0},
+        {0, 0x04, 0, +27, 0},
+        {0, 0x08, 0, -27, 0},
+        {0, 0x10, 0, 0, -27},
+        {0, 0x20, 0, 0, +27},
+        {0, 0x40, 0, 0, -3},
+        {0, 0x80, 0, 0, +3},
+        {0, 0, 0x04, +81, 0},
+        {0, 0, 0x08, -81, 0},
+        {0, 0, 0x10, 0, -81},
+        {0, 0, 0x20, 0, +81},
         // Control bits carry no movement; a zero move and the end record.
-        {0, 0, 0xC3, 0, 0},     {0, 0, 0x03, 0, 0},    {0, 0, 0xF3, 0, 0},
+        {0, 0, 0xC3, 0, 0},
+        {0, 0, 0x03, 0, 0},
+        {0, 0, 0xF3, 0, 0},
         // The largest steps.
-        {0xA5, 0xA5, 0xA7, 121, 121}, {0x5A, 0x5A, 0x5B, -121, -121},
+        {0xA5, 0xA5, 0xA7, 121, 121},
+        {0x5A, 0x5A, 0x5B, -121, -121},
     };
     for (const Case& c : cases) {
         const auto s = decodeDstStep(c.b0, c.b1, c.b2);
@@ -44,11 +63,11 @@ TEST(DstDecode, BuilderRoundTripsEveryStep)
 
 TEST(DstDecode, RecordCountLeavesOutTheLastThree)
 {
-    EXPECT_EQ(hoop::dstModelRecordCount(0), 0u);
-    EXPECT_EQ(hoop::dstModelRecordCount(522), 0u);
-    EXPECT_EQ(hoop::dstModelRecordCount(523), 1u);
-    EXPECT_EQ(hoop::dstModelRecordCount(512 + 3 * 1000), 997u);
-    EXPECT_EQ(hoop::dstModelRecordCount(512 + 3 * 1000 + 1), 998u);
+    EXPECT_EQ(hoop::dstRecordCount(0), 0u);
+    EXPECT_EQ(hoop::dstRecordCount(522), 0u);
+    EXPECT_EQ(hoop::dstRecordCount(523), 1u);
+    EXPECT_EQ(hoop::dstRecordCount(512 + 3 * 1000), 997u);
+    EXPECT_EQ(hoop::dstRecordCount(512 + 3 * 1000 + 1), 998u);
 }
 
 TEST(ThreadPalette, FiftyTwoEntryPatternRepeats)

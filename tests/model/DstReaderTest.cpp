@@ -1,3 +1,4 @@
+#include "model/DstRecord.h"
 #include "model/Tembs.h"
 #include "model/ThreadPalette.h"
 #include "support/DstBuilder.h"
@@ -5,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <fcntl.h>
-#include <sys/stat.h>
+#include <filesystem>
 #include <random>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using hoop::Tembs;
@@ -18,7 +19,8 @@ namespace {
 
 constexpr double kUnit = 2.83465;
 
-struct BlockShape {
+struct BlockShape
+{
     int points;
     int colorindex;
     bool sequin;
@@ -47,7 +49,8 @@ void PrintTo(const BlockShape& s, std::ostream* os)
 
 TEST(DstReader, CutsBlocksAtJumpsColourChangesAndEnd)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         DstBuilder design;
         std::vector<BlockShape> blocks;
@@ -56,31 +59,59 @@ TEST(DstReader, CutsBlocksAtJumpsColourChangesAndEnd)
     };
     std::vector<Case> cases;
     cases.push_back({"a leading jump is not part of the block",
-                     DstBuilder().jump(10, 0).stitch(1, 0).stitch(1, 0).end().tail(),
-                     {{3, 0, false}}, 1, 0});
+        DstBuilder().jump(10, 0).stitch(1, 0).stitch(1, 0).end().tail(), {{3, 0, false}}, 1, 0});
     cases.push_back({"a colour change closes the block and advances the index",
-                     DstBuilder().stitch(1, 0).stitch(1, 0).colorChange().jump(5, 5).stitch(1, 1)
-                         .stitch(1, 1).end().tail(),
-                     {{3, 0, false}, {3, 1, false}}, 2, 0});
+        DstBuilder()
+            .stitch(1, 0)
+            .stitch(1, 0)
+            .colorChange()
+            .jump(5, 5)
+            .stitch(1, 1)
+            .stitch(1, 1)
+            .end()
+            .tail(),
+        {{3, 0, false}, {3, 1, false}}, 2, 0});
     cases.push_back({"sequin mode keeps jumps in the block and counts them",
-                     DstBuilder().stitch(1, 0).sequinSwitch().jump(5, 0).jump(5, 0).jump(5, 0)
-                         .sequinSwitch().jump(1, 0).stitch(1, 0).stitch(1, 0).end().tail(),
-                     {{7, 0, true}, {3, 0, false}}, 1, 3});
+        DstBuilder()
+            .stitch(1, 0)
+            .sequinSwitch()
+            .jump(5, 0)
+            .jump(5, 0)
+            .jump(5, 0)
+            .sequinSwitch()
+            .jump(1, 0)
+            .stitch(1, 0)
+            .stitch(1, 0)
+            .end()
+            .tail(),
+        {{7, 0, true}, {3, 0, false}}, 1, 3});
     cases.push_back({"a colour change in sequin mode is a sequin and does not close the block",
-                     DstBuilder().sequinSwitch().stitch(1, 0).colorChange().stitch(1, 0)
-                         .sequinSwitch().end().tail(),
-                     {{5, 1, true}}, 2, 1});
+        DstBuilder()
+            .sequinSwitch()
+            .stitch(1, 0)
+            .colorChange()
+            .stitch(1, 0)
+            .sequinSwitch()
+            .end()
+            .tail(),
+        {{5, 1, true}}, 2, 1});
     cases.push_back({"an open block at the end is kept with two points",
-                     DstBuilder().stitch(1, 0).stitch(1, 0).tail(), {{2, 0, false}}, 1, 0});
+        DstBuilder().stitch(1, 0).stitch(1, 0).tail(), {{2, 0, false}}, 1, 0});
     cases.push_back({"an open block of one point is dropped",
-                     DstBuilder().jump(4, 0).stitch(1, 0).tail(), {}, 1, 0});
+        DstBuilder().jump(4, 0).stitch(1, 0).tail(), {}, 1, 0});
     cases.push_back({"control bytes carrying movement bits still classify by value",
-                     DstBuilder().stitch(1, 0).stitch(1, 0).record(90, 0, 0x83).stitch(1, 0)
-                         .stitch(1, 0).end().tail(),
-                     {{3, 0, false}, {3, 0, false}}, 1, 0});
+        DstBuilder()
+            .stitch(1, 0)
+            .stitch(1, 0)
+            .record(90, 0, 0x83)
+            .stitch(1, 0)
+            .stitch(1, 0)
+            .end()
+            .tail(),
+        {{3, 0, false}, {3, 0, false}}, 1, 0});
     cases.push_back({"bytes 40..130 other than 67 continue a block without starting one",
-                     DstBuilder().record(1, 0, 0x50).stitch(1, 0).record(1, 0, 0x50).end().tail(),
-                     {{3, 0, false}}, 1, 0});
+        DstBuilder().record(1, 0, 0x50).stitch(1, 0).record(1, 0, 0x50).end().tail(),
+        {{3, 0, false}}, 1, 0});
     for (const Case& c : cases) {
         Tembs m;
         ASSERT_TRUE(m.loadfromdata(c.design.bytes(), "t")) << c.name;
@@ -134,14 +165,15 @@ TEST(DstReader, BoundsAlwaysIncludeTheStartPoint)
 
 TEST(DstReader, SizesDecideHowManyRecordsAreRead)
 {
-    struct Case {
+    struct Case
+    {
         std::size_t size;
         bool loads;
         int stitchs;
     };
     const Case cases[] = {{0, false, 0}, {511, false, 0}, {522, false, 0}, {523, true, 1},
-                          {512 + 3 * 1000, true, 997}, {512 + 3 * 1000 + 1, true, 998},
-                          {512 + 3 * 1000 + 2, true, 998}};
+        {512 + 3 * 1000, true, 997}, {512 + 3 * 1000 + 1, true, 998},
+        {512 + 3 * 1000 + 2, true, 998}};
     for (const Case& c : cases) {
         std::vector<std::uint8_t> bytes(c.size, 0);
         for (std::size_t i = 514; i < bytes.size(); i += 3) {
@@ -160,7 +192,8 @@ TEST(DstReader, SizesDecideHowManyRecordsAreRead)
 
 TEST(DstReader, RealFilesMatchTheirHeaders)
 {
-    struct Case {
+    struct Case
+    {
         const char* file;
         int stitchs;
         int colors;
@@ -171,8 +204,7 @@ TEST(DstReader, RealFilesMatchTheirHeaders)
     // once by an independent script; the shamrock's header extents are one unit off its records,
     // and it has one record after its end record.
     const Case cases[] = {{"Star.DST", 2567 - 3, 2, 59.1, 62.3},
-                          {"spiralbox.dst", 96 - 3, 16, 36.3, 36.2},
-                          {"shamrockin.dst", 1475, 1, 49.9, 49.3}};
+        {"spiralbox.dst", 96 - 3, 16, 36.3, 36.2}, {"shamrockin.dst", 1475, 1, 49.9, 49.3}};
     for (const Case& c : cases) {
         Tembs m;
         ASSERT_TRUE(m.loadfromfile(std::string(HOOP_TEST_DATA) + "/" + c.file)) << c.file;
@@ -182,9 +214,17 @@ TEST(DstReader, RealFilesMatchTheirHeaders)
         EXPECT_DOUBLE_EQ(m.height(), c.height) << c.file;
         EXPECT_EQ(m.dstfilename(), std::filesystem::path(c.file).stem().string());
         EXPECT_EQ(m.colorcard(), "default");
-        for (const hoop::TGraphObject* b : m.Graphlist()) {
-            EXPECT_GE(b->PointList().size(), 2u);
-            EXPECT_LE(b->PointList().back().Z, 255);
+        // Each block starts at a stitch and, but for one left open at the end, ends with the
+        // jump, colour change or end record that closed it.
+        const hoop::TGraphlist& blocks = m.Graphlist();
+        ASSERT_GT(blocks.Count(), 0) << c.file;
+        for (int i = 0; i < blocks.Count(); ++i) {
+            const hoop::TPointList& points = blocks[i]->PointList();
+            ASSERT_GE(points.size(), 2u) << c.file << " block " << i;
+            EXPECT_LE(points.front().Z, hoop::kDstLastBlockStarter) << c.file << " block " << i;
+            if (i + 1 < blocks.Count()) {
+                EXPECT_GE(points.back().Z, hoop::kDstBlockEnd) << c.file << " block " << i;
+            }
         }
     }
 }
@@ -239,15 +279,16 @@ TEST(DstReader, RefusesHugeAndUnreadableFilesWithoutTouchingTheModel)
     ASSERT_TRUE(m.loadfromfile(std::string(HOOP_TEST_DATA) + "/Star.DST"));
     m.Setscale(2);
     const float x0 = m.Graphlist()[0]->PointList()[5].X;
-    const struct {
+    const struct
+    {
         std::string path;
         hoop::Status::Code code;
     } cases[] = {{huge, hoop::Status::Code::TooLarge},
-                 {dir + "/missing.dst", hoop::Status::Code::NotFound},
-                 {folder, hoop::Status::Code::Unreadable},
-                 {fifo, hoop::Status::Code::Unreadable}, // refused at once, never waited on
-                 {shortFile, hoop::Status::Code::TooShort},
-                 {std::string(HOOP_TEST_DATA) + "/README.md", hoop::Status::Code::Ignored}};
+        {dir + "/missing.dst", hoop::Status::Code::NotFound},
+        {folder, hoop::Status::Code::Unreadable},
+        {fifo, hoop::Status::Code::Unreadable}, // refused at once, never waited on
+        {shortFile, hoop::Status::Code::TooShort},
+        {std::string(HOOP_TEST_DATA) + "/README.md", hoop::Status::Code::Ignored}};
     for (const auto& c : cases) {
         const hoop::Status s = m.loadfromfile(c.path);
         EXPECT_EQ(s.code, c.code) << c.path;

@@ -1,6 +1,7 @@
 // Reading a design that another program cuts short while we read it: never a signal, either
 // the bytes that were there or an error.
 #include "model/FileBytes.h"
+#include "model/DstRecord.h"
 #include "model/Tembs.h"
 #include "support/DstBuilder.h"
 
@@ -34,7 +35,7 @@ TEST(FileBytes, ADesignCutShortAfterItWasReadKeepsTheBytesThatWereRead)
 {
     const std::string path = writeLongDesign("cut_after_open.dst");
     FileBytes file;
-    ASSERT_TRUE(FileBytes::open(path, file, hoop::Tembs::kMaxDstFileSize));
+    ASSERT_TRUE(FileBytes::open(path, file, hoop::kMaxDstFileSize));
     ASSERT_EQ(::truncate(path.c_str(), 600), 0);
 
     hoop::Tembs model;
@@ -48,7 +49,7 @@ TEST(FileBytes, ADesignThatShrinksWhileItIsReadIsAnError)
     const std::string path = writeLongDesign("shrinks_while_read.dst");
     int fd = -1;
     std::uint64_t size = 0;
-    ASSERT_TRUE(hoop::openRegularFile(path, hoop::Tembs::kMaxDstFileSize, fd, size));
+    ASSERT_TRUE(hoop::openRegularFile(path, hoop::kMaxDstFileSize, fd, size));
     ASSERT_EQ(::truncate(path.c_str(), 600), 0); // between measuring the file and reading it
 
     FileBytes file;

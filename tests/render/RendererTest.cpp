@@ -1,3 +1,4 @@
+#include "render/InfoBlock.h"
 #include "render/JpegFile.h"
 #include "render/SimulationSave.h"
 #include "render/Trendertobmp.h"
@@ -5,8 +6,6 @@
 #include "RenderTestSupport.h"
 
 #include <gtest/gtest.h>
-
-#include <cmath>
 
 namespace hoop {
 namespace {
@@ -87,16 +86,22 @@ TEST(Renderer, JpegStoresTheDensityOfTheScale)
 {
     TempFolder folder;
     const std::string design = folder.write("Sample.dst", smallDesign());
-    for (const float bili : {1.0f, 2.345f, 8.0f, 0.5f}) {
+    // 90 dots per inch at scale 1, cut (not rounded) to a whole number.
+    const struct
+    {
+        float bili;
+        int dpi;
+    } cases[] = {{1.0f, 90}, {2.345f, 211}, {8.0f, 720}, {0.5f, 45}, {0.999f, 89}};
+    for (const auto& c : cases) {
         Trendertobmp renderer({}, 100, 100);
         ASSERT_TRUE(renderer.loadfromfile(design).isOk());
         const std::string out = folder.path("dpi.jpg");
-        ASSERT_TRUE(renderer.rendertobmp(out, bili).isOk());
+        ASSERT_TRUE(renderer.rendertobmp(out, c.bili).isOk());
         const auto density = test::readJfifDensity(out);
         ASSERT_TRUE(density.has_value());
         EXPECT_EQ(density->units, 1); // dots per inch
-        EXPECT_EQ(density->x, static_cast<int>(std::trunc(bili * 90.0)));
-        EXPECT_EQ(density->y, density->x);
+        EXPECT_EQ(density->x, c.dpi) << c.bili;
+        EXPECT_EQ(density->y, c.dpi) << c.bili;
     }
 }
 
@@ -120,7 +125,10 @@ TEST(Renderer, DesignBeyondTheCapIsFittedAndItsScaleStored)
     EXPECT_EQ(picture.size(), QSize(result.imageWidth, result.imageHeight));
     const auto density = test::readJfifDensity(request.outputPath);
     ASSERT_TRUE(density.has_value());
-    EXPECT_EQ(density->x, static_cast<int>(std::trunc(result.size.scale * 90.0)));
+    // 745.6 model units wide with margins at scale 1, 5964 at 8: fitted into 3000 the scale is
+    // 8 x 3000 / 5964 = 4.024, stored as 362 dots per inch.
+    EXPECT_NEAR(result.size.scale, 4.024f, 0.001f);
+    EXPECT_EQ(density->x, 362);
 }
 
 TEST(Renderer, FailedSaveLeavesNoFile)
@@ -146,7 +154,7 @@ TEST(Renderer, ContextThatCannotBeMadeIsAnErrorNotABlackPicture)
     TempFolder folder;
     const std::string design = folder.write("Sample.dst", smallDesign());
     Trendertobmp renderer({}, 1 << 20, 16); // wider than any driver draws
-    EXPECT_FALSE(renderer.contextStatus().isOk());
+    EXPECT_EQ(renderer.contextStatus().code, Status::Code::NoOpenGl);
     EXPECT_NE(renderer.contextStatus().message.find("offscreen OpenGL context"), std::string::npos);
     renderer.loadfromfile(design);
     const Status status = renderer.rendertobmp(folder.path("black.jpg"), 1);
@@ -155,6 +163,34 @@ TEST(Renderer, ContextThatCannotBeMadeIsAnErrorNotABlackPicture)
     QImage image;
     EXPECT_FALSE(renderer.savetobmp(1, image).isOk());
     EXPECT_EQ(folder.entries(), QStringList({"Sample.dst"}));
+}
+
+TEST(Renderer, TheInformationBlockForAFewDesigns)
+{
+    // The lines written into the saved picture, for designs read as the save reads them.
+    const struct
+    {
+        const char* file;
+        QLocale locale;
+        QStringList lines;
+    } cases[] = {
+        {"Star.DST", QLocale::c(),
+            {"Design Name: Star", "Stitchs: 2564", "Colors: 2", "Size(inch): 2.327 * 2.453",
+                "Size(mm): 59.1 * 62.3", "Sequins: 0", "Made here", "", "shop@example.org"}},
+        {"spiralbox.dst", QLocale(QLocale::German, QLocale::Germany),
+            {"Design Name: spiralbox", "Stitchs: 93", "Colors: 16", "Size(inch): 1,429 * 1,425",
+                "Size(mm): 36,3 * 36,2", "Sequins: 0", "Made here", "", "shop@example.org"}},
+        {"random1-premier.dst", QLocale::c(),
+            {"Design Name: random1-premier", "Stitchs: 246", "Colors: 10",
+                "Size(inch): 3.732 * 3.811", "Size(mm): 94.8 * 96.8", "Sequins: 0", "Made here", "",
+                "shop@example.org"}},
+    };
+    const CreditLines credits = {"Made here", "", "shop@example.org"};
+    for (const auto& c : cases) {
+        Trendertobmp renderer({}, 300, 300);
+        ASSERT_TRUE(renderer.loadfromfile(std::string(HOOP_TEST_DATA "/") + c.file).isOk());
+        EXPECT_EQ(infoBlockLines(renderer.design(), credits, c.locale), c.lines) << c.file;
+    }
 }
 
 TEST(Renderer, ColourListFollowsTheDesignAndIgnoresOtherIndices)

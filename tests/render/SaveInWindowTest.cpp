@@ -2,6 +2,7 @@
 // context: the window releases its context, the renderer draws through EGL, and the window
 // draws as before afterwards.
 #include "app/MainWindow.h"
+#include "app/SaveViewPicture.h"
 #include "render/SimulationSave.h"
 #include "settings/ProgramSettings.h"
 #include "settings/core/AppPaths.h"
@@ -81,7 +82,7 @@ TEST(SaveInWindow, ViewSavesItsColoursAndDrawsAsBeforeAfterwards)
     view.resize(400, 300);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    EXPECT_FALSE(view.savetofile(folder.path("none.jpg")).isOk());
+    EXPECT_FALSE(savetofile(view, folder.path("none.jpg"), {}).isOk());
 
     const std::string design = folder.write("Satin.dst", satin());
     ASSERT_TRUE(view.loaddstfile(design, true).isOk());
@@ -91,7 +92,7 @@ TEST(SaveInWindow, ViewSavesItsColoursAndDrawsAsBeforeAfterwards)
     const QImage before = view.grabFramebuffer();
 
     const std::string picture = folder.path("Satin.jpg");
-    const Status status = view.savetofile(picture);
+    const Status status = savetofile(view, picture, {});
     ASSERT_TRUE(status.isOk()) << status.message;
     EXPECT_EQ(QOpenGLContext::currentContext(), view.context()); // the view's context is back
     const QImage after = view.grabFramebuffer();

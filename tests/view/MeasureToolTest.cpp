@@ -1,6 +1,5 @@
 // The measuring tool's press-drag-release cycle and its text, and the overlay's numbers.
 #include "view/MeasureTool.h"
-#include "view/InfoOverlay.h"
 
 #include <gtest/gtest.h>
 
@@ -37,19 +36,6 @@ TEST(MeasureTool, ServesOnePressDragReleaseThenDisarms)
     // The pan request that follows the measurement is ignored once.
     EXPECT_TRUE(tool.takePanBlock());
     EXPECT_FALSE(tool.takePanBlock());
-}
-
-TEST(InfoOverlay, NumbersAreShortestDecimalsWithTheLocalesSeparator)
-{
-    const QLocale c = QLocale::c();
-    const QLocale german(QLocale::German, QLocale::Germany);
-    EXPECT_EQ(overlayNumber(50, c), "50");
-    EXPECT_EQ(overlayNumber(50.3, c), "50.3");
-    EXPECT_EQ(overlayNumber(50.3, german), "50,3");
-    EXPECT_EQ(overlayNumber(12345.5, german), "12345,5"); // no group separator
-    EXPECT_DOUBLE_EQ(roundTo3(1.9803149606), 1.98);
-    EXPECT_DOUBLE_EQ(roundTo3(0.0625), 0.062); // a half goes to the even neighbour
-    EXPECT_DOUBLE_EQ(roundTo3(0.1875), 0.188);
 }
 
 } // namespace

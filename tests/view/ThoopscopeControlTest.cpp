@@ -33,7 +33,7 @@ TEST_F(ThoopscopeControl, LoadsCentredAtScaleOneOrFittedIntoTheWindow)
     EXPECT_NEAR(centreOf(view_->dstrect()).x(), kWidth / 2.0, 0.01);
     EXPECT_NEAR(centreOf(view_->dstrect()).y(), kHeight / 2.0, 0.01);
     EXPECT_EQ(view_->colorindex(), 1);
-    EXPECT_EQ(view_->designsummary().Fwidth, 10.0);
+    EXPECT_EQ(view_->designsummary().width, 10.0);
 
     load(smallSquare(), true);
     const TRectF& r = view_->dstrect();
@@ -190,7 +190,7 @@ TEST_P(ThoopscopeBadFile, ShowsNothingAndSaysWhy)
     EXPECT_EQ(s.code, c.code);
     EXPECT_FALSE(s.message.empty());
     EXPECT_FALSE(view_->isloaded());
-    EXPECT_EQ(view_->designsummary().Fstitchcount, 0);
+    EXPECT_EQ(view_->designsummary().stitches, 0);
     const QImage image = grab();
     EXPECT_EQ(count(image, image.rect(), [](QRgb p) { return !near(p, 0xEEEEEE, 0); }), 0);
 }

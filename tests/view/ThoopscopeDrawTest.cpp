@@ -82,6 +82,31 @@ TEST_F(ThoopscopeDraw, LinesTakeTheirColoursAndColoursNotReachedAreBlack)
     EXPECT_GT(count(image, all, [](QRgb p) { return qGreen(p) > 180 && qRed(p) < 80; }), 50);
 }
 
+TEST_F(ThoopscopeDraw, StitchesAloneBetweenJumpsShowOnlyAsJumps)
+{
+    // random1-ew.dst: each needle point stands alone between jumps, so every colour block is
+    // a stitch and the jump that closes it. The thread between two needle points crosses a jump
+    // and is no stitch of a block: neither mode draws it as thread, and the machine codes show
+    // the way the needle goes as dashed jumps (with each block's start circle).
+    const Status s = view_->loaddstfile(HOOP_TEST_DATA "/random1-ew.dst", true);
+    ASSERT_TRUE(s.isOk()) << s.message;
+    const TGraphlist& blocks = view_->dstfile().Graphlist();
+    ASSERT_GT(blocks.Count(), 20);
+    for (const TGraphObject* block : blocks) {
+        ASSERT_EQ(block->PointList().size(), 2u);
+    }
+    view_->setshowfont(false);
+    const QRect all(0, 0, kWidth, kHeight);
+    const auto drawn
+        = [&] { return count(grab(), all, [](QRgb p) { return !near(p, 0xEEEEEE, 8); }); };
+    EXPECT_EQ(drawn(), 0); // lines
+    view_->setdstshowtype(Thoopscope::dsturetype);
+    EXPECT_EQ(drawn(), 0); // thread
+    view_->setdstshowtype(Thoopscope::dsline);
+    view_->setshowjiqima(true);
+    EXPECT_GT(drawn(), 2000); // dashed jumps across the design
+}
+
 TEST_F(ThoopscopeDraw, SimulationShowsNotYetSewnThreadsDarkGrey)
 {
     load(twoColourRows());

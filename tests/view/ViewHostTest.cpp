@@ -40,7 +40,7 @@ TEST(ViewHost, WithoutOpenGlShowsWhyAndKeepsLoadingDesigns)
     // What the window asks of the view still works; nothing is drawn.
     const Status s = host.view()->loaddstfile(path.toStdString(), true);
     EXPECT_TRUE(s.isOk()) << s.message;
-    EXPECT_EQ(host.view()->designsummary().Fstitchcount, host.view()->dstfile().stitchs());
+    EXPECT_EQ(host.view()->designsummary().stitches, host.view()->dstfile().stitchs());
     host.view()->setdstshowtype(Thoopscope::dsturetype);
     host.view()->Setscale(1.2f);
     QTest::qWait(50); // the updates asked for are delivered

@@ -1,6 +1,7 @@
 #include "app/pricing/TotalReport.h"
 
 #include "app/pricing/ReportText.h"
+#include "model/SizeText.h"
 
 #include <string_view>
 
@@ -80,8 +81,7 @@ TotalReport makeTotalReport(const ReportRequest& request, const CodePage& codePa
         if (priced.missing) {
             return {{}, priced.missing, 0, 0, 0};
         }
-        const std::string size
-            = formatGeneral(design.width, dp) + " * " + formatGeneral(design.height, dp);
+        const std::string size = sizeText(design.width, design.height, dp);
         out.add(padChars(encoder.encode(size, kCutBytes), 20));
         out.add(padChars(text(std::to_string(design.stitches)), 15));
         const std::optional<double>& unit = priced.price.unitPrice;

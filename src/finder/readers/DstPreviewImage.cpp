@@ -34,7 +34,7 @@ DstPreviewOutcome drawDstPreview(
     DstPreviewOutcome outcome;
     summary = {};
     FileBytes file;
-    outcome.file = FileBytes::open(filename, file, kMaxDstSummaryFileSize);
+    outcome.file = FileBytes::open(filename, file, kMaxDstFileSize);
     if (!outcome.file) {
         return outcome;
     }

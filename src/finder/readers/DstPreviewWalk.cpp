@@ -1,6 +1,5 @@
 #include "finder/readers/DstPreviewWalk.h"
 
-#include "model/DstRecord.h"
 #include "model/ThreadPalette.h"
 
 #include <cmath>
@@ -46,34 +45,28 @@ Status walkDstPreview(std::span<const std::uint8_t> bytes, int width, int height
         return k < static_cast<int>(savedColors.size()) ? savedColors[static_cast<std::size_t>(k)]
                                                         : defaultThreadColor(k);
     };
-    const std::size_t records = dstSummaryRecordCount(bytes.size());
-    const std::uint8_t* r = bytes.data() + kDstHeaderSize;
-    std::int64_t x = 0;
-    std::int64_t y = 0;
     int colorIndex = 0;
     std::uint32_t color = colorOf(0);
     bool solid = true;
+    bool first = true;
     int penX = 0;
     int penY = 0;
-    for (std::size_t i = 0; i < records; ++i, r += kDstRecordSize) {
-        const std::uint8_t b2 = r[2];
-        const DstStep step = decodeDstStep(r[0], r[1], b2);
-        x += step.dx;
-        y += step.dy;
-        const int px = g.pixelX(x);
-        const int py = g.pixelY(-y);
-        if (i == 0) {
+    walkDstRecords(bytes, [&](const DstRecord& r) {
+        const int px = g.pixelX(r.x);
+        const int py = g.pixelY(r.y);
+        if (first) {
             penX = px;
             penY = py;
+            first = false;
         }
-        if (b2 == kDstColorChange) {
+        if (r.control == kDstColorChange) {
             // At most one colour change per record: the index cannot overflow.
             ++colorIndex;
             color = colorOf(colorIndex);
         }
-        if (b2 == 3) {
+        if (r.control == 3) {
             solid = true;
-        } else if (b2 > 128) {
+        } else if (r.control > 128) {
             solid = false;
         }
         if (solid && (px != penX || py != penY)) {
@@ -81,7 +74,7 @@ Status walkDstPreview(std::span<const std::uint8_t> bytes, int width, int height
         }
         penX = px;
         penY = py;
-    }
+    });
     return Status::ok();
 }
 

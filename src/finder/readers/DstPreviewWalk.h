@@ -34,9 +34,9 @@ struct DstPreviewGeometry
     {
         return static_cast<int>(static_cast<float>(x - left) * scale + offsetX);
     }
-    int pixelY(std::int64_t downY) const
+    int pixelY(std::int64_t y) const
     {
-        return static_cast<int>(static_cast<float>(downY - top) * scale + offsetY);
+        return static_cast<int>(static_cast<float>(y - top) * scale + offsetY);
     }
 };
 

@@ -1,10 +1,10 @@
 #include "settings/ui/FabricChooser.h"
 
+#include "draw/thread/FabricTexels.h"
 #include "settings/ConfigWriter.h"
 #include "settings/FabricColours.h"
 #include "settings/ui/FabricColourList.h"
 #include "settings/ui/FabricPreview.h"
-#include "view/thread/FabricTexels.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "settings/ui/FabricImages.h"
 
+#include "draw/thread/FabricTexels.h"
 #include "image/BmpFile.h"
 #include "model/FileBytes.h"
-#include "view/thread/FabricTexels.h"
 
 #include <QCoreApplication>
 #include <QDir>
