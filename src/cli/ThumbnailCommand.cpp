@@ -9,6 +9,7 @@
 #include "finder/readers/SavedColors.h"
 #include "image/ImageScale.h"
 #include "image/PngFile.h"
+#include "model/DstRecord.h"
 #include "model/FileBytes.h"
 #include "model/PathText.h"
 
@@ -96,7 +97,7 @@ bool parseSize(const std::string& text, int& size)
 Status dstThumbnail(const std::string& path, int size, RgbImage& picture)
 {
     FileBytes file;
-    if (Status s = FileBytes::open(path, file, kMaxDstSummaryFileSize); !s) {
+    if (Status s = FileBytes::open(path, file, kMaxDstFileSize); !s) {
         return s;
     }
     std::vector<std::uint32_t> colors;
