@@ -263,11 +263,16 @@ TEST_F(ColourPanelTest, TypingIntoThePanelDoesNotRunShortcuts)
 
     // A palette name typed in place (the grid starts editing on the first key).
     ThreadGrid* palette = panel->palette();
+    // Focus moves when the window system says the window is active: wait for each move.
     palette->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return palette->hasFocus(); }));
     palette->selectRow(3);
     QTest::keyClick(palette, Qt::Key_1);
-    QWidget* editor = QApplication::focusWidget();
-    ASSERT_NE(editor, palette);
+    QWidget* editor = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        editor = QApplication::focusWidget();
+        return editor != nullptr && editor != palette && palette->isAncestorOf(editor);
+    }));
     QTest::keyClicks(editor, QStringLiteral("T0B"));
     QTest::keyClick(editor, Qt::Key_Return); // committed from the event loop
     EXPECT_TRUE(waitUntil([&] { return palette->threadAt(3).name == "1T0B"; }))
@@ -277,6 +282,7 @@ TEST_F(ColourPanelTest, TypingIntoThePanelDoesNotRunShortcuts)
 
     // On the view the same keys are shortcuts.
     view->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return view->hasFocus(); }));
     QTest::keyClick(view, Qt::Key_1);
     EXPECT_FLOAT_EQ(view->dstfile().scale(), 1.0f);
 }
