@@ -1,16 +1,21 @@
 // `hoop info` and `hoop summary` on a small design as whole processes (started, run, waited
 // for), next to dst_start_probe, a plain C program that reads and decodes the same file and
-// prints one line: what a script calling the tool once per file pays. Every run starts the
+// prints one line: what a script calling the tool once per file pays. `hoop thumbnail` (a
+// 256-pixel PNG, as a file manager asks for) against `hoop info` on the same file, for the
+// small design and a typical one of 50,000 stitches: a file manager starts the thumbnailer
+// once per file. Every run starts the
 // program afresh with posix_spawn (no shell), output to /dev/null. Unless told otherwise the
 // run takes 10 repetitions of each, interleaved at random so that the load of a shared
 // machine falls on all of them alike, and the ratios compare medians:
 //
 //   build/release/bin/bench_startup [--benchmark_repetitions=N]
 #include "RatioReporter.h"
+#include "support/TypicalDesign.h"
 
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <filesystem>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -72,6 +77,53 @@ void BM_HoopSummaryProcess(benchmark::State& state)
 }
 BENCHMARK(BM_HoopSummaryProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A typical design and the thumbnails' folder, made once for the run.
+struct Files
+{
+    std::filesystem::path dir;
+    std::string typical;
+    Files()
+    {
+        std::string pattern
+            = (std::filesystem::temp_directory_path() / "hoop-bench-XXXXXX").string();
+        dir = ::mkdtemp(pattern.data());
+        typical = (dir / "typical.dst").string();
+        hoop::test::writeTypicalDesign(typical, 50000);
+    }
+    ~Files()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+};
+
+Files& files()
+{
+    static Files f;
+    return f;
+}
+
+void BM_HoopThumbnailProcess(benchmark::State& state)
+{
+    runEach(
+        state, {HOOP_PROGRAM, "thumbnail", "-s", "256", kDesign, (files().dir / "s.png").string()});
+}
+BENCHMARK(BM_HoopThumbnailProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_HoopInfoTypicalProcess(benchmark::State& state)
+{
+    runEach(state, {HOOP_PROGRAM, "info", files().typical});
+}
+BENCHMARK(BM_HoopInfoTypicalProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_HoopThumbnailTypicalProcess(benchmark::State& state)
+{
+    runEach(state,
+        {HOOP_PROGRAM, "thumbnail", "-s", "256", files().typical,
+            (files().dir / "t.png").string()});
+}
+BENCHMARK(BM_HoopThumbnailTypicalProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -92,6 +144,10 @@ int main(int argc, char** argv)
     hoop::bench::RatioReporter reporter({
         {"hoop info / probe", "BM_HoopInfoProcess/real_time", "BM_ProbeProcess/real_time"},
         {"hoop summary / probe", "BM_HoopSummaryProcess/real_time", "BM_ProbeProcess/real_time"},
+        {"hoop thumbnail / hoop info (Star.DST)", "BM_HoopThumbnailProcess/real_time",
+            "BM_HoopInfoProcess/real_time"},
+        {"hoop thumbnail / hoop info (50,000 stitches)", "BM_HoopThumbnailTypicalProcess/real_time",
+            "BM_HoopInfoTypicalProcess/real_time"},
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -25,6 +25,9 @@ const std::vector<Command>& commands()
             runSummary},
         {"find", HOOP_MSG_NOOP("search a folder tree for DST and EMB designs, as the finder does"),
             runFind},
+        {"thumbnail",
+            HOOP_MSG_NOOP("draw the file manager's thumbnail of a DST or EMB design (PNG)"),
+            runThumbnail},
 #ifdef HOOP_HAVE_DRAWING_PROGRAM
         {"render", HOOP_MSG_NOOP("save the high-resolution simulation picture of designs as JPEG"),
             nullptr},

@@ -36,5 +36,6 @@ int runInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 int runPrice(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int runSummary(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int runFind(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runThumbnail(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace hoop::cli

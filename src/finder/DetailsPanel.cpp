@@ -71,10 +71,15 @@ DetailsPanel::DetailsPanel(std::string codepage, QWidget* parent)
     grid_->setFixedSize(labelWidth + 140 + 2 * grid_->frameWidth(),
         5 * grid_->verticalHeader()->defaultSectionSize() + 2 * grid_->frameWidth());
     layout->addWidget(grid_, 0, Qt::AlignHCenter);
-    auto* note = new QLabel(tr("注：双击右边列表即可以打开编辑"), this);
-    note->setWordWrap(true);
-    layout->addWidget(note);
+    note_ = new QLabel(tr("注：双击右边列表即可以打开编辑"), this);
+    note_->setWordWrap(true);
+    layout->addWidget(note_);
     layout->addStretch(1);
+}
+
+void DetailsPanel::hideNote()
+{
+    note_->hide();
 }
 
 QString DetailsPanel::value(int row) const

@@ -31,6 +31,9 @@ public:
     // Empties the grid's values and the preview.
     void clear();
 
+    // Hides the note on opening files (for a panel shown outside the finder's window).
+    void hideNote();
+
     // What is shown, for tests: the value in row (0 file name .. 4 sequins) and the picture.
     QString value(int row) const;
     const QImage& preview() const { return preview_; }
@@ -45,6 +48,7 @@ private:
 
     std::string codepage_;
     QLabel* image_;
+    QLabel* note_;
     QTableWidget* grid_;
     QImage preview_;
 };

@@ -33,6 +33,9 @@ bool runEncoder(
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
         static_cast<png_uint_32>(image.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
         PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // The pictures drawn here are mostly line drawings on white, which compress best and
+    // fastest unfiltered (smaller than with libpng's adaptive filters, in less time).
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_rows(png, info, rows);
     // 0xAARRGGBB words are B, G, R, A bytes on a little-endian machine: libpng drops the
     // filler and swaps blue and red.
@@ -68,14 +71,14 @@ bool encodePng(const RgbImage& image, std::string& out)
     return ok;
 }
 
-Status writePngFile(const RgbImage& image, const std::string& path)
+Status writePngFile(const RgbImage& image, const std::string& path, SaveDurability durability)
 {
     std::string png;
     if (!encodePng(image, png)) {
         return Status::error(
             Status::Code::WriteFailed, msg("cannot encode the picture for %1", {path}));
     }
-    return saveFile(path, png);
+    return saveFile(path, png, durability);
 }
 
 } // namespace hoop

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "image/RgbImage.h"
+#include "model/SaveFile.h"
 #include "model/Status.h"
 
 #include <string>
@@ -15,6 +16,7 @@ bool encodePng(const RgbImage& image, std::string& png);
 
 // Encodes `image` and replaces the file at `path` with it through SaveFile: on any failure the
 // Status says why and the file at `path` is as it was.
-Status writePngFile(const RgbImage& image, const std::string& path);
+Status writePngFile(const RgbImage& image, const std::string& path,
+    SaveDurability durability = SaveDurability::Durable);
 
 } // namespace hoop

@@ -94,8 +94,9 @@ void syncFolder(const std::string& folder)
 
 } // namespace
 
-SaveFile::SaveFile(std::string path)
+SaveFile::SaveFile(std::string path, SaveDurability durability)
     : path_(std::move(path))
+    , durability_(durability)
 { }
 
 SaveFile::~SaveFile()
@@ -215,7 +216,8 @@ Status SaveFile::commit()
     buffer_.clear();
     // The data must be on the disk before the rename makes it the file: a full disk or a lost
     // share often shows only here.
-    if (status_ && ::fdatasync(fd_) != 0 && errno != EINVAL && errno != ENOTSUP
+    if (status_ && durability_ == SaveDurability::Durable && ::fdatasync(fd_) != 0
+        && errno != EINVAL && errno != ENOTSUP
         && errno != ENOSYS) {
         fail(errno);
     }
@@ -230,7 +232,9 @@ Status SaveFile::commit()
     }
     if (status_) {
         temp_.clear();
-        syncFolder(parentOf(target_));
+        if (durability_ == SaveDurability::Durable) {
+            syncFolder(parentOf(target_));
+        }
     }
     finished_ = true;
     discard();
@@ -260,9 +264,9 @@ void SaveFile::discard()
     buffer_.clear();
 }
 
-Status saveFile(const std::string& path, std::string_view bytes)
+Status saveFile(const std::string& path, std::string_view bytes, SaveDurability durability)
 {
-    SaveFile file(path);
+    SaveFile file(path, durability);
     file.write(bytes);
     return file.commit();
 }

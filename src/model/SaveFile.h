@@ -23,10 +23,23 @@
 
 namespace hoop {
 
+// How far a commit goes beyond putting the new file in place atomically.
+enum class SaveDurability {
+    // The rename itself is flushed to the disk too (the folder is synced): after a crash the
+    // new file is there. For everything the user keeps.
+    Durable,
+    // Nothing is flushed to the disk (every write and the close are still checked, so a full
+    // disk fails the commit on local file systems and on shares that report at close): a file
+    // that is only a cache, handed on at once (a thumbnail for the file manager), for which
+    // the flushes would cost several times the work of making it. After a crash it may be
+    // empty, and is made again.
+    Cache,
+};
+
 class SaveFile
 {
 public:
-    explicit SaveFile(std::string path);
+    explicit SaveFile(std::string path, SaveDurability durability = SaveDurability::Durable);
     // Removes the temporary file unless commit() succeeded; the target stays as it was.
     ~SaveFile();
     SaveFile(const SaveFile&) = delete;
@@ -59,11 +72,13 @@ private:
     int fd_ = -1;
     bool opened_ = false;
     bool finished_ = false;
+    SaveDurability durability_;
     Status status_;
 };
 
 // Replaces the file at path by `bytes` as SaveFile does.
-Status saveFile(const std::string& path, std::string_view bytes);
+Status saveFile(const std::string& path, std::string_view bytes,
+    SaveDurability durability = SaveDurability::Durable);
 Status saveFile(const std::string& path, std::span<const std::uint8_t> bytes);
 
 } // namespace hoop

@@ -1,5 +1,6 @@
 #include "system/DetachedProcess.h"
 
+#include "system/ProgramSearch.h"
 #include "text/Messages.h"
 
 #include <cerrno>
@@ -14,41 +15,6 @@
 namespace hoop {
 
 namespace {
-
-bool isExecutableFile(const std::string& path)
-{
-    struct stat st = {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)
-        && ::access(path.c_str(), X_OK) == 0;
-}
-
-// The file a program name stands for: itself when it holds a '/', else the first executable
-// of that name in PATH; "" when there is none.
-std::string resolve(const std::string& program)
-{
-    if (program.find('/') != std::string::npos) {
-        return program;
-    }
-    const char* path = std::getenv("PATH");
-    const std::string dirs = path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin";
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t colon = dirs.find(':', start);
-        std::string dir
-            = dirs.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
-        if (dir.empty()) {
-            dir = ".";
-        }
-        const std::string candidate = dir + "/" + program;
-        if (isExecutableFile(candidate)) {
-            return candidate;
-        }
-        if (colon == std::string::npos) {
-            return {};
-        }
-        start = colon + 1;
-    }
-}
 
 bool writeAll(int fd, const void* data, std::size_t size)
 {
@@ -71,7 +37,7 @@ bool writeAll(int fd, const void* data, std::size_t size)
 
 Status startDetached(const std::string& program, const std::vector<std::string>& arguments)
 {
-    const std::string file = resolve(program);
+    const std::string file = findProgram(program);
     if (program.empty() || file.empty()) {
         return Status::error(
             Status::Code::NotFound, msg("cannot start %1: %2", {program, msg("no such program")}));

@@ -32,6 +32,12 @@ bool exists(const std::string& path)
     return !path.empty() && fs::exists(path, ec);
 }
 
+// The data folder of an installed tree (bin/ beside share/hoopscope).
+std::string installedDataDir(const std::string& programDir)
+{
+    return (fs::path(programDir) / ".." / "share" / "hoopscope").lexically_normal().string();
+}
+
 } // namespace
 
 AppPaths AppPaths::fromEnvironment(const std::string& builtDataDir)
@@ -51,8 +57,8 @@ AppPaths::AppPaths(std::string programDir, std::string homeOverride, std::string
     std::string candidate;
     if (!homeOverride.empty()) {
         candidate = homeOverride;
-    } else if (isDir(programDir_) && ::access(programDir_.c_str(), W_OK) == 0
-        && folderTrustProblem(programDir_).empty()) {
+    } else if (isDir(programDir_) && !isDir(installedDataDir(programDir_))
+        && ::access(programDir_.c_str(), W_OK) == 0 && folderTrustProblem(programDir_).empty()) {
         candidate = programDir_;
     } else if (!xdgConfigHome.empty() || !home.empty()) {
         const std::string base
@@ -117,7 +123,7 @@ std::vector<std::string> AppPaths::dataDirs() const
     };
     add(userDir_);
     add(programDir_);
-    add((fs::path(programDir_) / ".." / "share" / "hoopscope").lexically_normal().string());
+    add(installedDataDir(programDir_));
     add(builtDataDir_);
     return dirs;
 }

@@ -3,7 +3,8 @@
 // the project ships (thread charts, fabrics, sample designs).
 //
 // The user folder is, in this order: $HOOPSCOPE_HOME when set (tests and portable installs);
-// the program's own folder when it is writable and fit (a build tree or an unpacked folder);
+// the program's own folder when it is writable and fit (a build tree or an unpacked folder, not
+// an installed tree: one with <program folder>/../share/hoopscope);
 // otherwise $XDG_CONFIG_HOME/hoopscope (default ~/.config/hoopscope, the home folder taken from
 // the password database when HOME is unset; never a shared folder). A user folder that another
 // user owns or may write to is refused (FolderTrust.h): there is then no user folder at all,

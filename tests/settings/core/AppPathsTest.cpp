@@ -19,6 +19,9 @@ TEST(AppPaths, UserFolderFollowsOverrideThenProgramFolderThenXdg)
 {
     const fs::path tmp = fs::temp_directory_path() / ("hoop-paths-" + std::to_string(::getpid()));
     fs::create_directories(tmp / "bin");
+    // An installed tree: its writable bin folder is not where the user's files go.
+    fs::create_directories(tmp / "prefix" / "bin");
+    fs::create_directories(tmp / "prefix" / "share" / "hoopscope");
     struct Case {
         std::string programDir, homeOverride, xdg, home, expected;
     };
@@ -27,6 +30,7 @@ TEST(AppPaths, UserFolderFollowsOverrideThenProgramFolderThenXdg)
         {(tmp / "bin").string(), "", "/xdg", "/home/u", (tmp / "bin").string()},
         {"/no/such/folder", "", "/xdg", "/home/u", "/xdg/hoopscope"},
         {"/no/such/folder", "", "", "/home/u", "/home/u/.config/hoopscope"},
+        {(tmp / "prefix" / "bin").string(), "", "/xdg", "/home/u", "/xdg/hoopscope"},
     };
     for (const Case& c : cases) {
         const AppPaths paths(c.programDir, c.homeOverride, c.xdg, c.home, "");

@@ -372,3 +372,45 @@ TEST(AboutWindow, LinesBuildAndALinkThatCannotOpenIsSaid)
     EXPECT_TRUE(message.contains(QStringLiteral("https://example.org/hoopscope")));
     about.reject();
 }
+
+// The desktop buttons of "常规" with the user's XDG folders in a temporary folder: the Part's
+// message when the thumbnailer's program is not beside the viewer, the entry written once it
+// is, and removed again.
+TEST_F(SettingsWindows, DesktopButtonsRegisterTheThumbnailerOrSayWhatIsMissing)
+{
+    QTemporaryDir xdg;
+    qputenv("XDG_DATA_HOME", xdg.filePath(QStringLiteral("data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", xdg.filePath(QStringLiteral("config")).toUtf8());
+    SettingsDialog dialog(paths());
+    dialog.open();
+    auto button = [&](const QString& text) {
+        for (QPushButton* b : dialog.findChildren<QPushButton*>()) {
+            if (b->text() == text) {
+                return b;
+            }
+        }
+        return static_cast<QPushButton*>(nullptr);
+    };
+    QPushButton* add = button(QStringLiteral("注册dst缩略图"));
+    QPushButton* remove = button(QStringLiteral("卸载dst缩略图"));
+    ASSERT_NE(add, nullptr);
+    ASSERT_NE(remove, nullptr);
+    const QString entry
+        = xdg.filePath(QStringLiteral("data/thumbnailers/hoopscope-dst.thumbnailer"));
+
+    EXPECT_EQ(nextMessage([&] { add->click(); }), QStringLiteral("没找到dst缩图插件"));
+    EXPECT_FALSE(QFile::exists(entry));
+
+    const QString hoopTool = programs.filePath(QStringLiteral("hoop"));
+    writeAll(hoopTool, "#!/bin/sh\n");
+    QFile::setPermissions(hoopTool, QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_EQ(nextMessage([&] { add->click(); }, 300), QString());
+    const auto* result = dialog.findChild<QLabel*>(QStringLiteral("shellResult"));
+    EXPECT_EQ(result->text(), QStringLiteral("注册dst缩略图: done."));
+    EXPECT_TRUE(readAll(entry).contains("thumbnail -s %s %i %o"));
+    EXPECT_EQ(nextMessage([&] { remove->click(); }, 300), QString());
+    EXPECT_FALSE(QFile::exists(entry));
+    dialog.reject();
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+}

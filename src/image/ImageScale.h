@@ -1,0 +1,13 @@
+// Shrinking an RgbImage to fit a box, without Qt: each new pixel is the average of the source
+// pixels it covers (area averaging), so thin stitch lines in an EMB preview stay visible.
+#pragma once
+
+#include "image/RgbImage.h"
+
+namespace hoop {
+
+// `image` shrunk so that neither side exceeds `maxSide`, keeping its proportions (each side at
+// least one pixel). A picture that already fits, or a `maxSide` below 1, is returned as it is.
+RgbImage shrinkToFit(const RgbImage& image, int maxSide);
+
+} // namespace hoop
