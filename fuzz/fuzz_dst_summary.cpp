@@ -9,7 +9,8 @@
 
 namespace {
 
-class Bounds : public hoop::DstPenSink {
+class Bounds : public hoop::DstPenSink
+{
 public:
     void line(int x0, int y0, int x1, int y1, std::uint32_t) override
     {

@@ -23,6 +23,8 @@ packages=(
     # reading back the PDF design sheets the print tests write (pdfinfo, pdftoppm, pdftotext)
     poppler-utils
     clang-14 libclang-rt-14-dev
+    # the formatting check (scripts/check-format.sh)
+    clang-format-14
     # a private session bus for the desktop-portal tests
     dbus-daemon
 )

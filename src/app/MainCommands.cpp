@@ -5,8 +5,8 @@
 #include "app/ExternalPrograms.h"
 #include "app/MainWindow.h"
 #include "app/SaveViewPicture.h"
-#include "print/window/PrintWindow.h"
 #include "playback/window/PlaybackWindow.h"
+#include "print/window/PrintWindow.h"
 #include "settings/ConfigReader.h"
 #include "settings/EditorProgram.h"
 #include "settings/ui/AboutWindow.h"
@@ -16,8 +16,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QDockWidget>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>

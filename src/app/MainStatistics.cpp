@@ -28,8 +28,8 @@ void MainWindow::saveReport()
 void MainWindow::writeReport()
 {
     reportPending_ = false;
-    const ReportRequest request = reportRequestOf(listing_->folder(), *listing_->model(),
-        browser_->statistics()->options(), QLocale());
+    const ReportRequest request = reportRequestOf(
+        listing_->folder(), *listing_->model(), browser_->statistics()->options(), QLocale());
     const std::string codePage = settings_.codePage.empty() ? kDefaultCodePage : settings_.codePage;
     const SavedReport saved = saveStatisticsReport(request, codePage, paths_);
     if (saved.missing) {

@@ -209,10 +209,10 @@ void MainWindow::showSummary()
 {
     const Tdesignsummary s = view_->designsummary();
     const std::string point = QLocale().decimalPoint().toStdString();
-    browser_->setSummary({shownPath(current_.dstname), QString::number(s.stitches),
-        QString::number(s.colors), QString::number(s.sequins),
-        QString::fromStdString(sizeText(s.width, s.height, point)),
-        QString::fromStdString(inchSizeText(s.width, s.height, point))});
+    browser_->setSummary(
+        {shownPath(current_.dstname), QString::number(s.stitches), QString::number(s.colors),
+            QString::number(s.sequins), QString::fromStdString(sizeText(s.width, s.height, point)),
+            QString::fromStdString(inchSizeText(s.width, s.height, point))});
 }
 
 void MainWindow::loadfolder(const std::string& folder, bool withThumbnails)

@@ -1,8 +1,8 @@
 #include "app/SaveViewPicture.h"
 
 #include "render/SimulationSave.h"
-#include "view/Thoopscope.h"
 #include "text/Messages.h"
+#include "view/Thoopscope.h"
 
 namespace hoop {
 

@@ -12,7 +12,8 @@ int edrColorsToRead(int colorcount)
     return colorcount >= 340 ? 255 : std::max(colorcount, 0);
 }
 
-Status readEdrColors(std::span<const std::uint8_t> bytes, int count, std::vector<std::uint32_t>& out)
+Status readEdrColors(
+    std::span<const std::uint8_t> bytes, int count, std::vector<std::uint32_t>& out)
 {
     out.clear();
     if (count <= 0) {

@@ -21,7 +21,8 @@ int edrColorsToRead(int colorcount);
 
 // The first `count` colours of an .edr file's bytes (red in the low byte). The last colour's
 // fourth byte need not be there. Fewer bytes than that: TooShort, `out` empty.
-Status readEdrColors(std::span<const std::uint8_t> bytes, int count, std::vector<std::uint32_t>& out);
+Status readEdrColors(
+    std::span<const std::uint8_t> bytes, int count, std::vector<std::uint32_t>& out);
 
 // readEdrColors on the regular file at `path` (FileBytes: no FIFOs, size checked first).
 Status loadEdrFile(const std::string& path, int count, std::vector<std::uint32_t>& out);

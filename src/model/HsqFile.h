@@ -13,13 +13,15 @@
 
 namespace hoop {
 
-struct HsqRecord {
+struct HsqRecord
+{
     std::string chartname; // raw bytes in the file's code page
     std::uint32_t color = 0;
     std::string threadname; // raw bytes in the file's code page
 };
 
-class HsqFile {
+class HsqFile
+{
 public:
     static constexpr std::size_t kHeaderSize = 7;
     static constexpr std::size_t kRecordSize = 80;
@@ -31,8 +33,7 @@ public:
 
     explicit HsqFile(std::span<const std::uint8_t> bytes)
         : bytes_(bytes)
-    {
-    }
+    { }
 
     // Longer than 11 bytes and starting with the letters "HSQ" (upper case).
     bool valid() const;

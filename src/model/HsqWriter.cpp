@@ -40,8 +40,8 @@ std::vector<std::size_t> characterEnds(std::string_view utf8, std::size_t count)
 
 bool isBlank(std::string_view text)
 {
-    return std::all_of(text.begin(), text.end(),
-        [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+    return std::all_of(
+        text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
 }
 
 void putShortString(std::string& record, std::size_t at, const std::string& bytes)
@@ -93,8 +93,7 @@ Status buildHsq(std::span<const HsqThread> threads, std::string_view chartname,
         for (int k = 0; k < 4; ++k) {
             record[44 + static_cast<std::size_t>(k)] = static_cast<char>((c >> (8 * k)) & 0xFF);
         }
-        putShortString(
-            record, 48, encodeCut(threads[i].name, HsqFile::kThreadNameField, codepage));
+        putShortString(record, 48, encodeCut(threads[i].name, HsqFile::kThreadNameField, codepage));
         std::copy(record.begin(), record.end(),
             bytes.begin()
                 + static_cast<std::ptrdiff_t>(HsqFile::kHeaderSize + HsqFile::kRecordSize * i));

@@ -217,8 +217,7 @@ Status SaveFile::commit()
     // The data must be on the disk before the rename makes it the file: a full disk or a lost
     // share often shows only here.
     if (status_ && durability_ == SaveDurability::Durable && ::fdatasync(fd_) != 0
-        && errno != EINVAL && errno != ENOTSUP
-        && errno != ENOSYS) {
+        && errno != EINVAL && errno != ENOTSUP && errno != ENOSYS) {
         fail(errno);
     }
     if (fd_ >= 0) {

@@ -10,15 +10,15 @@
 
 namespace hoop {
 
-class TGraphObject {
+class TGraphObject
+{
 public:
     TGraphObject(TPointList points, std::uint32_t color, int colorindex, bool issequin)
         : FPointList(std::move(points))
         , FColor(color)
         , FColorindex(colorindex)
         , Fissequin(issequin)
-    {
-    }
+    { }
 
     // The block's points in stitching order; the last one is the record that closed the block.
     const TPointList& PointList() const { return FPointList; }

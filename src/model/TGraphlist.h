@@ -8,7 +8,8 @@
 
 namespace hoop {
 
-class TGraphlist {
+class TGraphlist
+{
 public:
     int Count() const { return static_cast<int>(items_.size()); }
     bool empty() const { return items_.empty(); }

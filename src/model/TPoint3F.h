@@ -9,20 +9,23 @@ namespace hoop {
 
 // One stitch point: model units relative to the design centre, y downwards, already
 // multiplied by the model's scale; Z is the DST control byte of the record, unchanged.
-struct TPoint3F {
+struct TPoint3F
+{
     float X;
     float Y;
     std::uint8_t Z;
 };
 
 // A point with two float coordinates.
-struct TPointF {
+struct TPointF
+{
     float X = 0;
     float Y = 0;
 };
 
 // A rectangle of float edges; y grows downwards.
-struct TRectF {
+struct TRectF
+{
     float Left = 0;
     float Top = 0;
     float Right = 0;
@@ -34,7 +37,8 @@ struct TRectF {
 
 // A reference-counted array of points. Copying a TPointList shares the array: writing a point
 // through any copy changes it for every holder (the model scales its points in place).
-class TPointList {
+class TPointList
+{
 public:
     TPointList() = default;
 
@@ -51,8 +55,8 @@ public:
 
     // `count` points starting at `offset` inside `storage`, sharing its ownership: one
     // allocation can hold the points of many lists.
-    static TPointList slice(const std::shared_ptr<TPoint3F[]>& storage, std::size_t offset,
-                            std::size_t count)
+    static TPointList slice(
+        const std::shared_ptr<TPoint3F[]>& storage, std::size_t offset, std::size_t count)
     {
         TPointList list;
         list.points_ = std::shared_ptr<TPoint3F[]>(storage, storage.get() + offset);

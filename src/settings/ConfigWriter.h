@@ -28,10 +28,7 @@ public:
     void setNumberText(const config::Key& key, const QString& typed) { setText(key, typed); }
 
     // Whether the file holds the key (with any value, also an empty one).
-    bool has(const config::Key& key) const
-    {
-        return ini_.value(key.section, key.name).has_value();
-    }
+    bool has(const config::Key& key) const { return ini_.value(key.section, key.name).has_value(); }
 
     // Writes the file; the Status names the file when it fails.
     Status save() const;

@@ -3,13 +3,13 @@
 #include "draw/gl/GlFrame.h"
 #include "draw/gl/GlStateGuard.h"
 #include "draw/thread/FabricTexels.h"
+#include "qt/StoredColor.h"
+#include "text/Messages.h"
 #include "view/InfoOverlay.h"
 #include "view/MeasureFigure.h"
 #include "view/OverlayFonts.h"
-#include "qt/StoredColor.h"
 #include "view/PainterBindings.h"
 #include "view/ViewDrawing.h"
-#include "text/Messages.h"
 
 #include <QMouseEvent>
 #include <QOpenGLContext>
@@ -284,7 +284,8 @@ void Thoopscope::setthread(int coindex, std::uint32_t col, const std::string& na
     update();
 }
 
-void Thoopscope::setthreads(std::span<const std::uint32_t> colors, std::span<const std::string> names)
+void Thoopscope::setthreads(
+    std::span<const std::uint32_t> colors, std::span<const std::string> names)
 {
     if (!fisexist) {
         return;

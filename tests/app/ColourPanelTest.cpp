@@ -355,7 +355,8 @@ TEST_F(ColourPanelTest, CommandsWaitForADesignAndFollowTheOneShown)
     EXPECT_EQ(panel->sequence()->rowCount(), 2);
 
     // A design that fails to open leaves nothing shown, so nothing to save or import into.
-    window->openArgument(fsPath(writeFile(designs.path(), QStringLiteral("broken.dst"), "not a design")));
+    window->openArgument(
+        fsPath(writeFile(designs.path(), QStringLiteral("broken.dst"), "not a design")));
     EXPECT_FALSE(window->view()->isloaded());
     EXPECT_FALSE(panel->saveAction()->isEnabled());
     EXPECT_FALSE(panel->importAction()->isEnabled());

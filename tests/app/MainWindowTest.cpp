@@ -618,7 +618,8 @@ TEST_F(WindowTest, PrintShowsTheSheetOfTheDesignInTheViewsColours)
     EXPECT_TRUE(window->printWindow()->pageImage().isNull());
 
     // A design that does not open cannot be printed.
-    window->openArgument(fsPath(writeFile(designs.path(), QStringLiteral("bad.dst"), QByteArray(40, 'x'))));
+    window->openArgument(
+        fsPath(writeFile(designs.path(), QStringLiteral("bad.dst"), QByteArray(40, 'x'))));
     EXPECT_FALSE(window->commandBar()->action(Command::Print)->isEnabled());
 }
 

@@ -22,7 +22,8 @@ public:
     PrivateBus()
     {
         daemon_.start(QStringLiteral("dbus-daemon"),
-            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+            {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                QStringLiteral("--print-address=1")});
         if (daemon_.waitForStarted(5000)) {
             for (int i = 0; i < 100 && !daemon_.canReadLine(); ++i) {
                 daemon_.waitForReadyRead(100);
@@ -75,8 +76,8 @@ public slots:
         requestedWith = options.value(QStringLiteral("handle_token")).toString();
         QString sender = call.service().mid(1);
         sender.replace(QLatin1Char('.'), QLatin1Char('_'));
-        const QString path
-            = QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, requestedWith);
+        const QString path = QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2")
+                                 .arg(sender, requestedWith);
         QDBusMessage response = QDBusMessage::createSignal(
             path, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
         response << code_ << results_;
@@ -126,7 +127,8 @@ TEST(PortalColourPicker, TakesThePortalsAnswer)
         ASSERT_TRUE(portalSide.isConnected() && appSide.isConnected());
         QObject desktop;
         auto* portal = new FakeScreenshotPortal(&desktop, portalSide, c.code, c.results);
-        ASSERT_TRUE(portalSide.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &desktop));
+        ASSERT_TRUE(
+            portalSide.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &desktop));
         ASSERT_TRUE(portalSide.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
 
         hoop::PortalColourPicker picker(appSide);
@@ -134,10 +136,13 @@ TEST(PortalColourPicker, TakesThePortalsAnswer)
         QSignalSpy cancelled(&picker, &hoop::PortalColourPicker::cancelled);
         QSignalSpy failed(&picker, &hoop::PortalColourPicker::failed);
         picker.start();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return picked.size() + cancelled.size() + failed.size() > 0; }, 5000))
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return picked.size() + cancelled.size() + failed.size() > 0; }, 5000))
             << c.name;
         EXPECT_FALSE(portal->requestedWith.isEmpty()) << c.name;
-        const std::string outcome = !picked.isEmpty() ? "picked" : !cancelled.isEmpty() ? "cancelled" : "failed";
+        const std::string outcome = !picked.isEmpty() ? "picked"
+            : !cancelled.isEmpty()                    ? "cancelled"
+                                                      : "failed";
         EXPECT_EQ(outcome, c.outcome) << c.name;
         if (!picked.isEmpty()) {
             EXPECT_EQ(picked.first().first().value<std::uint32_t>(), c.color) << c.name;

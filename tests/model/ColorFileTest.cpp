@@ -11,7 +11,8 @@ using hoop::test::DstBuilder;
 
 namespace {
 
-struct Record {
+struct Record
+{
     std::string chart; // UTF-8; written in GBK
     std::uint32_t color;
     std::string thread;
@@ -19,8 +20,8 @@ struct Record {
     int threadLengthByte = -1;
 };
 
-std::vector<std::uint8_t> hsq(const std::vector<Record>& records, int declaredCount = -1,
-                              const char* magic = "HSQ")
+std::vector<std::uint8_t> hsq(
+    const std::vector<Record>& records, int declaredCount = -1, const char* magic = "HSQ")
 {
     const hoop::CodePage gbk("GBK");
     std::vector<std::uint8_t> out(7, 0);
@@ -31,7 +32,8 @@ std::vector<std::uint8_t> hsq(const std::vector<Record>& records, int declaredCo
     for (std::size_t i = 0; i < records.size(); ++i) {
         std::vector<std::uint8_t> r(80, 0xAA); // undefined bytes are not zero in real files
         auto put = [&](std::size_t at, const std::string& text, int lengthByte) {
-            r[at] = static_cast<std::uint8_t>(lengthByte >= 0 ? lengthByte : static_cast<int>(text.size()));
+            r[at] = static_cast<std::uint8_t>(
+                lengthByte >= 0 ? lengthByte : static_cast<int>(text.size()));
             std::memcpy(r.data() + at + 1, text.data(), text.size());
         };
         put(0, gbk.fromUtf8(records[i].chart), records[i].chartLengthByte);
@@ -76,14 +78,13 @@ std::vector<std::uint32_t> blockColors(const Tembs& m)
 TEST(ColorFile, AppliesOnlyWhenEveryColourHasARecord)
 {
     const std::vector<Record> five = {{"Madeira", 0x000001, "1001"}, {"Madeira", 0x000002, "1002"},
-                                      {"马德拉", 0x000003, "金色"},  {"Madeira", 0x000004, "1004"},
-                                      {"Madeira", 0x000005, "1005"}};
+        {"马德拉", 0x000003, "金色"}, {"Madeira", 0x000004, "1004"}, {"Madeira", 0x000005, "1005"}};
     {
         SCOPED_TRACE("3 colours, 5 records: records 0-2 applied, chart from record 2");
         Tembs m;
         loadDesign(m, 3);
         ASSERT_TRUE(m.loadcolordata(hsq(five)));
-        EXPECT_EQ(blockColors(m), (std::vector<std::uint32_t> {1, 2, 3}));
+        EXPECT_EQ(blockColors(m), (std::vector<std::uint32_t>{1, 2, 3}));
         EXPECT_EQ(m.colorcard(), "马德拉");
         EXPECT_EQ(m.Graphlist()[2]->colorname(), "金色");
     }
@@ -102,7 +103,8 @@ TEST(ColorFile, AppliesOnlyWhenEveryColourHasARecord)
 
 TEST(ColorFile, IgnoresWhatIsNotAColourSequence)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::vector<std::uint8_t> bytes;
         hoop::Status::Code code;
@@ -113,7 +115,8 @@ TEST(ColorFile, IgnoresWhatIsNotAColourSequence)
     eleven.resize(11);
     const Case cases[] = {
         {"count 0, 12 bytes", zeroRecords, hoop::Status::Code::Ok},
-        {"magic in lower case", hsq({{"a", 1, "b"}, {"a", 2, "b"}}, -1, "hsq"), hoop::Status::Code::Ignored},
+        {"magic in lower case", hsq({{"a", 1, "b"}, {"a", 2, "b"}}, -1, "hsq"),
+            hoop::Status::Code::Ignored},
         {"11 bytes", eleven, hoop::Status::Code::Ignored},
         {"empty", {}, hoop::Status::Code::Ignored},
     };

@@ -108,15 +108,15 @@ private:
 TEST(HsqWriter, WrittenFileReadsBackThroughTheReader)
 {
     const fs::path dir = freshFolder("roundtrip");
-    const std::vector<HsqThread> threads = {
-        {0x0000FF, "1801"}, {0x00FF00, "金色 Gold"}, {0xFF0000, ""}, {0x123456, "S1802"}};
+    const std::vector<HsqThread> threads
+        = {{0x0000FF, "1801"}, {0x00FF00, "金色 Gold"}, {0xFF0000, ""}, {0x123456, "S1802"}};
     ASSERT_TRUE(hoop::writeHsqFile((dir / "rose.hsq").string(), threads, "马德拉 Madeira"));
 
     Tembs m;
     loadDesign(m, 4);
     ASSERT_TRUE(m.loadcolorfile((dir / "rose.hsq").string()));
-    EXPECT_EQ(blockColors(m), (std::vector<std::uint32_t> {0x0000FF, 0x00FF00, 0xFF0000, 0x123456}));
-    EXPECT_EQ(blockNames(m), (std::vector<std::string> {"1801", "金色 Gold", "", "S1802"}));
+    EXPECT_EQ(blockColors(m), (std::vector<std::uint32_t>{0x0000FF, 0x00FF00, 0xFF0000, 0x123456}));
+    EXPECT_EQ(blockNames(m), (std::vector<std::string>{"1801", "金色 Gold", "", "S1802"}));
     EXPECT_EQ(m.colorcard(), "马德拉 Madeira");
 
     // The layout as other programs read it: header, count, colour numbers, GBK texts.
@@ -127,8 +127,11 @@ TEST(HsqWriter, WrittenFileReadsBackThroughTheReader)
     EXPECT_EQ(bytes[6], 0);
     const hoop::CodePage gbk("GBK");
     const std::string record1 = bytes.substr(7 + 80, 80);
-    EXPECT_EQ(record1.substr(21, 2), std::string("\x01" "2"));
-    EXPECT_EQ(record1.substr(49, static_cast<unsigned char>(record1[48])), gbk.fromUtf8("金色 Gold"));
+    EXPECT_EQ(record1.substr(21, 2),
+        std::string("\x01"
+                    "2"));
+    EXPECT_EQ(
+        record1.substr(49, static_cast<unsigned char>(record1[48])), gbk.fromUtf8("金色 Gold"));
 }
 
 TEST(HsqWriter, TextsAreCutToTheirFieldsOnCharacterBoundaries)
@@ -143,7 +146,8 @@ TEST(HsqWriter, TextsAreCutToTheirFieldsOnCharacterBoundaries)
     } cases[] = {
         {"fits", "Isacord", 20, "Isacord"},
         // 16 Chinese characters are 32 bytes in GBK: 15 fit into 30, the 16th is dropped whole.
-        {"double-byte name", "一二三四五六七八九十一二三四五六", 30, "一二三四五六七八九十一二三四五"},
+        {"double-byte name", "一二三四五六七八九十一二三四五六", 30,
+            "一二三四五六七八九十一二三四五"},
         // 'A' + 10 characters = 21 bytes: the last character would need bytes 20 and 21.
         {"odd boundary", "A一二三四五六七八九十", 20, "A一二三四五六七八九"},
         {"long ASCII", std::string(40, 'x'), 30, std::string(30, 'x')},
@@ -177,15 +181,19 @@ TEST(HsqWriter, ChartNameDefaultsAndRecordCounts)
     }
 
     // 300 colours: 300 records, the count in two bytes.
-    const std::vector<HsqThread> many(300, HsqThread {7, "t"});
+    const std::vector<HsqThread> many(300, HsqThread{7, "t"});
     ASSERT_TRUE(hoop::buildHsq(many, "C", gbk, bytes));
     EXPECT_EQ(bytes.size(), 7u + 80 * 300);
-    EXPECT_EQ(hoop::HsqFile({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}).count(), 300);
+    EXPECT_EQ(
+        hoop::HsqFile({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}).count(),
+        300);
 
     // The largest count the field holds is written; one more would wrap to 0 and is refused.
     const std::vector<HsqThread> most(65535);
     ASSERT_TRUE(hoop::buildHsq(most, "C", gbk, bytes));
-    EXPECT_EQ(hoop::HsqFile({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}).count(), 65535);
+    EXPECT_EQ(
+        hoop::HsqFile({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}).count(),
+        65535);
     const std::vector<HsqThread> tooMany(65536);
     const Status s = hoop::buildHsq(tooMany, "C", gbk, bytes);
     EXPECT_EQ(s.code, Status::Code::TooLarge);
@@ -197,7 +205,8 @@ TEST(HsqWriter, AFailedWriteKeepsTheOldFile)
 {
     const fs::path dir = freshFolder("readonly");
     writeAll(dir / "rose.hsq", "the old colours");
-    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read
+    fs::permissions(dir,
+        fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read
             | fs::perms::others_exec);
     const std::vector<HsqThread> threads = {{1, "new"}};
     Status s;
@@ -223,9 +232,9 @@ TEST(EdrFile, ReadsThreeBytesOfEachColourAndNeedsEveryColour)
     const std::vector<std::uint8_t> two = {0x10, 0x20, 0x30, 0xEE, 0xFF, 0x00, 0x01}; // no 4th byte
     std::vector<std::uint32_t> colors;
     ASSERT_TRUE(hoop::readEdrColors(two, 2, colors));
-    EXPECT_EQ(colors, (std::vector<std::uint32_t> {0x302010, 0x0100FF}));
+    EXPECT_EQ(colors, (std::vector<std::uint32_t>{0x302010, 0x0100FF}));
     ASSERT_TRUE(hoop::readEdrColors(two, 1, colors));
-    EXPECT_EQ(colors, (std::vector<std::uint32_t> {0x302010}));
+    EXPECT_EQ(colors, (std::vector<std::uint32_t>{0x302010}));
 
     const Status s = hoop::readEdrColors(two, 3, colors);
     EXPECT_EQ(s.code, Status::Code::TooShort);
@@ -233,11 +242,14 @@ TEST(EdrFile, ReadsThreeBytesOfEachColourAndNeedsEveryColour)
     EXPECT_TRUE(colors.empty());
 
     const fs::path dir = freshFolder("edr");
-    EXPECT_EQ(hoop::loadEdrFile((dir / "none.edr").string(), 1, colors).code, Status::Code::NotFound);
+    EXPECT_EQ(
+        hoop::loadEdrFile((dir / "none.edr").string(), 1, colors).code, Status::Code::NotFound);
     ::mkfifo((dir / "pipe.edr").c_str(), 0600);
-    EXPECT_EQ(hoop::loadEdrFile((dir / "pipe.edr").string(), 1, colors).code, Status::Code::Unreadable);
+    EXPECT_EQ(
+        hoop::loadEdrFile((dir / "pipe.edr").string(), 1, colors).code, Status::Code::Unreadable);
     writeAll(dir / "big.edr", std::string(hoop::kMaxEdrFileSize + 1, '\0'));
-    EXPECT_EQ(hoop::loadEdrFile((dir / "big.edr").string(), 1, colors).code, Status::Code::TooLarge);
+    EXPECT_EQ(
+        hoop::loadEdrFile((dir / "big.edr").string(), 1, colors).code, Status::Code::TooLarge);
 }
 
 TEST(Tembs, SetThreadsRecoloursEveryBlockOfAColourIndex)

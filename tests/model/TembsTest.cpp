@@ -61,7 +61,8 @@ TEST(Tembs, ScaleStepsStopPastTheLimitsAndAlwaysComeBack)
     EXPECT_EQ(m.scale(), low);
 
     // Nonsense factors are refused rather than collapsing the design.
-    for (float bad : {0.0f, -1.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+    for (float bad : {0.0f, -1.0f, std::numeric_limits<float>::infinity(),
+             std::numeric_limits<float>::quiet_NaN()}) {
         m.Setscale(bad);
         EXPECT_EQ(m.scale(), low);
     }
@@ -71,8 +72,8 @@ TEST(Tembs, ActualSizeRestoresScaleOnePositions)
 {
     Tembs m;
     loadWide(m);
-    std::vector<hoop::TPoint3F> original(m.Graphlist()[0]->PointList().begin(),
-                                         m.Graphlist()[0]->PointList().end());
+    std::vector<hoop::TPoint3F> original(
+        m.Graphlist()[0]->PointList().begin(), m.Graphlist()[0]->PointList().end());
     const hoop::TRectF rect = m.dstrect();
     for (float f : {1.2f, 1.2f, 0.8f, 1.2f, 0.8f, 0.8f, 0.8f}) {
         m.Setscale(f);
@@ -126,8 +127,16 @@ TEST(Tembs, ColourSteppingStaysInRange)
 {
     Tembs m;
     DstBuilder d;
-    d.stitch(1, 0).stitch(1, 0).colorChange().stitch(1, 0).stitch(1, 0).colorChange()
-        .stitch(1, 0).stitch(1, 0).end().tail();
+    d.stitch(1, 0)
+        .stitch(1, 0)
+        .colorChange()
+        .stitch(1, 0)
+        .stitch(1, 0)
+        .colorChange()
+        .stitch(1, 0)
+        .stitch(1, 0)
+        .end()
+        .tail();
     ASSERT_TRUE(m.loadfromdata(d.bytes(), "three"));
     EXPECT_EQ(m.colorcount(), 3);
     EXPECT_EQ(m.Colorindex(), 3);

@@ -50,7 +50,7 @@ AppPaths AppPaths::fromEnvironment(const std::string& builtDataDir)
 }
 
 AppPaths::AppPaths(std::string programDir, std::string homeOverride, std::string xdgConfigHome,
-                   std::string home, std::string builtDataDir)
+    std::string home, std::string builtDataDir)
     : programDir_(std::move(programDir))
     , builtDataDir_(std::move(builtDataDir))
 {

@@ -19,7 +19,8 @@
 
 namespace hoop {
 
-class AppPaths {
+class AppPaths
+{
 public:
     // Paths for the running program, read from /proc/self/exe and the environment.
     // `builtDataDir` is the source tree's data folder (empty for none).
@@ -27,7 +28,7 @@ public:
 
     // Explicit paths, for tests. Empty strings stand for unset variables.
     AppPaths(std::string programDir, std::string homeOverride, std::string xdgConfigHome,
-             std::string home, std::string builtDataDir);
+        std::string home, std::string builtDataDir);
 
     // The folder that holds the running programs (the viewer, the finder, the tool).
     const std::string& programDir() const { return programDir_; }

@@ -14,7 +14,8 @@ constexpr std::uint32_t rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b)
     return r | g << 8 | b << 16;
 }
 
-std::vector<std::string> codesAt(const std::vector<ThreadEntry>& chart, const std::vector<std::size_t>& at)
+std::vector<std::string> codesAt(
+    const std::vector<ThreadEntry>& chart, const std::vector<std::size_t>& at)
 {
     std::vector<std::string> out;
     for (std::size_t i : at) {
@@ -28,7 +29,8 @@ std::vector<std::string> codesAt(const std::vector<ThreadEntry>& chart, const st
 TEST(ChartSearch, DigitsFromTheFirstDigitLettersFromTheStart)
 {
     std::vector<ThreadEntry> chart;
-    for (const char* code : {"1801", "S1802", "2180", "s1803", "S1", "Gold", "Madeira", "18", "180a"}) {
+    for (const char* code :
+        {"1801", "S1802", "2180", "s1803", "S1", "Gold", "Madeira", "18", "180a"}) {
         chart.push_back({0, code, ""});
     }
     const struct
@@ -49,7 +51,8 @@ TEST(ChartSearch, DigitsFromTheFirstDigitLettersFromTheStart)
         {"9", {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(codesAt(chart, hoop::searchChart(chart, c.typed)), c.shown) << '"' << c.typed << '"';
+        EXPECT_EQ(codesAt(chart, hoop::searchChart(chart, c.typed)), c.shown)
+            << '"' << c.typed << '"';
     }
     // Codes without a digit never match digits.
     EXPECT_FALSE(hoop::codeMatches("Gold", "1"));
@@ -86,14 +89,13 @@ TEST(ColourMatch, ScoresByMeanDistanceAndSpread)
 TEST(ColourMatch, OrdersByScoreThenCodeThenColourText)
 {
     const std::vector<ThreadEntry> chart = {
-        {rgb(0, 0, 0), "black", ""},
-        {rgb(110, 100, 100), "b2", ""}, // 004
+        {rgb(0, 0, 0), "black", ""}, {rgb(110, 100, 100), "b2", ""}, // 004
         {rgb(100, 100, 100), "B1", ""}, // 004
         {rgb(112, 100, 100), "a", ""}, // 006
         {rgb(100, 100, 100), "b1", ""}, // 004, same code text as "B1" but for case
     };
     const std::vector<std::size_t> order = hoop::matchChart(chart, rgb(100, 100, 100));
-    EXPECT_EQ(codesAt(chart, order), (std::vector<std::string> {"B1", "b1", "b2", "a", "black"}));
+    EXPECT_EQ(codesAt(chart, order), (std::vector<std::string>{"B1", "b1", "b2", "a", "black"}));
     EXPECT_EQ(hoop::matchKey(4, chart[2]), "004,B1,6579300");
     EXPECT_TRUE(hoop::matchChart({}, 0).empty());
 
@@ -104,5 +106,5 @@ TEST(ColourMatch, OrdersByScoreThenCodeThenColourText)
             : -hoop::compareIgnoringAsciiCase(a, b);
     };
     EXPECT_EQ(codesAt(chart, hoop::matchChart(chart, rgb(100, 100, 100), reversed)),
-        (std::vector<std::string> {"b2", "B1", "b1", "a", "black"}));
+        (std::vector<std::string>{"b2", "B1", "b1", "a", "black"}));
 }

@@ -64,7 +64,10 @@ TEST(ThreadChart, ReadsCodesAndColours)
         {"blank lines are skipped; CR LF, LF and CR end lines",
             "a,,,,1,1,1\r\n\r\n  \nb,,,,2,2,2\rc,,,,3,3,3",
             {{rgb(1, 1, 1), "a", ""}, {rgb(2, 2, 2), "b", ""}, {rgb(3, 3, 3), "c", ""}}},
-        {"UTF-8 after a byte-order mark", "\xEF\xBB\xBF" "金色,,,,1,2,3\n", {{rgb(1, 2, 3), "金色", ""}}},
+        {"UTF-8 after a byte-order mark",
+            "\xEF\xBB\xBF"
+            "金色,,,,1,2,3\n",
+            {{rgb(1, 2, 3), "金色", ""}}},
         {"UTF-16 LE", utf16le(u"金色,,,,1,2,3\r\n"), {{rgb(1, 2, 3), "金色", ""}}},
         {"UTF-16 BE", utf16be(u"金色,,,,1,2,3\r\n"), {{rgb(1, 2, 3), "金色", ""}}},
         {"code page without a mark", hoop::CodePage("GBK").fromUtf8("金色,线,,,1,2,3\n"),
@@ -105,7 +108,8 @@ TEST(ThreadChart, ABadColourNamesTheLineAndKeepsTheChartBefore)
 TEST(ThreadChart, ShippedChartsAllRead)
 {
     int charts = 0;
-    for (const char* name : {"Brother PEC", "Husqvarna HUS", "Husqvarna SHV", "Janome JEF", "Janome SEW"}) {
+    for (const char* name :
+        {"Brother PEC", "Husqvarna HUS", "Husqvarna SHV", "Janome JEF", "Janome SEW"}) {
         std::vector<ThreadEntry> chart;
         const std::string path = std::string(HOOP_DATA_DIR) + "/threadcharts/" + name + ".tch";
         ASSERT_TRUE(hoop::loadThreadChart(path, "GBK", chart)) << path;
@@ -119,6 +123,7 @@ TEST(ThreadChart, ShippedChartsAllRead)
     EXPECT_EQ(charts, 5);
     // Brother's first thread, as the source table gives it.
     std::vector<ThreadEntry> pec;
-    ASSERT_TRUE(hoop::loadThreadChart(std::string(HOOP_DATA_DIR) + "/threadcharts/Brother PEC.tch", "GBK", pec));
-    EXPECT_EQ(pec.front(), (ThreadEntry {rgb(14, 31, 124), "1", "Prussian Blue"}));
+    ASSERT_TRUE(hoop::loadThreadChart(
+        std::string(HOOP_DATA_DIR) + "/threadcharts/Brother PEC.tch", "GBK", pec));
+    EXPECT_EQ(pec.front(), (ThreadEntry{rgb(14, 31, 124), "1", "Prussian Blue"}));
 }

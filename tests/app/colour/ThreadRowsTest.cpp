@@ -1,7 +1,7 @@
 // The panel's grids as data (rows from a design, the palette after an import) and the charts it
 // offers (user charts first, one of each name).
-#include "app/colour/ChartFiles.h"
 #include "app/colour/ThreadRows.h"
+#include "app/colour/ChartFiles.h"
 #include "model/Tembs.h"
 #include "support/DstBuilder.h"
 
@@ -51,13 +51,13 @@ TEST(ThreadRows, PaletteHoldsEachColourOnceFromTheFirst24Indices)
         hoop::Tembs m;
         loadDesign(m, {A, B, A, B}, {"a", "b", "a2", "b2"});
         const auto rows = hoop::sequenceRowsOf(m, std::vector<std::uint32_t>(4, 0));
-        EXPECT_EQ(colorsOf(rows), (std::vector<std::uint32_t> {A, B, A, B}));
+        EXPECT_EQ(colorsOf(rows), (std::vector<std::uint32_t>{A, B, A, B}));
         EXPECT_EQ(rows[2].name, "a2");
         const auto palette = hoop::paletteRowsOf(m);
         ASSERT_EQ(palette.size(), 25u);
-        EXPECT_EQ(palette[0], (ThreadRow {A, "a"}));
-        EXPECT_EQ(palette[1], (ThreadRow {B, "b"}));
-        EXPECT_EQ(palette[2], (ThreadRow {W, ""}));
+        EXPECT_EQ(palette[0], (ThreadRow{A, "a"}));
+        EXPECT_EQ(palette[1], (ThreadRow{B, "b"}));
+        EXPECT_EQ(palette[2], (ThreadRow{W, ""}));
     }
     {
         SCOPED_TRACE("30 distinct colours");
@@ -71,7 +71,7 @@ TEST(ThreadRows, PaletteHoldsEachColourOnceFromTheFirst24Indices)
         const auto palette = hoop::paletteRowsOf(m);
         ASSERT_EQ(palette.size(), 25u);
         EXPECT_EQ(palette[23].color, 24u);
-        EXPECT_EQ(palette[24], (ThreadRow {W, ""})); // only indices below 24 feed the palette
+        EXPECT_EQ(palette[24], (ThreadRow{W, ""})); // only indices below 24 feed the palette
     }
 }
 
@@ -86,7 +86,7 @@ TEST(ThreadRows, IndicesWithoutABlockTakeTheViewColour)
     const std::vector<std::uint32_t> view = {11, 22, 33};
     const auto rows = hoop::sequenceRowsOf(m, view);
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[1], (ThreadRow {22, ""}));
+    EXPECT_EQ(rows[1], (ThreadRow{22, ""}));
     EXPECT_EQ(hoop::sequenceRowsOf(m, {}).at(1).color, 0xFFFFFFu);
 }
 
@@ -94,7 +94,7 @@ TEST(ThreadRows, ImportedColoursFillThePaletteInOrderOfFirstAppearance)
 {
     std::vector<std::uint32_t> colors = {5, 6, 5, 7, 6};
     EXPECT_EQ(colorsOf(hoop::paletteOfColors(colors)),
-        (std::vector<std::uint32_t> {5, 6, 7, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
+        (std::vector<std::uint32_t>{5, 6, 7, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
             0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
             0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
             0xFFFFFF}));
@@ -111,8 +111,8 @@ TEST(ChartFiles, UserChartsFirstOneOfEachName)
 {
     const fs::path root = fs::path(::testing::TempDir()) / "chartfiles";
     fs::remove_all(root);
-    for (const char* file : {"user/Madeira.tch", "user/Zed.TCH", "user/notes.txt", "shipped/Madeira.tch",
-             "shipped/Brother PEC.tch", "shipped/Alpha.tch"}) {
+    for (const char* file : {"user/Madeira.tch", "user/Zed.TCH", "user/notes.txt",
+             "shipped/Madeira.tch", "shipped/Brother PEC.tch", "shipped/Alpha.tch"}) {
         fs::create_directories((root / file).parent_path());
         std::ofstream(root / file) << "1,,,,1,2,3\n";
     }
@@ -124,5 +124,6 @@ TEST(ChartFiles, UserChartsFirstOneOfEachName)
         names.push_back(c.name + " @ " + c.path.parent_path().filename().string());
     }
     EXPECT_EQ(names,
-        (std::vector<std::string> {"Madeira @ user", "Zed @ user", "Alpha @ shipped", "Brother PEC @ shipped"}));
+        (std::vector<std::string>{
+            "Madeira @ user", "Zed @ user", "Alpha @ shipped", "Brother PEC @ shipped"}));
 }

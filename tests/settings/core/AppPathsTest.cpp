@@ -22,7 +22,8 @@ TEST(AppPaths, UserFolderFollowsOverrideThenProgramFolderThenXdg)
     // An installed tree: its writable bin folder is not where the user's files go.
     fs::create_directories(tmp / "prefix" / "bin");
     fs::create_directories(tmp / "prefix" / "share" / "hoopscope");
-    struct Case {
+    struct Case
+    {
         std::string programDir, homeOverride, xdg, home, expected;
     };
     const Case cases[] = {
@@ -49,9 +50,10 @@ TEST(AppPaths, ShippedDataIsFoundInOrder)
     fs::create_directories(tmp / "prefix" / "share" / "hoopscope" / "Fabrics");
     fs::create_directories(tmp / "src" / "Fabrics");
     std::ofstream(tmp / "src" / "only-in-source.txt") << "x";
-    const AppPaths paths((tmp / "prefix" / "bin").string(), (tmp / "home").string(), "", "",
-                         (tmp / "src").string());
-    EXPECT_EQ(paths.findData("Fabrics"), (tmp / "prefix" / "share" / "hoopscope" / "Fabrics").string());
+    const AppPaths paths(
+        (tmp / "prefix" / "bin").string(), (tmp / "home").string(), "", "", (tmp / "src").string());
+    EXPECT_EQ(
+        paths.findData("Fabrics"), (tmp / "prefix" / "share" / "hoopscope" / "Fabrics").string());
     EXPECT_EQ(paths.findData("only-in-source.txt"), (tmp / "src" / "only-in-source.txt").string());
     EXPECT_EQ(paths.findData("missing.txt"), "");
     EXPECT_EQ(paths.dataDirs().size(), 4u);

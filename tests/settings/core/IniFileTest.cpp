@@ -17,12 +17,14 @@ using hoop::IniFile;
 
 namespace {
 
-struct TempDir {
+struct TempDir
+{
     fs::path path;
     TempDir()
     {
-        path = fs::temp_directory_path() / ("hoop-ini-" + std::to_string(::getpid()) + "-"
-                                            + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        path = fs::temp_directory_path()
+            / ("hoop-ini-" + std::to_string(::getpid()) + "-"
+                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(path);
         fs::create_directories(path);
     }
@@ -50,7 +52,8 @@ TEST(IniFile, ReadsSectionsAndKeysWithoutRegardToCase)
 
 TEST(IniFile, WritesChangeOnlyTheirOwnLine)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         const char* before;
         const char* section;
@@ -60,14 +63,14 @@ TEST(IniFile, WritesChangeOnlyTheirOwnLine)
     };
     const Case cases[] = {
         {"replace in place keeps comments and unknown sections",
-         "; made by hand\n[other]\nx=1\n[general]\nbackcolor=EEEEEE\neditor=/bin/ed\n",
-         "GENERAL", "BackColor", "0000FF",
-         "; made by hand\n[other]\nx=1\n[general]\nBackColor=0000FF\neditor=/bin/ed\n"},
-        {"append key after the section's last line",
-         "[general]\neditor=a\n\n[sequin]\nsize1=5\n", "general", "backcolor", "EEEEEE",
-         "[general]\neditor=a\nbackcolor=EEEEEE\n\n[sequin]\nsize1=5\n"},
+            "; made by hand\n[other]\nx=1\n[general]\nbackcolor=EEEEEE\neditor=/bin/ed\n",
+            "GENERAL", "BackColor", "0000FF",
+            "; made by hand\n[other]\nx=1\n[general]\nBackColor=0000FF\neditor=/bin/ed\n"},
+        {"append key after the section's last line", "[general]\neditor=a\n\n[sequin]\nsize1=5\n",
+            "general", "backcolor", "EEEEEE",
+            "[general]\neditor=a\nbackcolor=EEEEEE\n\n[sequin]\nsize1=5\n"},
         {"append a new section at the end", "[general]\neditor=a\n", "sequin", "size2", "1.5",
-         "[general]\neditor=a\n[sequin]\nsize2=1.5\n"},
+            "[general]\neditor=a\n[sequin]\nsize2=1.5\n"},
         {"empty file", "", "printer", "border", "-1", "[printer]\nborder=-1\n"},
         {"windows line endings stay", "[a]\r\nk=1\r\n", "a", "k", "2", "[a]\r\nk=2\r\n"},
     };
@@ -166,9 +169,9 @@ TEST(IniValues, ColoursAndFlags)
     }
     EXPECT_EQ(hoop::formatIniFlag(true), "-1");
     EXPECT_EQ(hoop::formatIniFlag(false), "0");
-    const std::pair<const char*, std::optional<bool>> flags[] = {
-        {"-1", true}, {"0", false}, {"1", true}, {"7", true}, {"TRUE", true},
-        {"false", false}, {"yes", std::nullopt}, {"", std::nullopt}, {"abc", std::nullopt}};
+    const std::pair<const char*, std::optional<bool>> flags[]
+        = {{"-1", true}, {"0", false}, {"1", true}, {"7", true}, {"TRUE", true}, {"false", false},
+            {"yes", std::nullopt}, {"", std::nullopt}, {"abc", std::nullopt}};
     for (const auto& [text, expected] : flags) {
         EXPECT_EQ(hoop::parseIniFlag(text), expected) << text;
     }
