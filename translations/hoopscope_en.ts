@@ -250,6 +250,34 @@
         <source>%1 Settings are neither read nor saved.</source>
         <translation>%1 Settings are neither read nor saved.</translation>
     </message>
+    <message>
+        <source>no design is open</source>
+        <translation>no design is open</translation>
+    </message>
+    <message>
+        <source>file is too short to hold a design (%1 bytes; at least 523 are needed)</source>
+        <translation>file is too short to hold a design (%1 bytes; at least 523 are needed)</translation>
+    </message>
+    <message>
+        <source>file is too large for a design</source>
+        <translation>file is too large for a design</translation>
+    </message>
+    <message>
+        <source>it did not finish in time and was stopped</source>
+        <translation>it did not finish in time and was stopped</translation>
+    </message>
+    <message>
+        <source>it was ended by signal %1</source>
+        <translation>it was ended by signal %1</translation>
+    </message>
+    <message>
+        <source>exit status %1</source>
+        <translation>exit status %1</translation>
+    </message>
+    <message>
+        <source>exit status %1 (%2)</source>
+        <translation>exit status %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>hoop::AboutWindow</name>
@@ -1542,6 +1570,17 @@ For custom software or digitising services, please contact us: %1</translation>
     </message>
 </context>
 <context>
+    <name>hoop::PropertiesWindow</name>
+    <message>
+        <source>Design properties - %1</source>
+        <translation>Design properties - %1</translation>
+    </message>
+    <message>
+        <source>Design properties</source>
+        <translation>Design properties</translation>
+    </message>
+</context>
+<context>
     <name>hoop::SaveFile</name>
     <message>
         <source>cannot write %1: %2</source>
@@ -2417,6 +2456,77 @@ options:
 exit status: 0 when every file was read, 1 when any problem was met, 2 on wrong usage.
 </translation>
     </message>
+    <message>
+        <source>draw the file manager&apos;s thumbnail of a DST or EMB design (PNG)</source>
+        <translation>draw the file manager&apos;s thumbnail of a DST or EMB design (PNG)</translation>
+    </message>
+    <message>
+        <source>usage: hoop thumbnail [-s SIZE] INPUT OUTPUT
+
+Writes the thumbnail of the DST or EMB design INPUT as a PNG file OUTPUT, as file managers
+call a thumbnailer: a DST design is drawn in lines (the finder&apos;s preview) on white, SIZE x SIZE
+pixels, in the thread colours of the .hsq file beside it; an EMB design gives the picture it
+carries, shrunk to fit SIZE. The kind of file is taken from its first bytes (EMB files are
+compound files), then from its extension. INPUT may be a path or a file:// URI.
+
+options:
+  -s, --size SIZE  the largest side in pixels, 1 to 1024 (default 128)
+
+exit status: 0 when OUTPUT was written; 1 when the design cannot be read, an EMB file
+carries no picture, or OUTPUT cannot be written (OUTPUT is then left as it was);
+2 on wrong usage.
+</source>
+        <translation>usage: hoop thumbnail [-s SIZE] INPUT OUTPUT
+
+Writes the thumbnail of the DST or EMB design INPUT as a PNG file OUTPUT, as file managers
+call a thumbnailer: a DST design is drawn in lines (the finder&apos;s preview) on white, SIZE x SIZE
+pixels, in the thread colours of the .hsq file beside it; an EMB design gives the picture it
+carries, shrunk to fit SIZE. The kind of file is taken from its first bytes (EMB files are
+compound files), then from its extension. INPUT may be a path or a file:// URI.
+
+options:
+  -s, --size SIZE  the largest side in pixels, 1 to 1024 (default 128)
+
+exit status: 0 when OUTPUT was written; 1 when the design cannot be read, an EMB file
+carries no picture, or OUTPUT cannot be written (OUTPUT is then left as it was);
+2 on wrong usage.
+</translation>
+    </message>
+    <message>
+        <source>the design carries no preview picture</source>
+        <translation>the design carries no preview picture</translation>
+    </message>
+    <message>
+        <source>the size must be a whole number from 1 to %1</source>
+        <translation>the size must be a whole number from 1 to %1</translation>
+    </message>
+    <message>
+        <source>give one design and one output file</source>
+        <translation>give one design and one output file</translation>
+    </message>
+</context>
+<context>
+    <name>hoop::desktop</name>
+    <message>
+        <source>%1 was not found in %2.</source>
+        <translation>%1 was not found in %2.</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>cannot make the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot mark %1 executable: %2</source>
+        <translation>cannot mark %1 executable: %2</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>cannot remove %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>hoopscope</name>
@@ -2466,6 +2576,22 @@ exit status: 0 when every file was read, 1 when any problem was met, 2 on wrong 
     <message>
         <source>Other users may write to the folder %1.</source>
         <translation>Other users may write to the folder %1.</translation>
+    </message>
+    <message>
+        <source>There is no home folder to register the programs in.</source>
+        <translation>There is no home folder to register the programs in.</translation>
+    </message>
+    <message>
+        <source>The programs&apos; folder name is not UTF-8 text, so desktop entries cannot name it: move the programs to a folder with such a name.</source>
+        <translation>The programs&apos; folder name is not UTF-8 text, so desktop entries cannot name it: move the programs to a folder with such a name.</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 failed: %2</translation>
     </message>
 </context>
 </TS>

@@ -250,6 +250,34 @@
         <source>%1 Settings are neither read nor saved.</source>
         <translation>%1 设置既不会被读取也不会被保存。</translation>
     </message>
+    <message>
+        <source>no design is open</source>
+        <translation>没有打开的版带</translation>
+    </message>
+    <message>
+        <source>file is too short to hold a design (%1 bytes; at least 523 are needed)</source>
+        <translation>文件太短，不是版带（%1 字节；至少需要 523 字节）</translation>
+    </message>
+    <message>
+        <source>file is too large for a design</source>
+        <translation>文件太大，不是版带</translation>
+    </message>
+    <message>
+        <source>it did not finish in time and was stopped</source>
+        <translation>未能按时完成，已被停止</translation>
+    </message>
+    <message>
+        <source>it was ended by signal %1</source>
+        <translation>被信号 %1 终止</translation>
+    </message>
+    <message>
+        <source>exit status %1</source>
+        <translation>退出状态 %1</translation>
+    </message>
+    <message>
+        <source>exit status %1 (%2)</source>
+        <translation>退出状态 %1（%2）</translation>
+    </message>
 </context>
 <context>
     <name>hoop::AboutWindow</name>
@@ -1538,6 +1566,17 @@
     </message>
 </context>
 <context>
+    <name>hoop::PropertiesWindow</name>
+    <message>
+        <source>Design properties - %1</source>
+        <translation>版带属性 - %1</translation>
+    </message>
+    <message>
+        <source>Design properties</source>
+        <translation>版带属性</translation>
+    </message>
+</context>
+<context>
     <name>hoop::SaveFile</name>
     <message>
         <source>cannot write %1: %2</source>
@@ -2400,6 +2439,75 @@ EMB 中不是有效数值的针数（该字段为 0xFF 字节）输出为 null�
 退出状态：0 表示所有文件都已读取，1 表示遇到了问题，2 表示用法错误。
 </translation>
     </message>
+    <message>
+        <source>draw the file manager&apos;s thumbnail of a DST or EMB design (PNG)</source>
+        <translation>绘制 DST 或 EMB 版带供文件管理器使用的缩略图（PNG）</translation>
+    </message>
+    <message>
+        <source>usage: hoop thumbnail [-s SIZE] INPUT OUTPUT
+
+Writes the thumbnail of the DST or EMB design INPUT as a PNG file OUTPUT, as file managers
+call a thumbnailer: a DST design is drawn in lines (the finder&apos;s preview) on white, SIZE x SIZE
+pixels, in the thread colours of the .hsq file beside it; an EMB design gives the picture it
+carries, shrunk to fit SIZE. The kind of file is taken from its first bytes (EMB files are
+compound files), then from its extension. INPUT may be a path or a file:// URI.
+
+options:
+  -s, --size SIZE  the largest side in pixels, 1 to 1024 (default 128)
+
+exit status: 0 when OUTPUT was written; 1 when the design cannot be read, an EMB file
+carries no picture, or OUTPUT cannot be written (OUTPUT is then left as it was);
+2 on wrong usage.
+</source>
+        <translation>用法：hoop thumbnail [-s SIZE] INPUT OUTPUT
+
+把 DST 或 EMB 版带 INPUT 的缩略图写成 PNG 文件 OUTPUT，供文件管理器作为缩略图程序调用：
+DST 版带以线条（查找工具的预览）画在白底上，SIZE x SIZE 像素，使用旁边 .hsq 文件的线色；
+EMB 版带给出其中自带的图片，缩小到 SIZE 以内。文件类型先按开头的字节判断（EMB 文件是复合文件），
+再按扩展名判断。INPUT 可以是路径，也可以是 file:// URI。
+
+选项：
+  -s, --size SIZE  最长边的像素数，1 到 1024（默认 128）
+
+退出状态：写出 OUTPUT 时为 0；版带无法读取、EMB 文件没有图片或 OUTPUT 无法写入时为 1
+（此时 OUTPUT 保持原样）；用法错误时为 2。
+</translation>
+    </message>
+    <message>
+        <source>the design carries no preview picture</source>
+        <translation>版带中没有预览图</translation>
+    </message>
+    <message>
+        <source>the size must be a whole number from 1 to %1</source>
+        <translation>尺寸必须是 1 到 %1 之间的整数</translation>
+    </message>
+    <message>
+        <source>give one design and one output file</source>
+        <translation>请给出一个版带和一个输出文件</translation>
+    </message>
+</context>
+<context>
+    <name>hoop::desktop</name>
+    <message>
+        <source>%1 was not found in %2.</source>
+        <translation>在 %2 中没找到 %1。</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>无法创建文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <source>cannot mark %1 executable: %2</source>
+        <translation>无法将 %1 设为可执行：%2</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>无法删除 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>hoopscope</name>
@@ -2449,6 +2557,22 @@ EMB 中不是有效数值的针数（该字段为 0xFF 字节）输出为 null�
     <message>
         <source>Other users may write to the folder %1.</source>
         <translation>其他用户可以写入文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>There is no home folder to register the programs in.</source>
+        <translation>没有可以注册程序的主文件夹。</translation>
+    </message>
+    <message>
+        <source>The programs&apos; folder name is not UTF-8 text, so desktop entries cannot name it: move the programs to a folder with such a name.</source>
+        <translation>程序所在文件夹的名称不是 UTF-8 文本，桌面文件无法写出它：请把程序移到名称为 UTF-8 的文件夹。</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 失败：%2</translation>
     </message>
 </context>
 </TS>

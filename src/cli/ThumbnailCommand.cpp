@@ -12,6 +12,7 @@
 #include "model/DstRecord.h"
 #include "model/FileBytes.h"
 #include "model/PathText.h"
+#include "text/Messages.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -26,7 +27,7 @@ namespace hoop::cli {
 
 namespace {
 
-const char* kThumbnailHelp = R"(usage: hoop thumbnail [-s SIZE] INPUT OUTPUT
+const char* kThumbnailHelp = HOOP_MSG_NOOP(R"(usage: hoop thumbnail [-s SIZE] INPUT OUTPUT
 
 Writes the thumbnail of the DST or EMB design INPUT as a PNG file OUTPUT, as file managers
 call a thumbnailer: a DST design is drawn in lines (the finder's preview) on white, SIZE x SIZE
@@ -40,7 +41,7 @@ options:
 exit status: 0 when OUTPUT was written; 1 when the design cannot be read, an EMB file
 carries no picture, or OUTPUT cannot be written (OUTPUT is then left as it was);
 2 on wrong usage.
-)";
+)");
 
 constexpr int kDefaultSize = 128;
 constexpr int kMaxSize = 1024;
@@ -119,7 +120,7 @@ Status embThumbnail(const std::string& path, int size, RgbImage& picture)
         return s;
     }
     if (carried.isNull()) {
-        return Status::error(Status::Code::NotFound, "the design carries no preview picture");
+        return Status::error(Status::Code::NotFound, msg("the design carries no preview picture"));
     }
     picture = shrinkToFit(carried, size);
     return Status::ok();
@@ -156,19 +157,22 @@ int runThumbnail(const std::vector<std::string>& args, std::ostream& out, std::o
 {
     const ParsedArgs parsed = parseArgs(args, {{"--size", true, "-s"}});
     if (parsed.help) {
-        out << kThumbnailHelp;
+        out << msg(kThumbnailHelp);
         return kExitOk;
     }
     int size = kDefaultSize;
     if (parsed.error.empty() && parsed.has("--size") && !parseSize(*parsed.get("--size"), size)) {
-        err << "hoop thumbnail: the size must be a whole number from 1 to " << kMaxSize << "\n"
-            << kThumbnailHelp;
+        err << "hoop thumbnail: "
+            << msg("the size must be a whole number from 1 to %1", {std::to_string(kMaxSize)})
+            << "\n"
+            << msg(kThumbnailHelp);
         return kExitUsage;
     }
     if (!parsed.error.empty() || parsed.operands.size() != 2) {
         err << "hoop thumbnail: "
-            << (parsed.error.empty() ? "give one design and one output file" : parsed.error) << "\n"
-            << kThumbnailHelp;
+            << (parsed.error.empty() ? msg("give one design and one output file") : parsed.error)
+            << "\n"
+            << msg(kThumbnailHelp);
         return kExitUsage;
     }
     const std::string input = localPath(parsed.operands[0]);

@@ -1,6 +1,7 @@
 #include "system/WaitedProcess.h"
 
 #include "system/ProgramSearch.h"
+#include "text/Messages.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -23,7 +24,7 @@ constexpr std::size_t kKeptErrorBytes = 4096;
 
 Status failure(const std::string& program, const std::string& why)
 {
-    return Status::error(Status::Code::Unreadable, program + " failed: " + why);
+    return Status::error(Status::Code::Unreadable, msg("%1 failed: %2", {program, why}));
 }
 
 // The last non-empty line of what a program wrote to standard error, trimmed.
@@ -46,7 +47,7 @@ Status runAndWait(
     const std::string file = findProgram(program);
     if (file.empty() || !isExecutableFile(file)) {
         return Status::error(
-            Status::Code::NotFound, "cannot start " + program + ": no such program");
+            Status::Code::NotFound, msg("cannot start %1: %2", {program, msg("no such program")}));
     }
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
@@ -126,17 +127,17 @@ Status runAndWait(
         while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
     }
     if (timedOut) {
-        return failure(program, "it did not finish in time and was stopped");
+        return failure(program, msg("it did not finish in time and was stopped"));
     }
     if (WIFSIGNALED(status)) {
         return failure(
-            program, std::string("it was ended by signal ") + std::to_string(WTERMSIG(status)));
+            program, msg("it was ended by signal %1", {std::to_string(WTERMSIG(status))}));
     }
     if (WEXITSTATUS(status) != 0) {
         const std::string line = lastLine(errors);
         return failure(program,
-            "exit status " + std::to_string(WEXITSTATUS(status))
-                + (line.empty() ? "" : " (" + line + ")"));
+            line.empty() ? msg("exit status %1", {std::to_string(WEXITSTATUS(status))})
+                         : msg("exit status %1 (%2)", {std::to_string(WEXITSTATUS(status)), line}));
     }
     return Status::ok();
 }

@@ -8,6 +8,7 @@
 #include "settings/desktop/MimeAppsList.h"
 #include "system/ProgramSearch.h"
 #include "system/WaitedProcess.h"
+#include "text/Messages.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -47,12 +48,12 @@ std::string placesProblem(const DesktopPlaces& places)
 {
     if (places.dataHome.empty() || places.dataHome.front() != '/' || places.configHome.empty()
         || places.configHome.front() != '/') {
-        return "There is no home folder to register the programs in.";
+        return msg("There is no home folder to register the programs in.");
     }
     if (!isValidUtf8(places.programDir)) {
         // Desktop entries are UTF-8 text: they cannot name a folder whose name is not.
-        return "The programs' folder name is not UTF-8 text, so desktop entries cannot name it: "
-               "move the programs to a folder with such a name.";
+        return msg("The programs' folder name is not UTF-8 text, so desktop entries cannot name "
+                   "it: move the programs to a folder with such a name.");
     }
     return {};
 }
@@ -64,7 +65,7 @@ std::optional<DesktopResult> missingProgram(const DesktopPlaces& places, std::st
         return std::nullopt;
     }
     return DesktopResult{DesktopResult::Code::ProgramMissing,
-        std::string(name) + " was not found in " + places.programDir + "."};
+        msg("%1 was not found in %2.", {name, places.programDir})};
 }
 
 bool exists(const std::string& path)
@@ -118,7 +119,7 @@ Status readMimeApps(const std::string& path, std::string& text)
     }
     FileBytes file;
     if (Status s = FileBytes::open(path, file, kMaxMimeAppsList); !s) {
-        return Status::error(s.code, "cannot read " + path + ": " + s.message);
+        return Status::error(s.code, msg("cannot read %1: %2", {path, s.message}));
     }
     const auto bytes = file.bytes();
     text.assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());

@@ -2,6 +2,7 @@
 
 #include "model/FileBytes.h"
 #include "model/SaveFile.h"
+#include "text/Messages.h"
 
 #include <cerrno>
 #include <cstring>
@@ -29,11 +30,11 @@ Status readBefore(const std::string& path, std::optional<std::string>& before, u
             return Status::ok();
         }
         return Status::error(
-            Status::Code::Unreadable, "cannot read " + path + ": " + std::strerror(errno));
+            Status::Code::Unreadable, msg("cannot read %1: %2", {path, std::strerror(errno)}));
     }
     FileBytes file;
     if (Status s = FileBytes::open(path, file, kMaxKeptFile); !s) {
-        return Status::error(s.code, "cannot read " + path + ": " + s.message);
+        return Status::error(s.code, msg("cannot read %1: %2", {path, s.message}));
     }
     const auto bytes = file.bytes();
     before = std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -50,7 +51,7 @@ Status makeParent(const std::string& path)
     }
     if (ec) {
         return Status::error(Status::Code::WriteFailed,
-            "cannot make the folder " + parent.string() + ": " + ec.message());
+            msg("cannot make the folder %1: %2", {parent.string(), ec.message()}));
     }
     return Status::ok();
 }
@@ -60,7 +61,7 @@ Status makeExecutable(const std::string& path)
     struct stat st = {};
     if (::stat(path.c_str(), &st) != 0) {
         return Status::error(Status::Code::WriteFailed,
-            "cannot mark " + path + " executable: " + std::strerror(errno));
+            msg("cannot mark %1 executable: %2", {path, std::strerror(errno)}));
     }
     mode_t mode = st.st_mode & 07777;
     mode |= S_IXUSR;
@@ -68,7 +69,7 @@ Status makeExecutable(const std::string& path)
     mode |= (mode & S_IROTH) != 0 ? S_IXOTH : 0;
     if (::chmod(path.c_str(), mode) != 0) {
         return Status::error(Status::Code::WriteFailed,
-            "cannot mark " + path + " executable: " + std::strerror(errno));
+            msg("cannot mark %1 executable: %2", {path, std::strerror(errno)}));
     }
     return Status::ok();
 }
@@ -77,7 +78,7 @@ Status removeFile(const std::string& path)
 {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
         return Status::error(
-            Status::Code::WriteFailed, "cannot remove " + path + ": " + std::strerror(errno));
+            Status::Code::WriteFailed, msg("cannot remove %1: %2", {path, std::strerror(errno)}));
     }
     return Status::ok();
 }
