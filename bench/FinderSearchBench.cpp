@@ -1,5 +1,6 @@
 // The finder's search over a generated tree of 10,000 design files (5,000 DST and 5,000 EMB in
-// 100 folders) with a stitch-count criterion, next to `find` listing the same tree plus one
+// 100 folders) with a stitch-count criterion (on the threads the search chooses, and on one
+// thread), next to `find` listing the same tree plus one
 // read of each file's header (512 bytes: the least any search that looks into the files has to
 // do), and `find` plus reading every file whole. A fourth figure is the search without a
 // content criterion, which opens no file at all; a fifth is `hoop find` with the same
@@ -97,11 +98,13 @@ void BM_FinderSearchStitchCriterion(benchmark::State& state)
     hoop::FinderCriteria criteria;
     criteria.stitches = {true, 1000, 5000};
     const hoop::CodePage codepage;
+    hoop::SearchHooks hooks;
+    hooks.threads = static_cast<unsigned>(state.range(0));
     std::size_t results = 0;
     std::size_t candidates = 0;
-    hoop::runSearch(root, criteria, codepage); // warm the page cache
+    hoop::runSearch(root, criteria, codepage, hooks); // warm the page cache
     for (auto _ : state) {
-        const hoop::SearchOutcome outcome = hoop::runSearch(root, criteria, codepage);
+        const hoop::SearchOutcome outcome = hoop::runSearch(root, criteria, codepage, hooks);
         results = outcome.results.size();
         candidates = outcome.candidates;
         benchmark::DoNotOptimize(outcome.results.data());
@@ -109,7 +112,12 @@ void BM_FinderSearchStitchCriterion(benchmark::State& state)
     state.counters["files"] = static_cast<double>(candidates);
     state.counters["results"] = static_cast<double>(results);
 }
-BENCHMARK(BM_FinderSearchStitchCriterion)->Unit(benchmark::kMillisecond)->UseRealTime();
+// 0: as many threads as the search chooses (one per core, at most four); 1: one thread.
+BENCHMARK(BM_FinderSearchStitchCriterion)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_FinderSearchNoContentCriterion(benchmark::State& state)
 {
@@ -231,9 +239,11 @@ int main(int argc, char** argv)
         return 1;
     }
     hoop::bench::RatioReporter reporter({
-        {"search / (find + read each header)", "BM_FinderSearchStitchCriterion/real_time",
+        {"search / (find + read each header)", "BM_FinderSearchStitchCriterion/0/real_time",
             "BM_FindAndReadEveryFile/512/real_time"},
-        {"search / (find + read each file whole)", "BM_FinderSearchStitchCriterion/real_time",
+        {"search on one thread / (find + read each header)",
+            "BM_FinderSearchStitchCriterion/1/real_time", "BM_FindAndReadEveryFile/512/real_time"},
+        {"search / (find + read each file whole)", "BM_FinderSearchStitchCriterion/0/real_time",
             "BM_FindAndReadEveryFile/0/real_time"},
         {"hoop find process / (find + read each header)",
             "BM_HoopFindProcessStitchCriterion/real_time", "BM_FindAndReadEveryFile/512/real_time"},

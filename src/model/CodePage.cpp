@@ -94,6 +94,7 @@ std::string CodePage::toUtf8(std::string_view bytes) const
     if (toUtf8_ == nullptr) {
         return std::string(bytes);
     }
+    const std::lock_guard lock(converting_);
     return convert(toUtf8_, bytes, "\xEF\xBF\xBD");
 }
 
@@ -103,6 +104,7 @@ std::string CodePage::fromUtf8(std::string_view utf8) const
     if (fromUtf8_ == nullptr) {
         return std::string(utf8);
     }
+    const std::lock_guard lock(converting_);
     return convert(fromUtf8_, utf8, "?");
 }
 

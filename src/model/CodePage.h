@@ -11,8 +11,9 @@ namespace hoop {
 // The code page used when no setting names another: Simplified Chinese (Windows code page 936).
 inline constexpr const char* kDefaultCodePage = "GBK";
 
-// The converters are opened on first use (valid() included), once, safely from any thread: a
-// program that never meets a text in the code page never loads iconv's tables.
+// The converters are opened on first use (valid() included), once: a program that never meets
+// a text in the code page never loads iconv's tables. Safe to use from several threads at once
+// (a converter holds its shift state, so conversions take turns).
 class CodePage
 {
 public:
@@ -41,6 +42,7 @@ private:
     mutable bool valid_ = false;
     mutable void* toUtf8_ = nullptr; // iconv_t
     mutable void* fromUtf8_ = nullptr;
+    mutable std::mutex converting_;
 };
 
 } // namespace hoop

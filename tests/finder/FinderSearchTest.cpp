@@ -366,6 +366,79 @@ TEST_F(Search, StopDuringFilteringKeepsWhatWasFound)
     EXPECT_EQ(seen, (std::vector<std::size_t>{0, 1, 2}));
 }
 
+// A large search reads its candidates on several threads: whatever the number of threads, it
+// keeps the same files in the same order and reports the same problems in the same order.
+TEST_F(Search, ManyThreadsFindWhatOneFinds)
+{
+    for (int f = 0; f < 3; ++f) {
+        const std::string folder = "f" + std::to_string(f) + "/";
+        fs::create_directories(dir_.path() / folder);
+        for (int i = 0; i < 150; ++i) {
+            const std::string name = folder + std::to_string(i);
+            test::writeDstWithStitches(dir_.file(name + ".dst"), 10 + (i * 37) % 400);
+            // Keywords in the code page, so that every thread converts texts.
+            const std::string key = i % 3 == 0 ? "\xBA\xEC rose" : "tulip";
+            test::writeEmb(dir_.file(name + ".emb"), 1 + i % 4, (i * 53) % 400, 10, 10,
+                {"T", "S", "A", key, "memo"});
+            if (i % 40 == 7) {
+                test::writeFile(dir_.file(name + "x.dst"), test::Bytes(100, 3));
+                test::writeFile(dir_.file(name + "x.emb"), test::Bytes(100, 3));
+            }
+        }
+    }
+    struct Found
+    {
+        std::vector<std::string> results;
+        std::vector<std::string> problems;
+    };
+    auto run = [&](const FinderCriteria& c, unsigned threads) {
+        Found found;
+        SearchHooks hooks;
+        hooks.threads = threads;
+        hooks.problem = [&](const std::string& path, const std::string& message) {
+            found.problems.push_back(path + ": " + message);
+        };
+        found.results = runSearch(dir_.path().string(), c, CodePage(), hooks).results;
+        return found;
+    };
+    FinderCriteria stitches;
+    stitches.stitches = {true, 100, 250};
+    FinderCriteria keyword;
+    keyword.keyword = {true, "rose"};
+    FinderCriteria colours;
+    colours.colors = {true, 2, 3};
+    for (const FinderCriteria& c : {stitches, keyword, colours}) {
+        const Found one = run(c, 1);
+        ASSERT_FALSE(one.results.empty());
+        EXPECT_EQ(one.problems.size(), 24u);
+        for (unsigned threads : {2u, 4u, 0u}) {
+            const Found many = run(c, threads);
+            EXPECT_EQ(many.results, one.results) << threads << " threads";
+            EXPECT_EQ(many.problems, one.problems) << threads << " threads";
+        }
+    }
+
+    // Stop pressed during the reading: the search ends early with what it found so far, in
+    // order.
+    const std::vector<std::string> all = run(stitches, 1).results;
+    std::atomic<bool> stop{false};
+    SearchHooks hooks;
+    hooks.threads = 4;
+    hooks.stop = &stop;
+    hooks.progress = [&](std::size_t m, std::size_t) {
+        if (m >= 100) {
+            stop = true;
+        }
+    };
+    const SearchOutcome stopped = runSearch(dir_.path().string(), stitches, CodePage(), hooks);
+    EXPECT_TRUE(stopped.stopped);
+    EXPECT_LT(stopped.results.size(), all.size());
+    EXPECT_TRUE(std::includes(all.begin(), all.end(), stopped.results.begin(),
+        stopped.results.end(), [&](const std::string& a, const std::string& b) {
+            return std::find(all.begin(), all.end(), a) < std::find(all.begin(), all.end(), b);
+        }));
+}
+
 TEST(BoundText, LeaveRuleAndKeys)
 {
     struct Case

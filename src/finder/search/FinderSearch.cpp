@@ -2,6 +2,13 @@
 
 #include "finder/search/FolderScan.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <exception>
+#include <mutex>
+#include <thread>
+
 namespace hoop {
 
 Tfileoption readFileOption(const std::string& path, bool withTexts, const CodePage& codepage,
@@ -51,6 +58,33 @@ Tfileoption readFileOption(const std::string& path, bool withTexts, const CodePa
     return o;
 }
 
+namespace {
+
+// Reading the candidates is mostly waiting for system calls (open, read, close), which run
+// side by side on as many cores as there are; beyond four threads a search gains little.
+constexpr unsigned kMaxThreads = 4;
+// Fewer candidates than this per thread, and starting the thread costs more than it saves.
+constexpr std::size_t kCandidatesPerThread = 256;
+
+unsigned threadCount(const SearchHooks& hooks, std::size_t candidates)
+{
+    if (hooks.threads != 0) {
+        return hooks.threads;
+    }
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t wanted = candidates / kCandidatesPerThread;
+    return static_cast<unsigned>(std::clamp<std::size_t>(wanted, 1, std::min(cores, kMaxThreads)));
+}
+
+struct Verdict
+{
+    enum class Kind : std::uint8_t { Unread, Miss, Hit, Failed };
+    Kind kind = Kind::Unread;
+    std::string why; // for Failed
+};
+
+} // namespace
+
 SearchOutcome runSearch(const std::string& folder, const FinderCriteria& criteria,
     const CodePage& codepage, const SearchHooks& hooks)
 {
@@ -74,33 +108,84 @@ SearchOutcome runSearch(const std::string& folder, const FinderCriteria& criteri
     // The texts are EMB-only, so DST files need their records only for these.
     const bool dstStitchesOnly
         = !(criteria.colors.on || criteria.width.on || criteria.height.on || criteria.sequins);
-    for (std::size_t m = 0; m < candidates.size(); ++m) {
-        if (hooks.progress) {
-            hooks.progress(m, candidates.size());
-        }
-        if (stopped()) {
-            outcome.stopped = true;
-            break;
-        }
-        const std::string& path = candidates[m];
+    const bool reportEach = static_cast<bool>(hooks.problem);
+    auto judge = [&](const std::string& path) {
+        Verdict v;
         const std::string ext = upperExtension(path.substr(path.rfind('/') + 1));
         // EMB files are never taken as holding sequins, so they need not be read at all.
         if (criteria.sequins && ext == ".EMB") {
-            continue;
+            v.kind = Verdict::Kind::Miss;
+            return v;
         }
         std::int32_t sequins = 0;
         Status failure;
         const Tfileoption option = readFileOption(
             path, withTexts, codepage, hooks.readers, &sequins, dstStitchesOnly, &failure);
-        if (!failure && hooks.problem) {
-            hooks.problem(path, failure.message);
-            continue;
+        if (!failure && reportEach) {
+            v.kind = Verdict::Kind::Failed;
+            v.why = std::move(failure.message);
+        } else if (criteria.sequins && sequins == 0) {
+            v.kind = Verdict::Kind::Miss;
+        } else {
+            v.kind = meetsCriteria(option, criteria) ? Verdict::Kind::Hit : Verdict::Kind::Miss;
         }
-        if (criteria.sequins && sequins == 0) {
-            continue;
+        return v;
+    };
+
+    // Each thread takes the next candidate nobody has taken; the calling thread also reports
+    // progress and watches the stop flag, which the others then see through `halted`.
+    const std::size_t total = candidates.size();
+    std::vector<Verdict> verdicts(total);
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> halted{false};
+    std::exception_ptr thrown;
+    std::mutex thrownLock;
+    auto work = [&](bool caller) {
+        try {
+            for (;;) {
+                const std::size_t m = next.fetch_add(1, std::memory_order_relaxed);
+                if (m >= total) {
+                    return;
+                }
+                if (caller) {
+                    if (hooks.progress) {
+                        hooks.progress(m, total);
+                    }
+                    if (stopped()) {
+                        halted = true;
+                    }
+                }
+                if (halted.load(std::memory_order_relaxed)) {
+                    return;
+                }
+                verdicts[m] = judge(candidates[m]);
+            }
+        } catch (...) {
+            const std::lock_guard lock(thrownLock);
+            if (!thrown) {
+                thrown = std::current_exception();
+            }
+            halted = true;
         }
-        if (meetsCriteria(option, criteria)) {
-            outcome.results.push_back(path);
+    };
+    std::vector<std::thread> helpers;
+    for (unsigned t = 1; t < threadCount(hooks, total); ++t) {
+        helpers.emplace_back(work, false);
+    }
+    work(true);
+    for (std::thread& helper : helpers) {
+        helper.join();
+    }
+    if (thrown) {
+        std::rethrow_exception(thrown);
+    }
+    outcome.stopped = halted.load();
+    for (std::size_t m = 0; m < total; ++m) {
+        Verdict& v = verdicts[m];
+        if (v.kind == Verdict::Kind::Failed) {
+            hooks.problem(candidates[m], v.why);
+        } else if (v.kind == Verdict::Kind::Hit) {
+            outcome.results.push_back(std::move(candidates[m]));
         }
     }
     return outcome;

@@ -40,6 +40,12 @@ struct SearchHooks
     // read. A file whose content no criterion needs is never opened, so never passed here.
     ProblemHook problem;
     SearchReaders readers;
+    // How many threads read the candidates: 0 lets the search choose (one per core, at most
+    // four, and one for a small search). With more than one, `progress` and `stop` are still
+    // used from the calling thread only, progress comes for some of the candidates rather
+    // than each, and `problem` is told in candidate order once the reading is over; the
+    // readers are called from every thread.
+    unsigned threads = 0;
 };
 
 struct SearchOutcome
@@ -47,7 +53,7 @@ struct SearchOutcome
     bool folderFound = false;
     bool stopped = false;
     std::size_t candidates = 0;
-    std::vector<std::string> results; // full paths, in the order found
+    std::vector<std::string> results; // full paths, in the order the scan found them
 };
 
 // Takes the summary of one candidate. An EMB file's texts are read only when `withTexts`; a
