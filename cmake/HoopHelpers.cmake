@@ -40,7 +40,9 @@ function(hoop_add_test name)
             hoop_sanitizer_defaults(${name})
         endif()
     endif()
-    set(variables ${T_ENV})
+    # Tests compare the English texts: they run in the C.UTF-8 locale whatever the developer's
+    # (a test of the language choice sets the locale variables itself).
+    set(variables "LC_ALL=C.UTF-8" "LANGUAGE=" ${T_ENV})
     if(T_FULL_DISK)
         add_dependencies(${name} hoop_fulldisk_shim)
         target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)

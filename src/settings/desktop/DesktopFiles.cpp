@@ -24,6 +24,7 @@ std::string mimePackage()
     xml += "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n";
     xml += "  <mime-type type=\"" + std::string(kDstMimeType) + "\">\n";
     xml += "    <comment>Tajima DST embroidery design</comment>\n";
+    xml += "    <comment xml:lang=\"zh_CN\">田岛 DST 刺绣版带</comment>\n";
     xml += "    <acronym>DST</acronym>\n";
     xml += "    <expanded-acronym>Data Stitch Tajima</expanded-acronym>\n";
     xml += "    <icon name=\"application-x-tajima-dst\"/>\n";
@@ -34,6 +35,7 @@ std::string mimePackage()
     xml += "  </mime-type>\n";
     xml += "  <mime-type type=\"" + std::string(kEmbMimeType) + "\">\n";
     xml += "    <comment>Wilcom EMB embroidery design</comment>\n";
+    xml += "    <comment xml:lang=\"zh_CN\">Wilcom EMB 刺绣版带</comment>\n";
     xml += "    <sub-class-of type=\"application/x-ole-storage\"/>\n";
     xml += "    <glob pattern=\"*.emb\"/>\n";
     xml += "  </mime-type>\n";
@@ -50,7 +52,9 @@ std::string viewerEntry(const std::string& programDir)
     text += "Version=1.0\n";
     text += "Name=Hoopscope\n";
     text += "GenericName=Embroidery Design Viewer\n";
+    text += "GenericName[zh_CN]=刺绣版带查看器\n";
     text += "Comment=View Tajima DST embroidery designs as stitches or as sewn thread\n";
+    text += "Comment[zh_CN]=以针迹或绣出的线查看田岛 DST 刺绣版带\n";
     text += "Icon=hoopscope\n";
     text += "TryExec=" + escapeStringValue(viewer) + "\n";
     // GLib checks that the program of an Exec line exists before it expands "%%" (so it
@@ -62,6 +66,7 @@ std::string viewerEntry(const std::string& programDir)
     text += "Terminal=false\n";
     text += "Categories=Graphics;Viewer;\n";
     text += "Keywords=embroidery;stitch;DST;\n";
+    text += "Keywords[zh_CN]=刺绣;绣花;版带;针迹;DST;\n";
     text += "MimeType=" + std::string(kDstMimeType) + ";\n";
     return text;
 }
@@ -90,6 +95,7 @@ std::string dolphinServiceMenu(const std::string& programDir)
     text += "\n";
     text += "[Desktop Action designProperties]\n";
     text += "Name=Design properties\n";
+    text += "Name[zh_CN]=版带属性\n";
     text += "Icon=hoopscope\n";
     text += "Exec=" + quoteExecArgument(program) + " %F\n";
     return text;
@@ -102,7 +108,9 @@ std::string nemoAction(const std::string& programDir)
     text += "[Nemo Action]\n";
     text += "Active=true\n";
     text += "Name=Design properties\n";
+    text += "Name[zh_CN]=版带属性\n";
     text += "Comment=Stitches, colours and size of the design\n";
+    text += "Comment[zh_CN]=版带的针数、颜色和尺寸\n";
     text += "Icon-Name=hoopscope\n";
     text += "Exec=" + quoteExecArgument(program, false) + " %F\n";
     text += "Selection=notnone\n";

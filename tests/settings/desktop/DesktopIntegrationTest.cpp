@@ -140,6 +140,27 @@ TEST_F(DesktopTest, AssociationWritesTheTypesTheEntryTheIconsAndTheDefault)
                       .find("application/x-wilcom-emb application/x-ole-storage"),
             std::string::npos);
         EXPECT_NE(readText(data("mime/magic")).find("application/x-tajima-dst"), std::string::npos);
+        // The type's name in a Chinese desktop.
+        EXPECT_NE(readText(data("mime/application/x-tajima-dst.xml")).find("田岛 DST 刺绣版带"),
+            std::string::npos);
+    }
+    // The entry as a desktop reads it, in the user's language (English where there is none).
+    {
+        GKeyFile* entry = g_key_file_new();
+        ASSERT_TRUE(g_key_file_load_from_file(entry,
+            data("applications/hoopscope.desktop").c_str(), G_KEY_FILE_NONE, nullptr));
+        auto localized = [&](const char* key, const char* locale) {
+            gchar* text = g_key_file_get_locale_string(entry, "Desktop Entry", key, locale, nullptr);
+            std::string value = text != nullptr ? text : "";
+            g_free(text);
+            return value;
+        };
+        EXPECT_EQ(localized("Comment", "zh_CN.UTF-8"), "以针迹或绣出的线查看田岛 DST 刺绣版带");
+        EXPECT_EQ(localized("GenericName", "zh_CN"), "刺绣版带查看器");
+        EXPECT_EQ(localized("Comment", "de_DE.UTF-8"),
+            "View Tajima DST embroidery designs as stitches or as sewn thread");
+        EXPECT_EQ(localized("Name", "zh_CN"), "Hoopscope");
+        g_key_file_free(entry);
     }
     // Twice is once: the same files with the same bytes.
     const auto once = snapshot(root_ / "data");
