@@ -22,7 +22,8 @@ endfunction()
 # ENV sets environment variables for every test of the binary.
 function(hoop_add_test name)
     cmake_parse_arguments(T "GUI;FULL_DISK" "" "SOURCES;LIBS;ENV" ${ARGN})
-    add_executable(${name} ${T_SOURCES})
+    # TestLocale.cpp: every test runs in the same locale, whatever the developer's.
+    add_executable(${name} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/TestLocale.cpp)
     hoop_warnings(${name})
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
     if(NOT T_GUI)
@@ -40,9 +41,7 @@ function(hoop_add_test name)
             hoop_sanitizer_defaults(${name})
         endif()
     endif()
-    # Tests compare the English texts: they run in the C.UTF-8 locale whatever the developer's
-    # (a test of the language choice sets the locale variables itself).
-    set(variables "LC_ALL=C.UTF-8" "LANGUAGE=" ${T_ENV})
+    set(variables ${T_ENV})
     if(T_FULL_DISK)
         add_dependencies(${name} hoop_fulldisk_shim)
         target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)

@@ -147,8 +147,8 @@ TEST_F(DesktopTest, AssociationWritesTheTypesTheEntryTheIconsAndTheDefault)
     // The entry as a desktop reads it, in the user's language (English where there is none).
     {
         GKeyFile* entry = g_key_file_new();
-        ASSERT_TRUE(g_key_file_load_from_file(
-            entry, data("applications/hoopscope.desktop").c_str(), G_KEY_FILE_NONE, nullptr));
+        ASSERT_TRUE(g_key_file_load_from_file(entry, data("applications/hoopscope.desktop").c_str(),
+            G_KEY_FILE_KEEP_TRANSLATIONS, nullptr));
         auto localized = [&](const char* key, const char* locale) {
             gchar* text
                 = g_key_file_get_locale_string(entry, "Desktop Entry", key, locale, nullptr);
