@@ -1233,6 +1233,10 @@ For custom software or digitising services, please contact us: %1</translation>
         <source>Full screen</source>
         <translation>Full screen</translation>
     </message>
+    <message>
+        <source>Open a design with Ctrl+O, or drop a design file here.</source>
+        <translation>Open a design with Ctrl+O, or drop a design file here.</translation>
+    </message>
 </context>
 <context>
     <name>hoop::OffscreenContext</name>

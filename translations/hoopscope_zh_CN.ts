@@ -1229,6 +1229,10 @@
         <source>Full screen</source>
         <translation>全屏</translation>
     </message>
+    <message>
+        <source>Open a design with Ctrl+O, or drop a design file here.</source>
+        <translation>按 Ctrl+O 打开版带，或把版带文件拖到这里。</translation>
+    </message>
 </context>
 <context>
     <name>hoop::OffscreenContext</name>

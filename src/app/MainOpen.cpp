@@ -29,6 +29,8 @@ QString MainWindow::shownPath(const std::string& path) const
 void MainWindow::openArgument(const std::string& path)
 {
     if (path.empty()) {
+        // Started without a design: the empty window says how to get one.
+        statusBar()->showMessage(tr("Open a design with Ctrl+O, or drop a design file here."));
         return;
     }
     std::error_code ec;

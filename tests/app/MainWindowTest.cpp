@@ -96,6 +96,18 @@ TEST_F(WindowTest, OpensTheArgumentAndListsItsFolder)
         QStringLiteral("rose.big\n2564\n2\n0\n59.1 * 62.3\n2.327 * 2.453"));
 }
 
+TEST_F(WindowTest, StartedWithoutADesignItSaysHowToOpenOne)
+{
+    makeWindow();
+    window->openArgument("");
+    EXPECT_EQ(window->windowTitle(), kTitle);
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+        QStringLiteral("Open a design with Ctrl+O, or drop a design file here."));
+    window->openArgument(fsPath(design(QStringLiteral("star.dst"))));
+    EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty())
+        << window->statusBar()->currentMessage().toStdString();
+}
+
 TEST_F(WindowTest, AMissingArgumentIsSaidInTheWindow)
 {
     makeWindow();
