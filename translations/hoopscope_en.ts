@@ -394,6 +394,74 @@
         <source>the %1 file&apos;s sections are not in a known layout</source>
         <translation>the %1 file&apos;s sections are not in a known layout</translation>
     </message>
+    <message>
+        <source>file is too short to hold a BRO design</source>
+        <translation>file is too short to hold a BRO design</translation>
+    </message>
+    <message>
+        <source>file is too short to hold a CSD design</source>
+        <translation>file is too short to hold a CSD design</translation>
+    </message>
+    <message>
+        <source>file is too short to hold an EMD design</source>
+        <translation>file is too short to hold an EMD design</translation>
+    </message>
+    <message>
+        <source>file is too short to hold an INB design</source>
+        <translation>file is too short to hold an INB design</translation>
+    </message>
+    <message>
+        <source>file is too short to hold a MAX design</source>
+        <translation>file is too short to hold a MAX design</translation>
+    </message>
+    <message>
+        <source>the MAX stitch count runs past the end of the file</source>
+        <translation>the MAX stitch count runs past the end of the file</translation>
+    </message>
+    <message>
+        <source>file is too short to hold a NEW design</source>
+        <translation>file is too short to hold a NEW design</translation>
+    </message>
+    <message>
+        <source>the PEC stitch list starts past the end of the file</source>
+        <translation>the PEC stitch list starts past the end of the file</translation>
+    </message>
+    <message>
+        <source>file is too short to hold a PHB design</source>
+        <translation>file is too short to hold a PHB design</translation>
+    </message>
+    <message>
+        <source>the PHB colour count runs past the end of the file</source>
+        <translation>the PHB colour count runs past the end of the file</translation>
+    </message>
+    <message>
+        <source>the PHB header points outside the file</source>
+        <translation>the PHB header points outside the file</translation>
+    </message>
+    <message>
+        <source>file is too short to hold a PHC design</source>
+        <translation>file is too short to hold a PHC design</translation>
+    </message>
+    <message>
+        <source>the PHC colour count runs past the end of the file</source>
+        <translation>the PHC colour count runs past the end of the file</translation>
+    </message>
+    <message>
+        <source>the PHC header points outside the file</source>
+        <translation>the PHC header points outside the file</translation>
+    </message>
+    <message>
+        <source>file is too short to hold an SPX design</source>
+        <translation>file is too short to hold an SPX design</translation>
+    </message>
+    <message>
+        <source>an Ogg audio file (Speex), not a Pfaff SPX design</source>
+        <translation>an Ogg audio file (Speex), not a Pfaff SPX design</translation>
+    </message>
+    <message>
+        <source>file is too short to hold an STC design</source>
+        <translation>file is too short to hold an STC design</translation>
+    </message>
 </context>
 <context>
     <name>hoop::AboutWindow</name>

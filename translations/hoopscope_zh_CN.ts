@@ -394,6 +394,74 @@
         <source>the %1 file&apos;s sections are not in a known layout</source>
         <translation>%1 文件的分段结构不是已知的格式</translation>
     </message>
+    <message>
+        <source>file is too short to hold a BRO design</source>
+        <translation>文件太短，不是 BRO 版带</translation>
+    </message>
+    <message>
+        <source>file is too short to hold a CSD design</source>
+        <translation>文件太短，不是 CSD 版带</translation>
+    </message>
+    <message>
+        <source>file is too short to hold an EMD design</source>
+        <translation>文件太短，不是 EMD 版带</translation>
+    </message>
+    <message>
+        <source>file is too short to hold an INB design</source>
+        <translation>文件太短，不是 INB 版带</translation>
+    </message>
+    <message>
+        <source>file is too short to hold a MAX design</source>
+        <translation>文件太短，不是 MAX 版带</translation>
+    </message>
+    <message>
+        <source>the MAX stitch count runs past the end of the file</source>
+        <translation>MAX 的针数超出了文件末尾</translation>
+    </message>
+    <message>
+        <source>file is too short to hold a NEW design</source>
+        <translation>文件太短，不是 NEW 版带</translation>
+    </message>
+    <message>
+        <source>the PEC stitch list starts past the end of the file</source>
+        <translation>PEC 针迹列表的起点超出了文件末尾</translation>
+    </message>
+    <message>
+        <source>file is too short to hold a PHB design</source>
+        <translation>文件太短，不是 PHB 版带</translation>
+    </message>
+    <message>
+        <source>the PHB colour count runs past the end of the file</source>
+        <translation>PHB 的颜色数超出了文件末尾</translation>
+    </message>
+    <message>
+        <source>the PHB header points outside the file</source>
+        <translation>PHB 文件头指向文件之外</translation>
+    </message>
+    <message>
+        <source>file is too short to hold a PHC design</source>
+        <translation>文件太短，不是 PHC 版带</translation>
+    </message>
+    <message>
+        <source>the PHC colour count runs past the end of the file</source>
+        <translation>PHC 的颜色数超出了文件末尾</translation>
+    </message>
+    <message>
+        <source>the PHC header points outside the file</source>
+        <translation>PHC 文件头指向文件之外</translation>
+    </message>
+    <message>
+        <source>file is too short to hold an SPX design</source>
+        <translation>文件太短，不是 SPX 版带</translation>
+    </message>
+    <message>
+        <source>an Ogg audio file (Speex), not a Pfaff SPX design</source>
+        <translation>这是 Ogg 音频文件（Speex），不是 Pfaff SPX 版带</translation>
+    </message>
+    <message>
+        <source>file is too short to hold an STC design</source>
+        <translation>文件太短，不是 STC 版带</translation>
+    </message>
 </context>
 <context>
     <name>hoop::AboutWindow</name>

@@ -164,5 +164,38 @@ TEST(DesignLoadTest, UnknownAndEmptyFilesAreRefusedAndLeaveTheModel)
     EXPECT_EQ(model.dstfilename(), "a");
 }
 
+// Formats told by a magic of their own, on files built here (no reference fixture has them): the
+// content wins over a lying extension, and a file without the magic goes by its name.
+struct BuiltDetectCase
+{
+    std::string_view head;
+    const char* fileName;
+    const char* format;
+};
+
+class BuiltFormatDetectTest : public ::testing::TestWithParam<BuiltDetectCase>
+{
+};
+
+TEST_P(BuiltFormatDetectTest, ReadsTheFileAsWhatItIs)
+{
+    const BuiltDetectCase& c = GetParam();
+    std::vector<std::uint8_t> bytes(c.head.begin(), c.head.end());
+    bytes.resize(kFormatHeadSize, 0);
+    const StitchFormat* format = detectFormat(c.fileName, bytes);
+    EXPECT_EQ(format == nullptr ? std::string_view() : format->name, std::string_view(c.format));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BuiltFormatDetectTest,
+    ::testing::Values(BuiltDetectCase{"#PHB0003", "a.phb", "phb"},
+        BuiltDetectCase{"#PHB0003", "a.pes", "phb"}, BuiltDetectCase{"#PHB0003", "a.txt", "phb"},
+        BuiltDetectCase{"\x01\x02", "A.PHB", "phb"},
+        // PHC, CSD, INB, EMD, MAX, NEW, SPX, STC and BRO have no sure sign: only their names tell
+        // them.
+        BuiltDetectCase{"#PHC0001", "a.phc", "phc"}, BuiltDetectCase{"#PHC0001", "a.txt", ""},
+        BuiltDetectCase{"\x7C\x00\xC3", "a.csd", "csd"},
+        BuiltDetectCase{"DESIGN:", "a.stc", "stc"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
 } // namespace
 } // namespace hoop

@@ -79,11 +79,31 @@ Status readPecSection(std::span<const std::uint8_t> bytes, std::size_t start,
     const std::uint8_t changes = bytes[start + kColorCountAt];
     const std::size_t colors = changes == 0xFF ? 0 : std::size_t{changes} + 1;
     out.threads = sectionThreads(bytes.subspan(start + kColorListAt, colors), table);
+    return readPecStitches(bytes, start + kStitchListAt, out);
+}
 
-    const std::size_t listAt = start + kStitchListAt;
-    out.records.reserve((bytes.size() - listAt) / 2 + 1);
+bool readPecColors(std::span<const std::uint8_t> bytes, std::size_t at, std::size_t count,
+    std::vector<PatternThread>& threads)
+{
+    if (at > bytes.size() || count > bytes.size() - at) {
+        return false;
+    }
+    threads.reserve(threads.size() + count);
+    for (const std::uint8_t index : bytes.subspan(at, count)) {
+        threads.push_back(pecThread(index));
+    }
+    return true;
+}
+
+Status readPecStitches(std::span<const std::uint8_t> bytes, std::size_t at, StitchPattern& out)
+{
+    if (at > bytes.size()) {
+        return Status::error(
+            Status::Code::Truncated, msg("the PEC stitch list starts past the end of the file"));
+    }
+    out.records.reserve((bytes.size() - at) / 2 + 1);
     PatternWriter pen(out);
-    ByteCursor c(bytes, listAt);
+    ByteCursor c(bytes, at);
     while (!c.atEnd()) {
         const std::uint8_t first = c.u8();
         if (first == kEnd) {

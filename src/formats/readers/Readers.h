@@ -68,4 +68,16 @@ bool isPcsHeader(std::span<const std::uint8_t> head);
 // packed stream can make a reader use more memory than this allows.
 inline constexpr std::uint32_t kHusRecordsPerByte = 256;
 
+// Brother's PEC relatives and the commercial and home formats with one documented reader each.
+Status readPhbPattern(std::span<const std::uint8_t> bytes, StitchPattern& out);
+Status readPhcPattern(std::span<const std::uint8_t> bytes, StitchPattern& out);
+Status readCsdPattern(std::span<const std::uint8_t> bytes, StitchPattern& out);
+Status readInbPattern(std::span<const std::uint8_t> bytes, StitchPattern& out);
+Status readEmdPattern(std::span<const std::uint8_t> bytes, StitchPattern& out);
+Status readMaxPattern(std::span<const std::uint8_t> bytes, StitchPattern& out);
+Status readNewPattern(std::span<const std::uint8_t> bytes, StitchPattern& out);
+Status readSpxPattern(std::span<const std::uint8_t> bytes, StitchPattern& out);
+Status readStcPattern(std::span<const std::uint8_t> bytes, StitchPattern& out);
+Status readBroPattern(std::span<const std::uint8_t> bytes, StitchPattern& out);
+
 } // namespace hoop
