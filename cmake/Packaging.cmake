@@ -108,7 +108,7 @@ simulation picture and prints the design sheet.
 The package holds the viewer hoopscope, the finder hoopfind, which searches a
 tree of DST and EMB files, and the command-line tool hoop, which does the same
 work from scripts without a display. It registers the design file types,
-thumbnailers for the file managers and a \"Design properties\" entry for Dolphin
+thumbnailers for the file managers and a 'Design properties' entry for Dolphin
 and Nemo.")
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${HOOP_DEBIAN_REVISION})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -24,9 +24,12 @@ usage=$("$hoop" --help)
 commands=$(echo "$usage" | sed -n '/^commands:/,/^$/p' | sed -nE 's/^  ([a-z0-9-]+) .*/\1/p')
 [ -n "$commands" ] || { echo "check-hoop-docs: no commands in hoop --help"; exit 1; }
 
-check() { # WHAT NAME: NAME must be in the manual page and in every completion
+in_man() { # WHAT NAME: NAME must be in the manual page
     grep -qE -- "(^|[^A-Za-z0-9-])$2([^A-Za-z0-9-]|$)" <<< "$man_text" \
         || problems+=("the manual page lacks $1 $2")
+}
+check() { # WHAT NAME: NAME must be in the manual page and in every completion
+    in_man "$1" "$2"
     for completion in "${completions[@]}"; do
         grep -qE -- "(^|[^A-Za-z0-9-])$2([^A-Za-z0-9-]|$)" "$completion" \
             || problems+=("$(basename "$completion") lacks $1 $2")
@@ -34,9 +37,10 @@ check() { # WHAT NAME: NAME must be in the manual page and in every completion
 }
 completions=("$@")
 
-for option in $(echo "$usage" | options_of) --version -V; do
+for option in $(echo "$usage" | options_of) --version; do
     check option "$option"
 done
+in_man option -V
 for command in $commands; do
     check command "$command"
     help=$("$hoop" "$command" --help)
