@@ -486,12 +486,12 @@
         <translation>Hoopscope is written for embroidery shops and digitisers who want to look through their designs quickly: browse a folder, see a design as it will sew, give it real thread colours and price the work. Suggestions and bug reports are welcome on the home page. The program is free of charge; please pass it on only as it is, unaltered.</translation>
     </message>
     <message>
-        <source>当前版本：V4.0;</source>
-        <translation>Version: V4.0;</translation>
+        <source>当前版本：V%1;</source>
+        <translation>Version: V%1;</translation>
     </message>
     <message>
-        <source>更新新日期：2012-10-1;</source>
-        <translation>Updated: 2012-10-1;</translation>
+        <source>更新新日期：%1;</source>
+        <translation>Updated: %1;</translation>
     </message>
     <message>
         <source>作者：the Hoopscope developers</source>
@@ -2216,8 +2216,8 @@ The design browser and the finder still work.</translation>
         <translation>commands:</translation>
     </message>
     <message>
-        <source>&apos;hoop COMMAND --help&apos; explains a command.</source>
-        <translation>&apos;hoop COMMAND --help&apos; explains a command.</translation>
+        <source>&apos;hoop COMMAND --help&apos; explains a command; &apos;hoop --version&apos; says the version.</source>
+        <translation>&apos;hoop COMMAND --help&apos; explains a command; &apos;hoop --version&apos; says the version.</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>

@@ -486,12 +486,12 @@
         <translation>Hoopscope 为希望快速查看版带的绣花厂和打版师而写：浏览文件夹，看到版带绣出来的样子，配上真实的线色，并为绣花计价。欢迎在主页上提出建议和报告问题。本软件免费使用；转发时请保持原样，不要修改。</translation>
     </message>
     <message>
-        <source>当前版本：V4.0;</source>
-        <translation>当前版本：V4.0;</translation>
+        <source>当前版本：V%1;</source>
+        <translation>当前版本：V%1;</translation>
     </message>
     <message>
-        <source>更新新日期：2012-10-1;</source>
-        <translation>更新新日期：2012-10-1;</translation>
+        <source>更新新日期：%1;</source>
+        <translation>更新新日期：%1;</translation>
     </message>
     <message>
         <source>作者：the Hoopscope developers</source>
@@ -2210,8 +2210,8 @@ The design browser and the finder still work.</source>
         <translation>命令：</translation>
     </message>
     <message>
-        <source>&apos;hoop COMMAND --help&apos; explains a command.</source>
-        <translation>“hoop 命令 --help”可查看命令说明。</translation>
+        <source>&apos;hoop COMMAND --help&apos; explains a command; &apos;hoop --version&apos; says the version.</source>
+        <translation>“hoop 命令 --help”可查看命令说明；“hoop --version”显示版本。</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>

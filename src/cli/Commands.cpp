@@ -3,6 +3,7 @@
 #include "cli/Args.h"
 #include "cli/DrawingProgram.h"
 #include "text/Messages.h"
+#include "version/Version.h"
 
 #include <algorithm>
 #include <ostream>
@@ -49,7 +50,9 @@ void printUsage(std::ostream& s)
         s << "  " << c.name << std::string(10 - std::min<std::size_t>(9, c.name.size()), ' ')
           << msg(c.summary) << "\n";
     }
-    s << "\n" << msg("'hoop COMMAND --help' explains a command.") << "\n";
+    s << "\n"
+      << msg("'hoop COMMAND --help' explains a command; 'hoop --version' says the version.")
+      << "\n";
 }
 
 } // namespace
@@ -63,6 +66,10 @@ int runHoop(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     const std::string& name = args.front();
     if (name == "--help" || name == "-h" || name == "help") {
         printUsage(out);
+        return kExitOk;
+    }
+    if (name == "--version" || name == "-V") {
+        out << "hoop " << kVersion << "\n";
         return kExitOk;
     }
     for (const Command& c : commands()) {

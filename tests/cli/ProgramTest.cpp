@@ -1,5 +1,7 @@
 // The built `hoop` program as scripts run it: what it loads at start-up, and how it hands the
 // drawing commands to hoop-draw beside it.
+#include "version/Version.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -122,6 +124,17 @@ TEST(HoopProgram, CommandsThatDoNotDrawRunOnTheirOwn)
     EXPECT_TRUE(contains(r.err, dir.string())) << r.err;
     EXPECT_FALSE(fs::exists(dir / "Star.jpg"));
 #endif
+}
+
+// The version the About window shows too (both from version/Version.h), and on stdout so
+// scripts can compare it.
+TEST(HoopProgram, VersionIsTheBuildsOne)
+{
+    for (const char* option : {"--version", "-V"}) {
+        const ProgramRun r = run({HOOP_PROGRAM, option});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, std::string("hoop ") + hoop::kVersion + "\n");
+    }
 }
 
 #ifdef HOOP_DRAW_PROGRAM

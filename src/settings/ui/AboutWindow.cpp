@@ -1,5 +1,7 @@
 #include "settings/ui/AboutWindow.h"
 
+#include "version/Version.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -95,8 +97,8 @@ void AboutWindow::fill()
            "thread colours and price the work. Suggestions and bug reports are welcome on the "
            "home page. The program is free of charge; please pass it on only as it is, "
            "unaltered."));
-    version_->setText(tr("当前版本：V4.0;"));
-    date_->setText(tr("更新新日期：2012-10-1;"));
+    version_->setText(tr("当前版本：V%1;").arg(QLatin1String(kVersion)));
+    date_->setText(tr("更新新日期：%1;").arg(QLatin1String(kReleaseDate)));
     build_->setText(buildText());
     author_->setText(tr("作者：the Hoopscope developers"));
     credits_->setText(tr("致谢：Qt, Mesa, libjpeg-turbo, zlib and libgsf; the sample design comes "

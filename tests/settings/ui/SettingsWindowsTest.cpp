@@ -5,6 +5,7 @@
 #include "settings/ui/FabricImages.h"
 #include "settings/ui/FabricPreview.h"
 #include "settings/ui/SettingsDialog.h"
+#include "version/Version.h"
 
 #include <gtest/gtest.h>
 
@@ -359,8 +360,9 @@ TEST(AboutWindow, LinesBuildAndALinkThatCannotOpenIsSaid)
         texts << label->text();
     }
     const QString all = texts.join('\n');
-    EXPECT_TRUE(all.contains(QStringLiteral("当前版本：V4.0;")));
-    EXPECT_TRUE(all.contains(QStringLiteral("更新新日期：2012-10-1;")));
+    // The version hoop --version says, from the one place the build keeps it.
+    EXPECT_TRUE(all.contains(QStringLiteral("当前版本：V%1;").arg(QLatin1String(kVersion))));
+    EXPECT_TRUE(all.contains(QStringLiteral("更新新日期：%1;").arg(QLatin1String(kReleaseDate))));
     EXPECT_TRUE(all.contains(QStringLiteral("Qt " QT_VERSION_STR)));
     EXPECT_TRUE(all.contains(QStringLiteral("https://example.org/hoopscope")));
 
