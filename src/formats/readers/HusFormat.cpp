@@ -187,7 +187,7 @@ Status readSections(std::span<const std::uint8_t> bytes, Family family, StitchPa
         }
     }
 
-    out.records.reserve(h.stitches);
+    reserveRecords(out, h.stitches);
     PatternWriter pen(out);
     for (std::size_t i = 0; i < h.stitches; ++i) {
         const std::int64_t dx = static_cast<std::int8_t>(sections[1][i]);
