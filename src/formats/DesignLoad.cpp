@@ -72,7 +72,8 @@ Status loadDesign(std::span<const std::uint8_t> bytes, std::string_view fileName
         return design.loadfromreader(
             [&](StitchPattern& pattern) { return found->read(bytes, pattern); }, name);
     }
-    // A packed format unpacks once, into a pattern the model then walks twice.
+    // A packed format without a loader of its own unpacks once, into a pattern the model then
+    // walks twice.
     StitchPattern pattern;
     if (Status s = found->read(bytes, pattern); !s) {
         return s;

@@ -1,7 +1,7 @@
 // loadDesign builds the model of a file without holding its records (the reader runs twice into
-// the model's walks; a packed format unpacks once into a pattern): the model must be exactly the
-// one its records give (readPattern, then Tembs::loadfrompattern), point for point, and a file
-// the reader refuses must be refused the same way, leaving the model as it was.
+// the model's walks; HUS and VIP unpack once, then walk their sections twice): the model must be
+// exactly the one its records give (readPattern, then Tembs::loadfrompattern), point for point, and
+// a file the reader refuses must be refused the same way, leaving the model as it was.
 #include "formats/DesignLoad.h"
 #include "formats/CommercialBuilders.h"
 #include "formats/HomeFiles.h"
@@ -93,10 +93,11 @@ std::vector<LoadCase> loadCases()
                               : test::step(i % 7 - 3, i % 5 - 2));
     }
     cases.push_back({"exp_open_last_block", "a.exp", steps});
-    // A packed format: unpacked once, read from its pattern.
-    cases.push_back({"hus_packed", "a.hus",
-        test::husFile(
-            {{0x80, 10, 10}, {0x81, -50, 0}, {0x84, 0, 0}, {0x80, 1, -1}, {0x90, 0, 0}}, {3, 4})});
+    // Packed formats, unpacked once.
+    const std::vector<test::HusStitch> packed
+        = {{0x80, 10, 10}, {0x81, -50, 0}, {0x84, 0, 0}, {0x88, 0, 0}, {0x80, 1, -1}, {0x90, 0, 0}};
+    cases.push_back({"hus_packed", "a.hus", test::husFile(packed, {3, 4})});
+    cases.push_back({"vip_packed", "a.vip", test::husFile(packed, {1, 2, 3, 4, 5, 6, 7, 8}, true)});
     return cases;
 }
 
