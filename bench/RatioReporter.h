@@ -23,8 +23,13 @@ public:
         std::string baseline;
     };
 
-    explicit RatioReporter(std::vector<Pair> pairs)
+    // Which of each run's times is compared: the wall clock's, or the CPU time the process took
+    // (user and system: what a run costs however much of the machine others hold).
+    enum class Clock { Real, Cpu };
+
+    explicit RatioReporter(std::vector<Pair> pairs, Clock clock = Clock::Real)
         : pairs_(std::move(pairs))
+        , clock_(clock)
     { }
 
     void ReportRuns(const std::vector<Run>& runs) override
@@ -32,9 +37,10 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
-                times_[run.run_name.str()] = {run.GetAdjustedRealTime(),
-                    benchmark::GetTimeUnitString(run.time_unit),
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit)};
+                const double time
+                    = clock_ == Clock::Real ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
+                times_[run.run_name.str()] = {time, benchmark::GetTimeUnitString(run.time_unit),
+                    time / benchmark::GetTimeUnitMultiplier(run.time_unit)};
             }
         }
     }
@@ -66,6 +72,7 @@ private:
         double seconds = 0;
     };
     std::vector<Pair> pairs_;
+    Clock clock_;
     std::map<std::string, Time> times_;
 };
 

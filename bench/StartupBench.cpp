@@ -3,20 +3,27 @@
 // prints one line: what a script calling the tool once per file pays. `hoop thumbnail` (a
 // 256-pixel PNG, as a file manager asks for) against `hoop info` on the same file, for the
 // small design and a typical one of 50,000 stitches: a file manager starts the thumbnailer
-// once per file. Every run starts the
+// once per file. `hoop info` on the same small design written as Brother PES and Janome JEF
+// (made here from its records), against the same probe: other formats must start as fast.
+// Every run starts the
 // program afresh with posix_spawn (no shell), output to /dev/null. Unless told otherwise the
 // run takes 10 repetitions of each, interleaved at random so that the load of a shared
 // machine falls on all of them alike, and the ratios compare medians:
 //
 //   build/release/bin/bench_startup [--benchmark_repetitions=N]
+#include "EncodedDesign.h"
 #include "RatioReporter.h"
 #include "support/TypicalDesign.h"
+
+#include "formats/DesignLoad.h"
 
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <spawn.h>
+#include <stdexcept>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -77,11 +84,24 @@ void BM_HoopSummaryProcess(benchmark::State& state)
 }
 BENCHMARK(BM_HoopSummaryProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A typical design and the thumbnails' folder, made once for the run.
+void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(
+        reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        throw std::runtime_error("cannot write " + path.string());
+    }
+}
+
+// A typical design, the small design as PES and JEF, and the thumbnails' folder, made once for
+// the run.
 struct Files
 {
     std::filesystem::path dir;
     std::string typical;
+    std::string pes;
+    std::string jef;
     Files()
     {
         std::string pattern
@@ -89,6 +109,15 @@ struct Files
         dir = ::mkdtemp(pattern.data());
         typical = (dir / "typical.dst").string();
         hoop::test::writeTypicalDesign(typical, 50000);
+        hoop::StitchPattern star;
+        if (!hoop::readPatternFile(kDesign, star)) {
+            throw std::runtime_error(std::string("cannot read ") + kDesign);
+        }
+        const std::vector<hoop::bench::Move> moves = hoop::bench::movesOf(star);
+        pes = (dir / "Star.pes").string();
+        jef = (dir / "Star.jef").string();
+        writeFile(pes, hoop::bench::pesFile(moves));
+        writeFile(jef, hoop::bench::jefFile(moves));
     }
     ~Files()
     {
@@ -102,6 +131,18 @@ Files& files()
     static Files f;
     return f;
 }
+
+void BM_HoopInfoPesProcess(benchmark::State& state)
+{
+    runEach(state, {HOOP_PROGRAM, "info", files().pes});
+}
+BENCHMARK(BM_HoopInfoPesProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_HoopInfoJefProcess(benchmark::State& state)
+{
+    runEach(state, {HOOP_PROGRAM, "info", files().jef});
+}
+BENCHMARK(BM_HoopInfoJefProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_HoopThumbnailProcess(benchmark::State& state)
 {
@@ -143,6 +184,8 @@ int main(int argc, char** argv)
     }
     hoop::bench::RatioReporter reporter({
         {"hoop info / probe", "BM_HoopInfoProcess/real_time", "BM_ProbeProcess/real_time"},
+        {"hoop info PES / probe", "BM_HoopInfoPesProcess/real_time", "BM_ProbeProcess/real_time"},
+        {"hoop info JEF / probe", "BM_HoopInfoJefProcess/real_time", "BM_ProbeProcess/real_time"},
         {"hoop summary / probe", "BM_HoopSummaryProcess/real_time", "BM_ProbeProcess/real_time"},
         {"hoop thumbnail / hoop info (Star.DST)", "BM_HoopThumbnailProcess/real_time",
             "BM_HoopInfoProcess/real_time"},

@@ -66,6 +66,14 @@ Status loadDesign(std::span<const std::uint8_t> bytes, std::string_view fileName
     if (found->loadModel != nullptr) {
         return found->loadModel(bytes, name, design);
     }
+    if (found->recordsPerByte <= 1) {
+        // Decoding the bytes twice costs less than holding every record between the model's
+        // two walks over them.
+        return design.loadfromreader(
+            [&](StitchPattern& pattern) { return found->read(bytes, pattern); }, name);
+    }
+    // A packed format without a loader of its own unpacks once, into a pattern the model then
+    // walks twice.
     StitchPattern pattern;
     if (Status s = found->read(bytes, pattern); !s) {
         return s;

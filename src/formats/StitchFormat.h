@@ -57,7 +57,8 @@ struct StitchFormat
     // byte or more; more for compressed formats). Bounds the memory of a read before it starts.
     std::uint32_t recordsPerByte = 1;
     // The design model's own reader for the format, when it has one that every reading must
-    // keep exactly (DST); null: the model is loaded from the pattern `read` gives.
+    // keep exactly (DST), or a quicker way to the model of the records `read` gives (HUS and
+    // VIP unpack once); null: the model is loaded from the records `read` gives.
     Status (*loadModel)(std::span<const std::uint8_t> bytes, const std::string& name, Tembs& out)
         = nullptr;
     std::uint64_t (*modelMemoryBound)(std::uint64_t fileSize) = nullptr;

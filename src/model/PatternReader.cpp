@@ -1,7 +1,9 @@
-// The design model read from the records of any stitch format (Tembs::loadfrompattern). Two
-// walks over the records, as the DST reader makes two over its file: the first finds the
-// extent of the needle positions and where the blocks start and end, the second writes every
-// block's points into one allocation that the blocks' point lists share.
+// The design model read from the records of any stitch format (Tembs::loadfrompattern and
+// loadfromreader). Two walks over the records, as the DST reader makes two over its file: the
+// first finds the extent of the needle positions and where the blocks start and end, the
+// second writes every block's points into one allocation that the blocks' point lists share.
+// Each walk takes the records as a sink (StitchPattern.h), so a reader run twice feeds them
+// without the records ever being held.
 #include "model/LoadedDesign.h"
 #include "model/StitchPattern.h"
 #include "model/Tembs.h"
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace hoop {
@@ -51,13 +54,136 @@ std::uint8_t controlByte(StitchKind kind)
     }
 }
 
+// The open end of a block that no record has closed (yet).
+constexpr std::size_t kOpenBlock = std::numeric_limits<std::size_t>::max();
+
 struct PatternBlock
 {
     std::size_t first; // index of the block's first record
-    std::size_t last; // index of the record that closed it; == first record count when none did
+    std::size_t last; // index of the record that closed it; kOpenBlock when none did
     std::uint32_t points;
     int section; // colour section in the file (colour changes before it)
     bool sequin;
+};
+
+// Pass 1: the blocks, the needle positions' extent and the counts.
+class BlockFinder final : public RecordSink
+{
+public:
+    void take(std::span<const StitchRecord> records) override
+    {
+        if (records.empty()) {
+            return;
+        }
+        if (count == 0) {
+            first = records.front();
+        }
+        last = records.back();
+        for (const StitchRecord& r : records) {
+            const std::size_t i = count++;
+            if (isNeedle(r.kind)) {
+                ++needles;
+                left = std::min<std::int64_t>(left, r.x);
+                right = std::max<std::int64_t>(right, r.x);
+                top = std::min<std::int64_t>(top, r.y);
+                bottom = std::max<std::int64_t>(bottom, r.y);
+                if (!open) {
+                    blocks.push_back({i, kOpenBlock, 0, section, false});
+                    open = true;
+                }
+                PatternBlock& block = blocks.back();
+                ++block.points;
+                if (r.kind == StitchKind::Sequin) {
+                    ++sequins;
+                    block.sequin = true;
+                }
+            } else if (closesBlock(r.kind) && open) {
+                blocks.back().last = i;
+                open = false;
+            }
+            if (r.kind == StitchKind::Color) {
+                ++section;
+            }
+        }
+    }
+
+    std::vector<PatternBlock> blocks;
+    std::int64_t left = std::numeric_limits<std::int64_t>::max();
+    std::int64_t top = left;
+    std::int64_t right = std::numeric_limits<std::int64_t>::min();
+    std::int64_t bottom = right;
+    int section = 0;
+    int needles = 0;
+    int sequins = 0;
+    bool open = false;
+    std::size_t count = 0; // records taken
+    StitchRecord first;
+    StitchRecord last;
+};
+
+// File units to model units, from the centre of the extent.
+struct ModelUnits
+{
+    double perUnit;
+    double cx; // the centre, in model units
+    double cy;
+
+    TPointF operator()(const StitchRecord& r) const
+    {
+        return TPointF{static_cast<float>(static_cast<double>(r.x) * perUnit - cx),
+            static_cast<float>(static_cast<double>(r.y) * perUnit - cy)};
+    }
+};
+
+// Pass 2: the points, each block's needle positions and then its closing record.
+class PointWriter final : public RecordSink
+{
+public:
+    PointWriter(const std::vector<PatternBlock>& blocks, TPoint3F* points, ModelUnits toModel)
+        : block_(blocks.cbegin())
+        , end_(blocks.cend())
+        , point_(points)
+        , toModel_(toModel)
+    { }
+
+    void take(std::span<const StitchRecord> records) override
+    {
+        for (const StitchRecord& r : records) {
+            const std::size_t i = index_++;
+            if (block_ == end_) {
+                continue;
+            }
+            if (i < block_->first) {
+                continue;
+            }
+            if (i == block_->last) {
+                const TPointF p = toModel_(r);
+                *point_++ = {p.X, p.Y, controlByte(r.kind)};
+                ++block_;
+            } else if (isNeedle(r.kind)) {
+                const TPointF p = toModel_(r);
+                *point_++ = {p.X, p.Y, controlByte(r.kind)};
+            }
+        }
+    }
+
+    // After the last record.
+    void finish()
+    {
+        if (block_ != end_) {
+            // The last block was never closed: its closing point repeats its last needle
+            // position.
+            const TPoint3F last = point_[-1];
+            *point_++ = {last.X, last.Y, kEndByte};
+        }
+    }
+
+private:
+    std::vector<PatternBlock>::const_iterator block_;
+    std::vector<PatternBlock>::const_iterator end_;
+    TPoint3F* point_;
+    ModelUnits toModel_;
+    std::size_t index_ = 0;
 };
 
 } // namespace
@@ -76,57 +202,46 @@ std::uint64_t Tembs::patternMemoryBound(std::uint64_t records)
 
 Status Tembs::loadfrompattern(const StitchPattern& pattern, const std::string& name)
 {
-    if (!std::isfinite(pattern.unitMm) || pattern.unitMm <= 0) {
-        return Status::error(
-            Status::Code::BadData, msg("the design's unit of length is not valid"));
-    }
+    return loadfromreader(
+        [&pattern](StitchPattern& out) {
+            out.sink->take(pattern.records);
+            out.threads = pattern.threads;
+            out.unitMm = pattern.unitMm;
+            return Status::ok();
+        },
+        name);
+}
+
+Status Tembs::loadfromreader(
+    const std::function<Status(StitchPattern&)>& read, const std::string& name)
+{
     Loaded loaded;
-    readpattern(pattern, loaded);
+    if (Status s = readpattern(read, loaded); !s) {
+        return s;
+    }
     commit(std::move(loaded), name);
     return Status::ok();
 }
 
-void Tembs::readpattern(const StitchPattern& pattern, Loaded& out)
+Status Tembs::readpattern(const std::function<Status(StitchPattern&)>& read, Loaded& out)
 {
-    const std::vector<StitchRecord>& records = pattern.records;
-
-    // Pass 1: the blocks, the needle positions' extent and the counts.
-    std::vector<PatternBlock> blocks;
-    std::int64_t left = std::numeric_limits<std::int64_t>::max();
-    std::int64_t top = left;
-    std::int64_t right = std::numeric_limits<std::int64_t>::min();
-    std::int64_t bottom = right;
-    int section = 0;
-    int needles = 0;
-    int sequins = 0;
-    bool open = false;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const StitchRecord& r = records[i];
-        if (isNeedle(r.kind)) {
-            ++needles;
-            left = std::min<std::int64_t>(left, r.x);
-            right = std::max<std::int64_t>(right, r.x);
-            top = std::min<std::int64_t>(top, r.y);
-            bottom = std::max<std::int64_t>(bottom, r.y);
-            if (!open) {
-                blocks.push_back({i, records.size(), 0, section, false});
-                open = true;
-            }
-            PatternBlock& block = blocks.back();
-            ++block.points;
-            if (r.kind == StitchKind::Sequin) {
-                ++sequins;
-                block.sequin = true;
-            }
-        } else if (closesBlock(r.kind) && open) {
-            blocks.back().last = i;
-            open = false;
-        }
-        if (r.kind == StitchKind::Color) {
-            ++section;
-        }
+    // Pass 1: the blocks, the needle positions' extent and the counts; the threads and unit.
+    BlockFinder found;
+    StitchPattern pattern;
+    pattern.sink = &found;
+    if (Status s = read(pattern); !s) {
+        return s;
     }
-    if (needles == 0) {
+    if (!std::isfinite(pattern.unitMm) || pattern.unitMm <= 0) {
+        return Status::error(
+            Status::Code::BadData, msg("the design's unit of length is not valid"));
+    }
+    std::vector<PatternBlock>& blocks = found.blocks;
+    std::int64_t left = found.left;
+    std::int64_t top = found.top;
+    std::int64_t right = found.right;
+    std::int64_t bottom = found.bottom;
+    if (found.needles == 0) {
         left = top = right = bottom = 0;
     }
 
@@ -143,15 +258,10 @@ void Tembs::readpattern(const StitchPattern& pattern, Loaded& out)
     const double tenths = pattern.unitMm * 10.0;
     const double cx = (static_cast<double>(left) + static_cast<double>(right)) / 2.0 * tenths;
     const double cy = (static_cast<double>(top) + static_cast<double>(bottom)) / 2.0 * tenths;
-    const double perUnit = tenths / kDstUnitsPerModelUnit;
-    const double cxModel = cx / kDstUnitsPerModelUnit;
-    const double cyModel = cy / kDstUnitsPerModelUnit;
-    auto toModel = [&](const StitchRecord& r) {
-        return TPointF{static_cast<float>(static_cast<double>(r.x) * perUnit - cxModel),
-            static_cast<float>(static_cast<double>(r.y) * perUnit - cyModel)};
-    };
+    const ModelUnits toModel{
+        tenths / kDstUnitsPerModelUnit, cx / kDstUnitsPerModelUnit, cy / kDstUnitsPerModelUnit};
 
-    // Pass 2: the points, each block's needle positions and then its closing record.
+    // The blocks' point lists: consecutive slices of one allocation.
     std::size_t totalPoints = 0;
     for (const PatternBlock& block : blocks) {
         totalPoints += block.points + 1;
@@ -177,30 +287,20 @@ void Tembs::readpattern(const StitchPattern& pattern, Loaded& out)
         }
         used += block.points + 1;
     }
-    TPoint3F* point = storage.get();
-    auto block = blocks.cbegin();
-    for (std::size_t i = 0; i < records.size() && block != blocks.cend(); ++i) {
-        if (i < block->first) {
-            continue;
+
+    // Pass 2: the records again, their points written.
+    if (!blocks.empty()) {
+        PointWriter points(blocks, storage.get(), toModel);
+        StitchPattern again;
+        again.sink = &points;
+        if (Status s = read(again); !s) {
+            return s;
         }
-        const StitchRecord& r = records[i];
-        if (i == block->last) {
-            const TPointF p = toModel(r);
-            *point++ = {p.X, p.Y, controlByte(r.kind)};
-            ++block;
-        } else if (isNeedle(r.kind)) {
-            const TPointF p = toModel(r);
-            *point++ = {p.X, p.Y, controlByte(r.kind)};
-        }
-    }
-    if (block != blocks.cend()) {
-        // The last block was never closed: its closing point repeats its last needle position.
-        const TPoint3F last = point[-1];
-        *point++ = {last.X, last.Y, kEndByte};
+        points.finish();
     }
 
-    const auto firstRecord = records.empty() ? TPointF{} : toModel(records.front());
-    const auto lastRecord = records.empty() ? TPointF{} : toModel(records.back());
+    const auto firstRecord = found.count == 0 ? TPointF{} : toModel(found.first);
+    const auto lastRecord = found.count == 0 ? TPointF{} : toModel(found.last);
     out.firstpoint = firstRecord;
     out.lastpoint = lastRecord;
     const double k = kDstUnitsPerModelUnit;
@@ -211,8 +311,9 @@ void Tembs::readpattern(const StitchPattern& pattern, Loaded& out)
     out.width = std::round(static_cast<double>(right - left) * tenths) / 10.0;
     out.height = std::round(static_cast<double>(bottom - top) * tenths) / 10.0;
     out.colorcount = std::max<int>(1, static_cast<int>(sectionOfIndex.size()));
-    out.sequins = sequins;
-    out.stitchs = needles;
+    out.sequins = found.sequins;
+    out.stitchs = found.needles;
+    return Status::ok();
 }
 
 } // namespace hoop

@@ -5,9 +5,11 @@
 
 #include "model/Status.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +53,18 @@ struct PatternThread
     std::string brand; // "Madeira Rayon"; empty when the file does not say
 };
 
+// Takes a pattern's records a few at a time, as a reader writes them, where a pattern would
+// keep them all: how the design model loads a file without holding its records
+// (Tembs::loadfromreader).
+class RecordSink
+{
+public:
+    virtual void take(std::span<const StitchRecord> records) = 0;
+
+protected:
+    ~RecordSink() = default;
+};
+
 struct StitchPattern
 {
     // Records in file order.
@@ -61,23 +75,37 @@ struct StitchPattern
     std::vector<PatternThread> threads;
     // Millimetres per file unit: 0.1 for most formats.
     double unitMm = 0.1;
+    // When set, the records PatternWriter writes go to this sink and `records` stays empty.
+    RecordSink* sink = nullptr;
 };
+
+// Reserves room for `count` records in `pattern` (at most kMaxPatternRecords; nothing when
+// the records go to a sink). A large
+// reservation is memory the kernel may back with huge pages, as the model's points are:
+// writing millions of records then costs a few page faults instead of thousands.
+void reserveRecords(StitchPattern& pattern, std::size_t count);
 
 // The most records a pattern may hold, whatever the file says: about 16 million records (a
 // large design has under a million). Readers refuse a file that would go beyond it.
 inline constexpr std::size_t kMaxPatternRecords = std::size_t{1} << 24;
 
-// Appends records to a pattern, tracking the needle position. Positions are kept in 64 bits
-// and checked: a file whose steps carry the needle outside the 32-bit range of the pattern, or
-// that holds more than `maxRecords` records, marks the writer failed() and adds nothing more.
-// Readers check failed() once at the end.
+// Appends records to a pattern (or sends them to its sink), tracking the needle position.
+// Positions are kept in 64 bits and checked: a file whose steps carry the needle outside the
+// 32-bit range of the pattern, or that holds more than `maxRecords` records, marks the writer
+// failed() and adds nothing more. Readers check failed() once at the end. Records bound for a
+// sink are sent in chunks: by finish() at the latest, else when the writer goes.
 class PatternWriter
 {
 public:
     explicit PatternWriter(StitchPattern& pattern, std::size_t maxRecords = kMaxPatternRecords)
         : pattern_(pattern)
+        , sink_(pattern.sink)
         , maxRecords_(maxRecords)
+        , count_(pattern.records.size())
     { }
+    ~PatternWriter() { flush(); }
+    PatternWriter(const PatternWriter&) = delete;
+    PatternWriter& operator=(const PatternWriter&) = delete;
 
     // A record `dx`, `dy` away from the last position (file units, y downwards).
     void moveBy(std::int64_t dx, std::int64_t dy, StitchKind kind)
@@ -96,33 +124,59 @@ public:
             failed_ = true;
             return;
         }
-        if (pattern_.records.size() >= maxRecords_) {
+        if (count_ >= maxRecords_) {
             failed_ = tooMany_ = true;
             return;
         }
         x_ = x;
         y_ = y;
-        pattern_.records.push_back(
-            {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), kind});
+        ++count_;
+        colorChanges_ += kind == StitchKind::Color ? 1 : 0;
+        const StitchRecord record{static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), kind};
+        if (sink_ == nullptr) {
+            pattern_.records.push_back(record);
+            return;
+        }
+        chunk_[held_++] = record;
+        if (held_ == kChunk) {
+            flush();
+        }
     }
     // A record where the needle is (trim, colour change, stop, end).
     void add(StitchKind kind) { moveTo(x_, y_, kind); }
 
     std::int64_t x() const { return x_; }
     std::int64_t y() const { return y_; }
-    std::size_t count() const { return pattern_.records.size(); }
+    // Records written, and colour change records among them.
+    std::size_t count() const { return count_; }
+    std::size_t colorChanges() const { return colorChanges_; }
     bool failed() const { return failed_; }
     // Ok, or why the writer failed: TooLarge for too many records, BadData for positions out
     // of range. Readers return it at the end.
-    Status finish() const;
+    Status finish();
 
 private:
+    static constexpr std::size_t kChunk = 256;
+
+    void flush()
+    {
+        if (held_ > 0) {
+            sink_->take(std::span<const StitchRecord>(chunk_.data(), held_));
+            held_ = 0;
+        }
+    }
+
     StitchPattern& pattern_;
+    RecordSink* sink_;
     std::size_t maxRecords_;
+    std::size_t count_;
+    std::size_t colorChanges_ = 0;
     std::int64_t x_ = 0;
     std::int64_t y_ = 0;
     bool failed_ = false;
     bool tooMany_ = false;
+    std::size_t held_ = 0;
+    std::array<StitchRecord, kChunk> chunk_;
 };
 
 } // namespace hoop

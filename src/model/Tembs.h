@@ -15,6 +15,7 @@
 #include "model/TPoint3F.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -74,6 +75,13 @@ public:
     // switches are not points. Fails (the model unchanged) only on a pattern whose unit is
     // not a positive finite number.
     Status loadfrompattern(const StitchPattern& pattern, const std::string& name);
+    // The same from a reader run twice instead of from its records: `read` fills the pattern it
+    // is given, whose records go to the pattern's sink as they are written (StitchPattern.h),
+    // and must give the same records both times (as a reader of the same bytes does). The
+    // records are never all held at once, so a large design costs the model's points alone.
+    // A failure of `read` is returned and the model stays as it was.
+    Status loadfromreader(
+        const std::function<Status(StitchPattern&)>& read, const std::string& name);
 
     // Applies a colour-sequence (.hsq) file: when it has a record for every colour index each
     // block takes its colour and thread name; with fewer records only the chart name changes.
@@ -144,7 +152,7 @@ public:
 private:
     struct Loaded;
     Status readdst(std::span<const std::uint8_t> bytes, Loaded& out) const;
-    static void readpattern(const StitchPattern& pattern, Loaded& out);
+    static Status readpattern(const std::function<Status(StitchPattern&)>& read, Loaded& out);
     void commit(Loaded&& loaded, const std::string& name);
 
     std::vector<std::string> Fcolorlist;

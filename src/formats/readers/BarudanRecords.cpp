@@ -41,7 +41,7 @@ Status readBarudanRecords(std::span<const std::uint8_t> bytes, std::size_t first
 {
     const std::size_t count
         = first > bytes.size() ? 0 : (bytes.size() - first) / kBarudanRecordSize;
-    out.records.reserve(count);
+    reserveRecords(out, count);
     PatternWriter pen(out);
     NeedleSelection needle;
     for (std::size_t i = 0; i < count && !pen.failed(); ++i) {

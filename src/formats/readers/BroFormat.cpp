@@ -29,7 +29,7 @@ Status readBroPattern(std::span<const std::uint8_t> bytes, StitchPattern& out)
     if (bytes.size() < kHeaderSize) {
         return Status::error(Status::Code::TooShort, msg("file is too short to hold a BRO design"));
     }
-    out.records.reserve((bytes.size() - kHeaderSize) / 2 + 1);
+    reserveRecords(out, (bytes.size() - kHeaderSize) / 2 + 1);
     PatternWriter pen(out);
     ByteCursor c(bytes, kHeaderSize);
     while (c.has(2)) {

@@ -50,7 +50,7 @@ Status readCsdPattern(std::span<const std::uint8_t> bytes, StitchPattern& out)
         out.threads.push_back(std::move(t));
     }
 
-    out.records.reserve((bytes.size() - kRecordsAt) / kRecordSize + 1);
+    reserveRecords(out, (bytes.size() - kRecordsAt) / kRecordSize + 1);
     PatternWriter pen(out);
     for (std::size_t at = kRecordsAt; at + kRecordSize <= bytes.size(); at += kRecordSize) {
         const std::uint8_t control = plain(at);

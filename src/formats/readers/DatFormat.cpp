@@ -81,7 +81,7 @@ Status readSunstarDatPattern(std::span<const std::uint8_t> bytes, StitchPattern&
         return tooShortForHeader(kSunstarTitle);
     }
     const std::size_t count = (bytes.size() - kSunstarHeaderSize) / kSunstarRecordSize;
-    out.records.reserve(count);
+    reserveRecords(out, count);
     PatternWriter pen(out);
     for (std::size_t i = 0; i < count && !pen.failed(); ++i) {
         const std::size_t at = kSunstarHeaderSize + i * kSunstarRecordSize;

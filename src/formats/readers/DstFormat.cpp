@@ -20,7 +20,7 @@ constexpr std::uint8_t kEndByte = 0xF3;
 Status readDstRecords(std::span<const std::uint8_t> records, StitchPattern& out)
 {
     const std::size_t count = records.size() / kDstRecordSize;
-    out.records.reserve(count);
+    reserveRecords(out, count);
     PatternWriter pen(out);
     bool sequinMode = false;
     const std::uint8_t* r = records.data();

@@ -28,7 +28,7 @@ Status readEmdPattern(std::span<const std::uint8_t> bytes, StitchPattern& out)
         return Status::error(
             Status::Code::TooShort, msg("file is too short to hold an EMD design"));
     }
-    out.records.reserve((bytes.size() - kHeaderSize) / 2 + 1);
+    reserveRecords(out, (bytes.size() - kHeaderSize) / 2 + 1);
     PatternWriter pen(out);
     const std::size_t n = bytes.size();
     for (std::size_t at = kHeaderSize; at + 2 <= n;) {

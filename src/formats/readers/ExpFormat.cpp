@@ -13,7 +13,7 @@ Status readExpPattern(std::span<const std::uint8_t> bytes, StitchPattern& out)
     if (bytes.size() < 2) {
         return Status::error(Status::Code::TooShort, msg("file is too short to hold a design"));
     }
-    out.records.reserve(bytes.size() / 2 + 1);
+    reserveRecords(out, bytes.size() / 2 + 1);
     PatternWriter pen(out);
     readEscapedSteps(bytes, EscapeCodes::Melco, pen);
     return pen.finish();

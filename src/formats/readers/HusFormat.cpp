@@ -10,6 +10,7 @@
 #include "formats/readers/Readers.h"
 
 #include "formats/ByteCursor.h"
+#include "model/Tembs.h"
 #include "text/Messages.h"
 
 #include <algorithm>
@@ -143,11 +144,21 @@ Status readColors(
     return Status::ok();
 }
 
-Status readSections(std::span<const std::uint8_t> bytes, Family family, StitchPattern& out)
+// A file's header and its three sections unpacked (one byte a stitch each).
+struct Unpacked
 {
+    Header h;
+    std::vector<std::uint8_t> sections[3];
+};
+
+// Reads the header and the colours (into `out`) and unpacks the sections.
+Status unpack(
+    std::span<const std::uint8_t> bytes, Family family, StitchPattern& out, Unpacked& unpacked)
+{
+    Header& h = unpacked.h;
+    std::vector<std::uint8_t>(&sections)[3] = unpacked.sections;
     const std::string_view name = family == Family::Hus ? "HUS" : "VIP";
     ByteCursor in(bytes, 4);
-    Header h;
     h.stitches = in.u32le();
     h.colors = in.u32le();
     in.skip(8); // extent
@@ -172,7 +183,6 @@ Status readSections(std::span<const std::uint8_t> bytes, Family family, StitchPa
         return s;
     }
 
-    std::vector<std::uint8_t> sections[3];
     for (int k = 0; k < 3; ++k) {
         const std::size_t end = k < 2 ? h.sections[k + 1] : bytes.size();
         const Status s = expandHusStream(
@@ -186,8 +196,15 @@ Status readSections(std::span<const std::uint8_t> bytes, Family family, StitchPa
                 Status::Code::BadData, msg("the %1 stitch data is damaged", {name}));
         }
     }
+    return Status::ok();
+}
 
-    out.records.reserve(h.stitches);
+// The records of the unpacked sections.
+Status writeRecords(const Unpacked& unpacked, StitchPattern& out)
+{
+    const Header& h = unpacked.h;
+    const std::vector<std::uint8_t>(&sections)[3] = unpacked.sections;
+    reserveRecords(out, h.stitches);
     PatternWriter pen(out);
     for (std::size_t i = 0; i < h.stitches; ++i) {
         const std::int64_t dx = static_cast<std::int8_t>(sections[1][i]);
@@ -213,6 +230,32 @@ Status readSections(std::span<const std::uint8_t> bytes, Family family, StitchPa
     return pen.finish();
 }
 
+Status readSections(std::span<const std::uint8_t> bytes, Family family, StitchPattern& out)
+{
+    Unpacked unpacked;
+    if (Status s = unpack(bytes, family, out, unpacked); !s) {
+        return s;
+    }
+    return writeRecords(unpacked, out);
+}
+
+// The model from the sections unpacked once, its two walks over the records each reading them.
+Status loadModel(
+    std::span<const std::uint8_t> bytes, Family family, const std::string& name, Tembs& design)
+{
+    Unpacked unpacked;
+    StitchPattern colours;
+    if (Status s = unpack(bytes, family, colours, unpacked); !s) {
+        return s;
+    }
+    return design.loadfromreader(
+        [&](StitchPattern& pattern) {
+            pattern.threads = colours.threads;
+            return writeRecords(unpacked, pattern);
+        },
+        name);
+}
+
 } // namespace
 
 bool isHusHeader(std::span<const std::uint8_t> head)
@@ -232,6 +275,14 @@ Status readHusPattern(std::span<const std::uint8_t> bytes, StitchPattern& out)
     return readSections(bytes, Family::Hus, out);
 }
 
+Status loadHusModel(std::span<const std::uint8_t> bytes, const std::string& name, Tembs& out)
+{
+    if (bytes.size() >= 4 && !isHusHeader(bytes)) {
+        return Status::error(Status::Code::BadData, msg("not a %1 file", {"HUS"}));
+    }
+    return loadModel(bytes, Family::Hus, name, out);
+}
+
 Status readVipPattern(std::span<const std::uint8_t> bytes, StitchPattern& out)
 {
     constexpr std::uint8_t kMagic[] = {0x5D, 0xFC, 0x90, 0x01};
@@ -239,6 +290,15 @@ Status readVipPattern(std::span<const std::uint8_t> bytes, StitchPattern& out)
         return Status::error(Status::Code::BadData, msg("not a %1 file", {"VIP"}));
     }
     return readSections(bytes, Family::Vip, out);
+}
+
+Status loadVipModel(std::span<const std::uint8_t> bytes, const std::string& name, Tembs& out)
+{
+    constexpr std::uint8_t kMagic[] = {0x5D, 0xFC, 0x90, 0x01};
+    if (bytes.size() >= 4 && !std::equal(bytes.begin(), bytes.begin() + 4, kMagic)) {
+        return Status::error(Status::Code::BadData, msg("not a %1 file", {"VIP"}));
+    }
+    return loadModel(bytes, Family::Vip, name, out);
 }
 
 } // namespace hoop

@@ -24,7 +24,7 @@ Status readInbPattern(std::span<const std::uint8_t> bytes, StitchPattern& out)
         return Status::error(
             Status::Code::TooShort, msg("file is too short to hold an INB design"));
     }
-    out.records.reserve((bytes.size() - kHeaderSize) / kRecordSize + 1);
+    reserveRecords(out, (bytes.size() - kHeaderSize) / kRecordSize + 1);
     PatternWriter pen(out);
     for (std::size_t at = kHeaderSize; at + kRecordSize <= bytes.size(); at += kRecordSize) {
         const std::uint8_t control = bytes[at + 2];

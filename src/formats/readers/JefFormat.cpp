@@ -41,7 +41,7 @@ Status readJefPattern(std::span<const std::uint8_t> bytes, StitchPattern& out)
         out.threads.push_back(janomeThread(c.u32le()));
     }
     const auto steps = bytes.subspan(stitchesAt);
-    out.records.reserve(steps.size() / 2 + 1);
+    reserveRecords(out, steps.size() / 2 + 1);
     PatternWriter pen(out);
     readEscapedSteps(steps, EscapeCodes::Janome, pen);
     return pen.finish();

@@ -26,7 +26,7 @@ Status readJpxPattern(std::span<const std::uint8_t> bytes, StitchPattern& out)
         return Status::error(Status::Code::BadData, msg("the JPX header points outside the file"));
     }
     const auto steps = bytes.subspan(stitchesAt);
-    out.records.reserve(steps.size() / 2 + 1);
+    reserveRecords(out, steps.size() / 2 + 1);
     PatternWriter pen(out);
     readEscapedSteps(steps, EscapeCodes::Janome, pen);
     return pen.finish();

@@ -35,7 +35,7 @@ Status readKsmPattern(std::span<const std::uint8_t> bytes, StitchPattern& out)
         return tooShortForHeader(kTitle);
     }
     const std::size_t count = (bytes.size() - kHeaderSize) / kRecordSize;
-    out.records.reserve(count);
+    reserveRecords(out, count);
     PatternWriter pen(out);
     NeedleSelection needle;
     bool sewing = true;

@@ -34,7 +34,7 @@ Status readMaxPattern(std::span<const std::uint8_t> bytes, StitchPattern& out)
             Status::Code::Truncated, msg("the MAX stitch count runs past the end of the file"));
     }
     out.unitMm = kUnitMm;
-    out.records.reserve(count);
+    reserveRecords(out, count);
     PatternWriter pen(out);
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::int32_t x = signed24(c.u24le());

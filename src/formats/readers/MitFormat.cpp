@@ -30,7 +30,7 @@ Status readMitPattern(std::span<const std::uint8_t> bytes, StitchPattern& out)
     }
     out.unitMm = kUnitMm;
     const std::size_t count = bytes.size() / kRecordSize;
-    out.records.reserve(count);
+    reserveRecords(out, count);
     PatternWriter pen(out);
     NeedleSelection needle;
     for (std::size_t i = 0; i < count && !pen.failed(); ++i) {

@@ -70,7 +70,7 @@ Status readPcFile(
         out.threads.push_back({*colors[0], {}, {}, {}});
     }
     out.unitMm = kUnitMm;
-    out.records.reserve(std::min<std::size_t>(stitches, in.left() / kRecordSize) + 1);
+    reserveRecords(out, std::min<std::size_t>(stitches, in.left() / kRecordSize) + 1);
     PatternWriter pen(out);
     std::size_t read = 0;
     while (read < stitches) {

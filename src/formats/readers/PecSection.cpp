@@ -5,7 +5,6 @@
 // first needle position.
 #include "formats/readers/PecSection.h"
 
-#include "formats/ByteCursor.h"
 #include "formats/readers/ThreadTables.h"
 #include "text/Messages.h"
 
@@ -27,21 +26,22 @@ constexpr std::uint8_t kStop = 0xFE;
 constexpr std::uint8_t kStopSecond = 0xB0;
 constexpr std::uint8_t kEnd = 0xFF;
 
-struct Step
-{
-    int value = 0;
-    std::uint8_t flags = 0;
-};
-
-// One coordinate whose first byte is `b`: 7-bit, or 12-bit with the next byte.
-Step readStep(std::uint8_t b, ByteCursor& c)
+// One coordinate whose first byte is bytes[at - 1]: 7-bit, or 12-bit with bytes[at] (then `at`
+// moves past it). False when the bytes end inside it.
+bool readStep(std::span<const std::uint8_t> bytes, std::size_t& at, std::uint8_t b, int& value,
+    std::uint8_t& flags)
 {
     if ((b & kLong) == 0) {
-        return {b > 0x3F ? b - 0x80 : b, 0};
+        value = b > 0x3F ? b - 0x80 : b;
+        return true;
     }
-    const int raw = ((b & 0x0F) << 8) | c.u8();
-    return {
-        raw > 0x7FF ? raw - 0x1000 : raw, static_cast<std::uint8_t>(b & (kTrimFlag | kJumpFlag))};
+    if (at >= bytes.size()) {
+        return false;
+    }
+    const int raw = ((b & 0x0F) << 8) | bytes[at++];
+    value = raw > 0x7FF ? raw - 0x1000 : raw;
+    flags |= static_cast<std::uint8_t>(b & (kTrimFlag | kJumpFlag));
+    return true;
 }
 
 // The thread of each colour section. A file's own table lists either one thread per section,
@@ -101,30 +101,35 @@ Status readPecStitches(std::span<const std::uint8_t> bytes, std::size_t at, Stit
         return Status::error(
             Status::Code::Truncated, msg("the PEC stitch list starts past the end of the file"));
     }
-    out.records.reserve((bytes.size() - at) / 2 + 1);
+    reserveRecords(out, (bytes.size() - at) / 2 + 1);
     PatternWriter pen(out);
-    ByteCursor c(bytes, at);
-    while (!c.atEnd()) {
-        const std::uint8_t first = c.u8();
+    const std::size_t n = bytes.size();
+    std::size_t i = at;
+    while (i < n) {
+        const std::uint8_t first = bytes[i++];
         if (first == kEnd) {
             pen.add(StitchKind::End);
             break;
         }
-        if (first == kStop && c.has(1) && c.bytes()[c.pos()] == kStopSecond) {
-            c.skip(std::min<std::size_t>(2, c.left()));
+        if (first == kStop && i < n && bytes[i] == kStopSecond) {
+            i += std::min<std::size_t>(2, n - i);
             pen.add(StitchKind::Color);
             continue;
         }
-        const Step x = readStep(first, c);
-        const Step y = readStep(c.u8(), c);
-        if (c.failed()) {
+        int x = 0;
+        int y = 0;
+        std::uint8_t flags = 0;
+        if (!readStep(bytes, i, first, x, flags) || i >= n) {
             break; // the file ends inside the record
         }
-        const std::uint8_t flags = x.flags | y.flags;
+        const std::uint8_t second = bytes[i++];
+        if (!readStep(bytes, i, second, y, flags)) {
+            break;
+        }
         const StitchKind kind = (flags & kTrimFlag) != 0 ? StitchKind::Trim
             : (flags & kJumpFlag) != 0                   ? StitchKind::Jump
                                                          : StitchKind::Stitch;
-        pen.moveBy(x.value, y.value, kind);
+        pen.moveBy(x, y, kind);
     }
     return pen.finish();
 }

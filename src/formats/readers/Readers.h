@@ -9,8 +9,11 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace hoop {
+
+class Tembs;
 
 Status readDstPattern(std::span<const std::uint8_t> bytes, StitchPattern& out);
 Status readExpPattern(std::span<const std::uint8_t> bytes, StitchPattern& out);
@@ -56,6 +59,12 @@ Status readPcsPattern(std::span<const std::uint8_t> bytes, StitchPattern& out);
 Status readPcdPattern(std::span<const std::uint8_t> bytes, StitchPattern& out);
 Status readPcqPattern(std::span<const std::uint8_t> bytes, StitchPattern& out);
 Status readPcmPattern(std::span<const std::uint8_t> bytes, StitchPattern& out);
+
+// The design model of a HUS or VIP file, its sections unpacked once (the model walks the
+// records twice); the same model as readHusPattern or readVipPattern and
+// Tembs::loadfrompattern give.
+Status loadHusModel(std::span<const std::uint8_t> bytes, const std::string& name, Tembs& out);
+Status loadVipModel(std::span<const std::uint8_t> bytes, const std::string& name, Tembs& out);
 
 // Whether a file starts as a HUS file does (either of its two magic numbers).
 bool isHusHeader(std::span<const std::uint8_t> head);

@@ -32,7 +32,7 @@ Status readSewPattern(std::span<const std::uint8_t> bytes, StitchPattern& out)
         out.threads.push_back(janomeThread(c.u16le()));
     }
     const auto steps = bytes.subspan(kStitchesAt);
-    out.records.reserve(steps.size() / 2 + 1);
+    reserveRecords(out, steps.size() / 2 + 1);
     PatternWriter pen(out);
     readEscapedSteps(steps, EscapeCodes::Janome, pen);
     return pen.finish();

@@ -109,7 +109,7 @@ Status readShvPattern(std::span<const std::uint8_t> bytes, StitchPattern& out)
     }
     in.seek(in.pos() - 2);
 
-    out.records.reserve(in.left() / 2);
+    reserveRecords(out, in.left() / 2);
     PatternWriter pen(out);
     std::size_t color = 0;
     std::uint64_t units = 0; // 2-byte units read in this colour

@@ -35,7 +35,7 @@ Status readSpxPattern(std::span<const std::uint8_t> bytes, StitchPattern& out)
         return Status::error(
             Status::Code::BadData, msg("an Ogg audio file (Speex), not a Pfaff SPX design"));
     }
-    out.records.reserve((bytes.size() - kHeaderSize) / kRecordSize + 1);
+    reserveRecords(out, (bytes.size() - kHeaderSize) / kRecordSize + 1);
     PatternWriter pen(out);
     for (std::size_t at = kHeaderSize; at + kRecordSize <= bytes.size(); at += kRecordSize) {
         ByteCursor c(bytes, at + 2);

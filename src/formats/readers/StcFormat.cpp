@@ -24,7 +24,7 @@ Status readStcPattern(std::span<const std::uint8_t> bytes, StitchPattern& out)
         return Status::error(
             Status::Code::TooShort, msg("file is too short to hold an STC design"));
     }
-    out.records.reserve((bytes.size() - kHeaderSize) / kRecordSize + 1);
+    reserveRecords(out, (bytes.size() - kHeaderSize) / kRecordSize + 1);
     PatternWriter pen(out);
     for (std::size_t at = kHeaderSize; at + kRecordSize <= bytes.size(); at += kRecordSize) {
         const int dx = static_cast<std::int8_t>(bytes[at]);

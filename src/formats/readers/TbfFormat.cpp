@@ -82,7 +82,7 @@ Status readTbfPattern(std::span<const std::uint8_t> bytes, StitchPattern& out)
     }
     std::vector<PatternThread> threads = readThreads(bytes);
     const std::size_t count = (bytes.size() - kHeaderSize) / kRecordSize;
-    out.records.reserve(count);
+    reserveRecords(out, count);
     PatternWriter pen(out);
     NeedleSelection needle;
     for (std::size_t i = 0; i < count && !pen.failed(); ++i) {
@@ -116,9 +116,7 @@ Status readTbfPattern(std::span<const std::uint8_t> bytes, StitchPattern& out)
         }
     }
     // Entries past the design's colour sections belong to none of them.
-    const auto sections = static_cast<std::size_t>(1
-        + std::count_if(out.records.begin(), out.records.end(),
-            [](const StitchRecord& r) { return r.kind == StitchKind::Color; }));
+    const std::size_t sections = 1 + pen.colorChanges();
     threads.resize(std::min(threads.size(), sections));
     out.threads = std::move(threads);
     return pen.finish();

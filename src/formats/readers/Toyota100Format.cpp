@@ -36,7 +36,7 @@ Status readToyota100Pattern(std::span<const std::uint8_t> bytes, StitchPattern& 
         return tooShortForHeader(kTitle);
     }
     const std::size_t count = bytes.size() / kRecordSize;
-    out.records.reserve(count);
+    reserveRecords(out, count);
     PatternWriter pen(out);
     NeedleSelection needle;
     for (std::size_t i = 0; i < count && !pen.failed(); ++i) {

@@ -208,7 +208,7 @@ Status readVp3Pattern(std::span<const std::uint8_t> bytes, StitchPattern& out)
     if (fileEnd == 0) {
         return unknownLayout();
     }
-    out.records.reserve(bytes.size() / 2);
+    reserveRecords(out, bytes.size() / 2);
     PatternWriter pen(out);
     // Designs follow one another to the end of the file section.
     do {

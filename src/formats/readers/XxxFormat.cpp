@@ -27,31 +27,35 @@ Status readXxxPattern(std::span<const std::uint8_t> bytes, StitchPattern& out)
     }
     ByteCursor c(bytes, kColorCountAt);
     const std::uint16_t colors = c.u16le();
-    c.seek(kHeaderSize);
-    out.records.reserve(c.left() / 2 + 1);
+    const std::size_t n = bytes.size();
+    std::size_t i = kHeaderSize;
+    reserveRecords(out, (n - i) / 2 + 1);
     PatternWriter pen(out);
     bool ended = false;
-    while (!ended && c.has(2)) {
-        const std::uint8_t b0 = c.u8();
+    while (!ended && i + 2 <= n) {
+        const std::uint8_t b0 = bytes[i++];
         if (b0 == 0x7D || b0 == 0x7E) {
-            const std::int16_t dx = c.i16le();
-            const std::int16_t dy = c.i16le();
-            if (!c.failed()) {
-                pen.moveBy(dx, -dy, StitchKind::Jump);
+            if (i + 4 > n) {
+                break;
             }
+            const auto dx = static_cast<std::int16_t>(bytes[i] | bytes[i + 1] << 8);
+            const auto dy = static_cast<std::int16_t>(bytes[i + 2] | bytes[i + 3] << 8);
+            i += 4;
+            pen.moveBy(dx, -dy, StitchKind::Jump);
             continue;
         }
-        const std::uint8_t b1 = c.u8();
+        const std::uint8_t b1 = bytes[i++];
         if (b0 != 0x7F) {
             pen.moveBy(
                 static_cast<std::int8_t>(b0), -static_cast<std::int8_t>(b1), StitchKind::Stitch);
             continue;
         }
-        const int dx = c.i8();
-        const int dy = -c.i8();
-        if (c.failed()) {
+        if (i + 2 > n) {
             break;
         }
+        const int dx = static_cast<std::int8_t>(bytes[i]);
+        const int dy = -static_cast<std::int8_t>(bytes[i + 1]);
+        i += 2;
         switch (b1) {
         case 0x01:
             pen.moveBy(dx, dy, StitchKind::Jump);
@@ -71,13 +75,14 @@ Status readXxxPattern(std::span<const std::uint8_t> bytes, StitchPattern& out)
         }
     }
     if (ended) {
+        c.seek(i);
         c.skip(2);
         if (c.failed() || colors > c.left() / 4) {
             return Status::error(
                 Status::Code::Truncated, msg("the XXX colour count runs past the end of the file"));
         }
         out.threads.reserve(colors);
-        for (std::uint16_t i = 0; i < colors; ++i) {
+        for (std::uint16_t k = 0; k < colors; ++k) {
             PatternThread t;
             t.color = colorFromRgb(c.u32be() & 0xFFFFFF);
             out.threads.push_back(std::move(t));

@@ -42,7 +42,7 @@ Status readZskRecords(std::span<const std::uint8_t> bytes, std::size_t first,
     std::string_view format, StitchPattern& out)
 {
     const std::size_t count = first > bytes.size() ? 0 : (bytes.size() - first) / kZskRecordSize;
-    out.records.reserve(count);
+    reserveRecords(out, count);
     PatternWriter pen(out);
     NeedleSelection needle;
     for (std::size_t i = 0; i < count && !pen.failed(); ++i) {
