@@ -10,6 +10,31 @@ namespace hoop::desktop {
 
 namespace {
 
+// Text in an XML element or attribute.
+std::string xmlText(std::string_view text)
+{
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
 // A magic string as shared-mime-info reads it: XML-escaped, and bytes outside printable ASCII
 // (and the backslash) as octal escapes, which update-mime-database turns back into bytes.
 std::string magicValue(std::string_view bytes)
@@ -51,9 +76,8 @@ std::string otherFormatTypes()
             continue;
         }
         xml += "  <mime-type type=\"" + std::string(format.mimeType) + "\">\n";
-        xml += "    <comment>" + std::string(format.title) + " embroidery design</comment>\n";
-        xml += "    <comment xml:lang=\"zh_CN\">" + std::string(format.title)
-            + " 刺绣版带</comment>\n";
+        xml += "    <comment>" + xmlText(format.title) + " embroidery design</comment>\n";
+        xml += "    <comment xml:lang=\"zh_CN\">" + xmlText(format.title) + " 刺绣版带</comment>\n";
         if (!format.magic.bytes.empty() && format.test == nullptr) {
             xml += "    <magic priority=\"50\">\n";
             xml += "      <match type=\"string\" value=\"" + magicValue(format.magic.bytes)

@@ -801,7 +801,8 @@ TEST_F(WindowTest, OpensEveryFormatAndStepsThroughAMixedFolder)
         window->openArgument(fsPath(c.path));
         ASSERT_TRUE(window->view()->isloaded());
         EXPECT_EQ(window->windowTitle(), kTitle + QStringLiteral(" - ") + c.path);
-        EXPECT_EQ(window->view()->colorlist().size(), 4u);
+        // Four threads, one of whose sections sews nothing: three colours.
+        EXPECT_EQ(window->view()->colorlist().size(), 3u);
         EXPECT_EQ(window->view()->colorlist().front(), c.firstColour);
         EXPECT_TRUE(window->browser()->summaryText().startsWith(QStringLiteral("tulip\n")));
         EXPECT_TRUE(window->commandBar()->action(Command::SavePicture)->isEnabled());
