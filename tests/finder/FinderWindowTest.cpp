@@ -230,7 +230,7 @@ TEST_F(FinderWindowTest, AMixedTreeOfEveryFormat)
     TDstSummary pes;
     ASSERT_TRUE(readDesignSummary(dir_.file("sub/tulip.pes"), pes));
     EXPECT_EQ(details->value(1), QString::number(pes.stitches));
-    EXPECT_EQ(details->value(2), QStringLiteral("4"));
+    EXPECT_EQ(details->value(2), QString::number(pes.colors)); // the sections sewn: 3
     EXPECT_EQ(details->preview().size(), QSize(196, 196));
     EXPECT_GT(test::inkColours(details->preview()).value(qRgb(0x0B, 0x3D, 0x91)), 20);
     EXPECT_TRUE(window_.statusBar()->currentMessage().isEmpty());

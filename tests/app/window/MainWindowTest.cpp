@@ -18,6 +18,7 @@
 #include <QDialog>
 #include <QDropEvent>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPushButton>
@@ -813,6 +814,11 @@ TEST_F(WindowTest, OpensEveryFormatAndStepsThroughAMixedFolder)
     window->openArgument(fsPath(pes));
     EXPECT_EQ(window->view()->colorlist().front(), 0x0000FFu);
     EXPECT_EQ(window->view()->colorlist().at(2), 0xFF0000u);
+    // Print, playback and the picture take the file shown, not a DST of its name.
+    EXPECT_EQ(window->current().file(), fsPath(pes));
+    const QString picture = home.filePath(QStringLiteral("tulip.jpg"));
+    ASSERT_TRUE(window->saveSimulation(fsPath(picture)));
+    EXPECT_FALSE(QImage(picture).isNull());
 
     // Stepping from the first entry to the last visits every design once, in the folder's
     // order, passing over the damaged one.
