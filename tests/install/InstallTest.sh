@@ -15,9 +15,10 @@ fail() {
     exit 1
 }
 
+# The install builds the desktop's caches (the MIME database, the programs for each type).
 cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1 \
     || { cat "$tmp/install.log" >&2; fail "cmake --install"; }
-update-mime-database "$prefix/share/mime" || fail "update-mime-database"
+[ -f "$prefix/share/mime/globs2" ] || fail "no MIME database was built"
 
 # Our prefix first, then the system's types (so ours are tried against theirs), and no user
 # folder of this machine.
@@ -50,9 +51,13 @@ expect_type "$tmp/files/tulip.Vp3" application/x-husqvarna-vp3
 expect_type "$tmp/files/tulip.exp" application/x-melco-exp
 expect_type "$tmp/files/star.DST" application/x-tajima-dst
 
-# The viewer is offered for PES files; DST is what the installed entry says it opens first.
-gio mime application/x-brother-pes | grep -q "hoopscope.desktop" \
-    || fail "the viewer is not offered for PES files"
+# The viewer is the program for PES and JEF files as for DST files (no user has chosen
+# another).
+export XDG_CONFIG_HOME="$tmp/home"
+for type in application/x-brother-pes application/x-janome-jef application/x-tajima-dst; do
+    gio mime "$type" | grep -q "hoopscope.desktop" || fail "the viewer is not offered for $type"
+done
+echo "ok: the viewer is offered for PES, JEF and DST files"
 
 # The thumbnailer registered for PES files, run with its own command line.
 entry=$(grep -l "application/x-brother-pes;" "$prefix"/share/thumbnailers/*.thumbnailer | head -n 1)
