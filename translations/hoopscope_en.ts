@@ -1974,6 +1974,18 @@ For custom software or digitising services, please contact us: %1</translation>
         <source>%1: done.</source>
         <translation>%1: done.</translation>
     </message>
+    <message>
+        <source>本程序成为 DST 文件的默认程序，PES、JEF 等其他绣花格式也可以用本程序打开</source>
+        <translation>Makes this program the default for DST files, and offers it for PES, JEF and the other embroidery formats</translation>
+    </message>
+    <message>
+        <source>为 DST、PES、JEF 等所有可读取的绣花格式显示缩略图</source>
+        <translation>Shows thumbnails of DST, PES, JEF and every other embroidery format read</translation>
+    </message>
+    <message>
+        <source>为 DST、PES、JEF 等所有可读取的绣花格式加上“版带属性”</source>
+        <translation>Adds &quot;Design properties&quot; for DST, PES, JEF and every other embroidery format read</translation>
+    </message>
 </context>
 <context>
     <name>hoop::StatisticsOptions</name>

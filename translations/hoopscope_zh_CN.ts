@@ -1970,6 +1970,18 @@
         <source>%1: done.</source>
         <translation>%1：完成。</translation>
     </message>
+    <message>
+        <source>本程序成为 DST 文件的默认程序，PES、JEF 等其他绣花格式也可以用本程序打开</source>
+        <translation>本程序成为 DST 文件的默认程序，PES、JEF 等其他绣花格式也可以用本程序打开</translation>
+    </message>
+    <message>
+        <source>为 DST、PES、JEF 等所有可读取的绣花格式显示缩略图</source>
+        <translation>为 DST、PES、JEF 等所有可读取的绣花格式显示缩略图</translation>
+    </message>
+    <message>
+        <source>为 DST、PES、JEF 等所有可读取的绣花格式加上“版带属性”</source>
+        <translation>为 DST、PES、JEF 等所有可读取的绣花格式加上“版带属性”</translation>
+    </message>
 </context>
 <context>
     <name>hoop::StatisticsOptions</name>
