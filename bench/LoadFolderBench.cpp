@@ -4,12 +4,15 @@
 // folder's stitch total. Beside it, the same files only read and decoded into the design model
 // one after the other: the work no listing can avoid. And drawthumb alone, one design after the
 // other, to show what the thumbnails cost on one thread. And the peak memory of the thumbnail
-// jobs on large designs, with and without the budget they share.
+// jobs on large designs, with and without the budget they share. The listing and the reading
+// run on two folders: one of DST files, and one of the same designs in turn as DST, Melco EXP
+// and Janome JEF files (a shop's mixed folder), read through the format table.
 #include "ProcStatus.h"
 #include "app/listing/DesignFolder.h"
 #include "app/listing/DesignListing.h"
 #include "app/listing/Thumbnail.h"
 #include "app/listing/ThumbnailLoader.h"
+#include "formats/DesignLoad.h"
 #include "model/Tembs.h"
 #include "support/DstBuilder.h"
 #include "support/TypicalDesign.h"
@@ -33,55 +36,142 @@ namespace {
 
 constexpr int kDesigns = 1000;
 
-// Designs shaped like real ones: runs of short stitches, a jump every few hundred stitches
+struct Move
+{
+    char kind; // 's'titch, 'j'ump, 'c'olour change
+    int dx;
+    int dy;
+};
+
+// A design shaped like real ones: runs of short stitches, a jump every few hundred stitches
 // and a colour change every few thousand.
-QTemporaryDir* makeDesignFolder()
+std::vector<Move> typicalMoves(std::mt19937& rng)
+{
+    std::uniform_int_distribution<int> records(10000, 30000);
+    std::uniform_int_distribution<int> step(-40, 40);
+    std::vector<Move> moves;
+    const int count = records(rng);
+    int x = 0;
+    int y = 0;
+    for (int i = 0; i < count - 3; ++i) {
+        if (i % 4000 == 3999) {
+            moves.push_back({'c', 0, 0});
+        } else if (i % 300 == 299) {
+            moves.push_back({'j', step(rng), step(rng)});
+        } else {
+            int dx = step(rng);
+            int dy = step(rng) / 3;
+            dx = (x + dx > 2500 || x + dx < -2500) ? -dx : dx;
+            dy = (y + dy > 2500 || y + dy < -2500) ? -dy : dy;
+            x += dx;
+            y += dy;
+            moves.push_back({'s', dx, dy});
+        }
+    }
+    return moves;
+}
+
+void writeDst(const std::vector<Move>& moves, const std::string& path)
+{
+    hoop::test::DstBuilder d;
+    for (const Move& m : moves) {
+        if (m.kind == 'c') {
+            d.colorChange();
+        } else if (m.kind == 'j') {
+            d.jump(m.dx, m.dy);
+        } else {
+            d.stitch(m.dx, m.dy);
+        }
+    }
+    d.end().tail();
+    d.write(path);
+}
+
+// The two-byte steps Melco EXP and Janome JEF share: a stitch is its step, a command 0x80, its
+// code and a step (EXP: jump 04, colour 01; JEF: jump 02, colour 01, end 10).
+std::string escapedSteps(const std::vector<Move>& moves, char jump, bool withEnd)
+{
+    std::string out;
+    for (const Move& m : moves) {
+        if (m.kind != 's') {
+            out += '\x80';
+            out += m.kind == 'c' ? '\x01' : jump;
+        }
+        out += static_cast<char>(m.dx);
+        out += static_cast<char>(-m.dy);
+    }
+    if (withEnd) {
+        out += std::string("\x80\x10", 2);
+    }
+    return out;
+}
+
+void writeBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void writeJef(const std::vector<Move>& moves, const std::string& path)
+{
+    int colours = 1;
+    for (const Move& m : moves) {
+        colours += m.kind == 'c' ? 1 : 0;
+    }
+    std::string header(116 + 8 * static_cast<std::size_t>(colours), '\0');
+    const auto put32 = [&header](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) {
+            header[at + static_cast<std::size_t>(i)] = static_cast<char>(v >> (8 * i));
+        }
+    };
+    put32(0, static_cast<std::uint32_t>(header.size()));
+    put32(24, static_cast<std::uint32_t>(colours));
+    for (int k = 0; k < colours; ++k) {
+        put32(116 + 4 * static_cast<std::size_t>(k), static_cast<std::uint32_t>(k % 78 + 1));
+    }
+    writeBytes(path, header + escapedSteps(moves, '\x02', true));
+}
+
+// 1,000 designs, all DST files or (mixed) DST, EXP and JEF files in turn.
+QTemporaryDir* makeDesignFolder(bool mixed)
 {
     auto* dir = new QTemporaryDir;
     std::mt19937 rng(7);
-    std::uniform_int_distribution<int> records(10000, 30000);
-    std::uniform_int_distribution<int> step(-40, 40);
     for (int n = 0; n < kDesigns; ++n) {
-        hoop::test::DstBuilder d;
-        const int count = records(rng);
-        int x = 0;
-        int y = 0;
-        for (int i = 0; i < count - 3; ++i) {
-            if (i % 4000 == 3999) {
-                d.colorChange();
-            } else if (i % 300 == 299) {
-                d.jump(step(rng), step(rng));
-            } else {
-                int dx = step(rng);
-                int dy = step(rng) / 3;
-                dx = (x + dx > 2500 || x + dx < -2500) ? -dx : dx;
-                dy = (y + dy > 2500 || y + dy < -2500) ? -dy : dy;
-                x += dx;
-                y += dy;
-                d.stitch(dx, dy);
-            }
+        const std::vector<Move> moves = typicalMoves(rng);
+        const std::string stem = dir->filePath(QStringLiteral("design%1").arg(n)).toStdString();
+        switch (mixed ? n % 3 : 0) {
+        case 0:
+            writeDst(moves, stem + ".dst");
+            break;
+        case 1:
+            writeBytes(stem + ".exp", escapedSteps(moves, '\x04', false));
+            break;
+        default:
+            writeJef(moves, stem + ".jef");
+            break;
         }
-        d.end().tail();
-        d.write(dir->filePath(QStringLiteral("design%1.dst").arg(n)).toStdString());
     }
     return dir;
 }
 
 // Made once for the whole run; removed when the program ends.
-QString designFolder()
+QString designFolder(bool mixed = false)
 {
-    static std::unique_ptr<QTemporaryDir> dir(makeDesignFolder());
-    return dir->path();
+    static std::unique_ptr<QTemporaryDir> dst(makeDesignFolder(false));
+    static std::unique_ptr<QTemporaryDir> formats(makeDesignFolder(true));
+    return mixed ? formats->path() : dst->path();
 }
 
+// Arg 0: the DST folder; 1: the mixed folder.
 void BM_ReadAndDecode(benchmark::State& state)
 {
-    const hoop::DesignFolder folder = hoop::DesignFolder::list(designFolder().toStdString());
+    const hoop::DesignFolder folder
+        = hoop::DesignFolder::list(designFolder(state.range(0) == 1).toStdString());
     for (auto _ : state) {
         std::int64_t total = 0;
         for (int i = 0; i < folder.count(); ++i) {
             hoop::Tembs model;
-            model.loadfromfile(folder.filePath(i));
+            hoop::loadDesignFile(folder.filePath(i), model);
             total += model.stitchs();
         }
         benchmark::DoNotOptimize(total);
@@ -104,9 +194,10 @@ void BM_DrawthumbOneByOne(benchmark::State& state)
 }
 BENCHMARK(BM_DrawthumbOneByOne)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
+// Args: worker threads (0: one per core), then the folder (0 DST, 1 mixed).
 void BM_ListFolderWithThumbnails(benchmark::State& state)
 {
-    const std::string path = designFolder().toStdString();
+    const std::string path = designFolder(state.range(1) == 1).toStdString();
     hoop::DesignListing listing;
     listing.setThumbnailThreads(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -117,6 +208,7 @@ void BM_ListFolderWithThumbnails(benchmark::State& state)
         benchmark::DoNotOptimize(listing.total());
     }
     state.counters["designs"] = listing.folder().count();
+    state.counters["unreadable"] = listing.unreadable();
     state.counters["threads"] = static_cast<double>(state.range(0));
 }
 
@@ -195,11 +287,19 @@ void BM_ThumbnailPeakMemory(benchmark::State& state)
     state.counters["peak_MB"] = peak;
 }
 
-BENCHMARK(BM_ReadAndDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-// 0: as many worker threads as the machine has cores; 1: one worker, to see the drawing's cost.
-BENCHMARK(BM_ListFolderWithThumbnails)
+BENCHMARK(BM_ReadAndDecode)
     ->Arg(0)
     ->Arg(1)
+    ->ArgName("mixed")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+// 0: as many worker threads as the machine has cores; 1: one worker, to see the drawing's cost.
+BENCHMARK(BM_ListFolderWithThumbnails)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->ArgNames({"threads", "mixed"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);

@@ -7,9 +7,16 @@
 
 set(HOOP_PACKAGE_NAME hoopscope)
 set(HOOP_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/${HOOP_PACKAGE_NAME})
-# The media types the viewer's desktop entry opens; the AppStream metadata names the same (the
-# test package_files compares them with the installed entry).
-set(HOOP_VIEWER_MIME_TYPES application/x-tajima-dst)
+# The media types the viewer's desktop entry opens: every format's in the table of formats. The
+# AppStream metadata names the same (the test package_files compares them with the installed entry).
+file(STRINGS ${PROJECT_SOURCE_DIR}/src/formats/FormatTable.cpp mime_lines
+     REGEX "\\.mimeType = \"[^\"]*\"")
+set(HOOP_VIEWER_MIME_TYPES)
+foreach(line IN LISTS mime_lines)
+    string(REGEX REPLACE ".*\\.mimeType = \"([^\"]*)\".*" "\\1" type "${line}")
+    list(APPEND HOOP_VIEWER_MIME_TYPES ${type})
+endforeach()
+list(REMOVE_DUPLICATES HOOP_VIEWER_MIME_TYPES)
 
 # The design extensions, from the table of formats, for the shell completion's file filters.
 file(STRINGS ${PROJECT_SOURCE_DIR}/src/formats/FormatTable.cpp extension_lines

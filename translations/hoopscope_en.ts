@@ -924,6 +924,14 @@
         <source>停止</source>
         <translation>Stop</translation>
     </message>
+    <message>
+        <source>其他格式</source>
+        <translation>Other formats</translation>
+    </message>
+    <message>
+        <source>PES、JEF、EXP、VP3 等其他绣花格式</source>
+        <translation>PES, JEF, EXP, VP3 and the other embroidery formats</translation>
+    </message>
 </context>
 <context>
     <name>hoop::DesignBrowser</name>
@@ -1301,10 +1309,6 @@ For custom software or digitising services, please contact us: %1</translation>
 <context>
     <name>hoop::MainWindow</name>
     <message>
-        <source>DST (.dst) (*.dst)</source>
-        <translation>DST (.dst) (*.dst)</translation>
-    </message>
-    <message>
         <source>保存高清仿真图</source>
         <translation>Save HD simulation picture</translation>
     </message>
@@ -1420,6 +1424,10 @@ For custom software or digitising services, please contact us: %1</translation>
     <message>
         <source>Open a design with Ctrl+O, or drop a design file here.</source>
         <translation>Open a design with Ctrl+O, or drop a design file here.</translation>
+    </message>
+    <message>
+        <source>All embroidery designs (%1)</source>
+        <translation>All embroidery designs (%1)</translation>
     </message>
 </context>
 <context>
@@ -1966,6 +1974,18 @@ For custom software or digitising services, please contact us: %1</translation>
         <source>%1: done.</source>
         <translation>%1: done.</translation>
     </message>
+    <message>
+        <source>本程序成为 DST 文件的默认程序，PES、JEF 等其他绣花格式也可以用本程序打开</source>
+        <translation>Makes this program the default for DST files, and offers it for PES, JEF and the other embroidery formats</translation>
+    </message>
+    <message>
+        <source>为 DST、PES、JEF 等所有可读取的绣花格式显示缩略图</source>
+        <translation>Shows thumbnails of DST, PES, JEF and every other embroidery format read</translation>
+    </message>
+    <message>
+        <source>为 DST、PES、JEF 等所有可读取的绣花格式加上“版带属性”</source>
+        <translation>Adds &quot;Design properties&quot; for DST, PES, JEF and every other embroidery format read</translation>
+    </message>
 </context>
 <context>
     <name>hoop::StatisticsOptions</name>
@@ -2180,20 +2200,8 @@ The design browser and the finder still work.</translation>
         <translation>option %1 needs a value</translation>
     </message>
     <message>
-        <source>describe DST designs as the viewer holds them (one JSON object per file)</source>
-        <translation>describe DST designs as the viewer holds them (one JSON object per file)</translation>
-    </message>
-    <message>
         <source>price the designs of a folder by their stitch counts (the total.txt report)</source>
         <translation>price the designs of a folder by their stitch counts (the total.txt report)</translation>
-    </message>
-    <message>
-        <source>what the finder reads from DST and EMB files, and their previews</source>
-        <translation>what the finder reads from DST and EMB files, and their previews</translation>
-    </message>
-    <message>
-        <source>search a folder tree for DST and EMB designs, as the finder does</source>
-        <translation>search a folder tree for DST and EMB designs, as the finder does</translation>
     </message>
     <message>
         <source>save the high-resolution simulation picture of designs as JPEG</source>
@@ -2206,10 +2214,6 @@ The design browser and the finder still work.</translation>
     <message>
         <source>usage: hoop COMMAND [OPTIONS] FILE...</source>
         <translation>usage: hoop COMMAND [OPTIONS] FILE...</translation>
-    </message>
-    <message>
-        <source>Tools for Tajima DST embroidery designs.</source>
-        <translation>Tools for Tajima DST embroidery designs.</translation>
     </message>
     <message>
         <source>commands:</source>
@@ -2324,10 +2328,6 @@ The design browser and the finder still work.</translation>
         <translation>unknown paper %1 (A4, A3, A5, Letter, Legal)</translation>
     </message>
     <message>
-        <source>not a DST file</source>
-        <translation>not a DST file</translation>
-    </message>
-    <message>
         <source>%1: %2; the default colours are used</source>
         <translation>%1: %2; the default colours are used</translation>
     </message>
@@ -2364,292 +2364,8 @@ The design browser and the finder still work.</translation>
         <translation>%1: %2; the preview is drawn in the default colours</translation>
     </message>
     <message>
-        <source>not a .dst or .emb file</source>
-        <translation>not a .dst or .emb file</translation>
-    </message>
-    <message>
         <source>cannot use &apos;%1&apos; as the preview folder</source>
         <translation>cannot use &apos;%1&apos; as the preview folder</translation>
-    </message>
-    <message>
-        <source>usage: hoop find FOLDER [OPTIONS]
-
-Searches FOLDER and its sub-folders for DST and EMB designs that meet every criterion given,
-as the finder window does, and prints the path of each (FOLDER followed by the file&apos;s path
-below it) on a line of its own, in the order the folders list them.
-
-options:
-  --dst, --emb          only these file types (neither given: both; the extension in any case)
-  --name TEXT           the file name without extension contains TEXT (any case)
-  --stitches MIN:MAX    stitch count between MIN and MAX, both included
-  --colors MIN:MAX      colour count between MIN and MAX
-  --width MIN:MAX       width in millimetres between MIN and MAX (&apos;.&apos; as decimal point)
-  --height MIN:MAX      height in millimetres between MIN and MAX
-  --sequins             DST designs with at least one sequin (EMB designs never have any)
-  --keyword TEXT        the EMB keywords contain TEXT (any case; DST files never match)
-  --comment TEXT        the EMB comments contain TEXT (any case; DST files never match)
-  --created FROM:TO     created between the days FROM and TO (YYYY-MM-DD, UTC, both included)
-  --modified FROM:TO    last changed between the days FROM and TO
-  --codepage NAME       code page of EMB keywords and comments (default GBK)
-  --json                print each result as `hoop summary` does: one JSON object per line
-
-Files are opened only when a criterion needs what is inside them. A file that cannot be read
-when one does, and a folder that cannot be read, are skipped and named on stderr.
-
-exit status: 0 when the search ran (also when nothing matched), 1 when files or folders had
-to be skipped, 2 on wrong usage or a missing folder.
-</source>
-        <translation>usage: hoop find FOLDER [OPTIONS]
-
-Searches FOLDER and its sub-folders for DST and EMB designs that meet every criterion given,
-as the finder window does, and prints the path of each (FOLDER followed by the file&apos;s path
-below it) on a line of its own, in the order the folders list them.
-
-options:
-  --dst, --emb          only these file types (neither given: both; the extension in any case)
-  --name TEXT           the file name without extension contains TEXT (any case)
-  --stitches MIN:MAX    stitch count between MIN and MAX, both included
-  --colors MIN:MAX      colour count between MIN and MAX
-  --width MIN:MAX       width in millimetres between MIN and MAX (&apos;.&apos; as decimal point)
-  --height MIN:MAX      height in millimetres between MIN and MAX
-  --sequins             DST designs with at least one sequin (EMB designs never have any)
-  --keyword TEXT        the EMB keywords contain TEXT (any case; DST files never match)
-  --comment TEXT        the EMB comments contain TEXT (any case; DST files never match)
-  --created FROM:TO     created between the days FROM and TO (YYYY-MM-DD, UTC, both included)
-  --modified FROM:TO    last changed between the days FROM and TO
-  --codepage NAME       code page of EMB keywords and comments (default GBK)
-  --json                print each result as `hoop summary` does: one JSON object per line
-
-Files are opened only when a criterion needs what is inside them. A file that cannot be read
-when one does, and a folder that cannot be read, are skipped and named on stderr.
-
-exit status: 0 when the search ran (also when nothing matched), 1 when files or folders had
-to be skipped, 2 on wrong usage or a missing folder.
-</translation>
-    </message>
-    <message>
-        <source>usage: hoop price [--start N:AMOUNT] [--up-to H:PRICE]... [-o FILE] FOLDER
-
-Prices the DST designs of FOLDER by their stitch counts and writes the statistics report the
-viewer saves as total.txt: one row per design in directory order (size, stitches, unit price,
-amount), the number of designs, the total stitches and the total amount, in fixed-width columns
-in the code page of config.ini ([general] codepage, else GBK) with CRLF line ends.
-
-options:
-  --start N:AMOUNT   a design of at most N stitches costs AMOUNT yuan (default 0:0)
-  --up-to H:PRICE    the next stitch range, from where the one before ended (the first from N)
-                     up to H stitches (H itself not included), at PRICE li (thousandths of a
-                     yuan) a stitch; up to three, in order. A count in no range costs 0.
-  -o, --output FILE  write the report to FILE (replaced in one piece) instead of standard output
-  --codepage NAME    the report&apos;s code page instead of config.ini&apos;s
-
-Stitch counts are whole numbers; amounts and prices take &apos;.&apos; or the locale&apos;s decimal separator,
-and the report writes decimals with the locale&apos;s separator (LC_ALL, LC_NUMERIC, LANG), as the
-viewer does. A design that cannot be read has its row say so (&quot;无法读取&quot;) and adds nothing.
-
-exit status: 0 when the report was written and every design read; 1 when the folder could not
-be listed, a design could not be read (the report is still written) or the output could not be
-written; 2 on wrong usage.
-</source>
-        <translation>usage: hoop price [--start N:AMOUNT] [--up-to H:PRICE]... [-o FILE] FOLDER
-
-Prices the DST designs of FOLDER by their stitch counts and writes the statistics report the
-viewer saves as total.txt: one row per design in directory order (size, stitches, unit price,
-amount), the number of designs, the total stitches and the total amount, in fixed-width columns
-in the code page of config.ini ([general] codepage, else GBK) with CRLF line ends.
-
-options:
-  --start N:AMOUNT   a design of at most N stitches costs AMOUNT yuan (default 0:0)
-  --up-to H:PRICE    the next stitch range, from where the one before ended (the first from N)
-                     up to H stitches (H itself not included), at PRICE li (thousandths of a
-                     yuan) a stitch; up to three, in order. A count in no range costs 0.
-  -o, --output FILE  write the report to FILE (replaced in one piece) instead of standard output
-  --codepage NAME    the report&apos;s code page instead of config.ini&apos;s
-
-Stitch counts are whole numbers; amounts and prices take &apos;.&apos; or the locale&apos;s decimal separator,
-and the report writes decimals with the locale&apos;s separator (LC_ALL, LC_NUMERIC, LANG), as the
-viewer does. A design that cannot be read has its row say so (&quot;无法读取&quot;) and adds nothing.
-
-exit status: 0 when the report was written and every design read; 1 when the folder could not
-be listed, a design could not be read (the report is still written) or the output could not be
-written; 2 on wrong usage.
-</translation>
-    </message>
-    <message>
-        <source>usage: hoop print DESIGN.dst -o SHEET.pdf [OPTIONS]
-
-Draws the design sheet of the viewer&apos;s print window into a one-page PDF: the company header,
-the design information, the text description, the thread colours and the design as coloured
-stitch lines. The options default to those saved in the print window (config.ini, section
-[printer]); the company details come from [companyinfo] and the logo companylogo.bmp in the
-settings folder. The thread colours are those of the .hsq file beside the design. Needs no
-display.
-
-options:
-  -o, --output FILE       the PDF file to write
-  --fit                   fit the design to the paper (shrunk when larger than 555 x 640)
-  --actual                actual size (scale 1)
-                          (default: fit when the design is larger than that, else actual size)
-  --header, --no-header   the company header
-  --info, --no-info       the design information
-  --colors, --no-colors   the thread colour swatches
-  --border, --no-border   the rule above the design
-  --shading, --no-shading stitches drawn as shaded thread
-  --marks, --no-marks     the first and last needle positions marked
-  --text TEXT             the text description (a line break in TEXT starts a new line)
-  --stitches N            the stitch count printed instead of the design&apos;s
-  --paper NAME            A4 (the default), A3, A5, Letter or Legal
-
-exit status: 0 when the sheet was written, 1 when the design could not be read or the sheet
-not written (no PDF is left then), 2 on wrong usage.
-</source>
-        <translation>usage: hoop print DESIGN.dst -o SHEET.pdf [OPTIONS]
-
-Draws the design sheet of the viewer&apos;s print window into a one-page PDF: the company header,
-the design information, the text description, the thread colours and the design as coloured
-stitch lines. The options default to those saved in the print window (config.ini, section
-[printer]); the company details come from [companyinfo] and the logo companylogo.bmp in the
-settings folder. The thread colours are those of the .hsq file beside the design. Needs no
-display.
-
-options:
-  -o, --output FILE       the PDF file to write
-  --fit                   fit the design to the paper (shrunk when larger than 555 x 640)
-  --actual                actual size (scale 1)
-                          (default: fit when the design is larger than that, else actual size)
-  --header, --no-header   the company header
-  --info, --no-info       the design information
-  --colors, --no-colors   the thread colour swatches
-  --border, --no-border   the rule above the design
-  --shading, --no-shading stitches drawn as shaded thread
-  --marks, --no-marks     the first and last needle positions marked
-  --text TEXT             the text description (a line break in TEXT starts a new line)
-  --stitches N            the stitch count printed instead of the design&apos;s
-  --paper NAME            A4 (the default), A3, A5, Letter or Legal
-
-exit status: 0 when the sheet was written, 1 when the design could not be read or the sheet
-not written (no PDF is left then), 2 on wrong usage.
-</translation>
-    </message>
-    <message>
-        <source>usage: hoop render [--size N] DESIGN.dst OUT.jpg
-       hoop render [--size N] -o DIR DESIGN.dst...
-
-Saves the high-resolution simulation picture of a design as JPEG (quality 100), as the viewer&apos;s
-&quot;save high-definition simulation picture&quot; does: the design drawn at 8 times its actual size,
-fitted so that its larger side is at most 3000 pixels, the thread colours of the .hsq file
-beside the design, the background and sequin colours of config.ini ([general] backcolor,
-[sequin] sequincolor) and its credit lines ([render] credit1..credit3). Needs no display.
-
-options:
-  --size N   largest side in pixels instead of 3000 (1 to 8192)
-  -o DIR     write one picture per design into DIR, named after the design (DIR is created)
-
-exit status: 0 when every picture was written, 1 when any failed, 2 on wrong usage.
-</source>
-        <translation>usage: hoop render [--size N] DESIGN.dst OUT.jpg
-       hoop render [--size N] -o DIR DESIGN.dst...
-
-Saves the high-resolution simulation picture of a design as JPEG (quality 100), as the viewer&apos;s
-&quot;save high-definition simulation picture&quot; does: the design drawn at 8 times its actual size,
-fitted so that its larger side is at most 3000 pixels, the thread colours of the .hsq file
-beside the design, the background and sequin colours of config.ini ([general] backcolor,
-[sequin] sequincolor) and its credit lines ([render] credit1..credit3). Needs no display.
-
-options:
-  --size N   largest side in pixels instead of 3000 (1 to 8192)
-  -o DIR     write one picture per design into DIR, named after the design (DIR is created)
-
-exit status: 0 when every picture was written, 1 when any failed, 2 on wrong usage.
-</translation>
-    </message>
-    <message>
-        <source>usage: hoop summary [--preview DIR] [--codepage NAME] FILE...
-
-Prints one JSON object per file, one per line, with what the finder reads from it:
-  {&quot;file&quot;, &quot;type&quot;: &quot;DST&quot;|&quot;EMB&quot;, &quot;stitches&quot;, &quot;colors&quot;, &quot;width&quot;, &quot;height&quot; (millimetres),
-   &quot;sequins&quot;}
-and for EMB files also &quot;title&quot;, &quot;subject&quot;, &quot;author&quot;, &quot;keywords&quot;, &quot;comments&quot; and
-&quot;preview&quot;: [width, height] of the picture the file carries ([0, 0] when it has none).
-An EMB stitch count that is not a count (the field holds 0xFF bytes) prints as null.
-A path that is not UTF-8 (a name in GBK) is written in &quot;file&quot; decoded from the code page,
-and exactly in &quot;file_bytes&quot;, percent-encoded as the path of a URI: letters, digits and
--._~!$&amp;&apos;()*+,;=:@/ as they are, every other byte as %XX (&quot;%C4%E3&quot; for the GBK bytes C4 E3).
-A file that cannot be read still prints its zero record, with &quot;error&quot; saying why; a damaged
-EMB summary or preview adds &quot;summary_error&quot; or &quot;preview_error&quot;, a damaged .hsq file beside a
-DST file (with --preview) &quot;colorfile_error&quot;, a preview that cannot be written
-&quot;preview_error&quot;. Each of these is also said on stderr and makes the exit status 1.
-
-options:
-  --preview DIR    also write each file&apos;s preview to DIR/&lt;file name&gt;.png: the finder&apos;s
-                   196 x 196 line drawing of a DST file (in the colours of the .hsq file beside
-                   it), the picture an EMB file carries
-  --codepage NAME  code page of EMB summary texts and of file names that are not UTF-8
-                   (default GBK)
-
-exit status: 0 when every file was read, 1 when any problem was met, 2 on wrong usage.
-</source>
-        <translation>usage: hoop summary [--preview DIR] [--codepage NAME] FILE...
-
-Prints one JSON object per file, one per line, with what the finder reads from it:
-  {&quot;file&quot;, &quot;type&quot;: &quot;DST&quot;|&quot;EMB&quot;, &quot;stitches&quot;, &quot;colors&quot;, &quot;width&quot;, &quot;height&quot; (millimetres),
-   &quot;sequins&quot;}
-and for EMB files also &quot;title&quot;, &quot;subject&quot;, &quot;author&quot;, &quot;keywords&quot;, &quot;comments&quot; and
-&quot;preview&quot;: [width, height] of the picture the file carries ([0, 0] when it has none).
-An EMB stitch count that is not a count (the field holds 0xFF bytes) prints as null.
-A path that is not UTF-8 (a name in GBK) is written in &quot;file&quot; decoded from the code page,
-and exactly in &quot;file_bytes&quot;, percent-encoded as the path of a URI: letters, digits and
--._~!$&amp;&apos;()*+,;=:@/ as they are, every other byte as %XX (&quot;%C4%E3&quot; for the GBK bytes C4 E3).
-A file that cannot be read still prints its zero record, with &quot;error&quot; saying why; a damaged
-EMB summary or preview adds &quot;summary_error&quot; or &quot;preview_error&quot;, a damaged .hsq file beside a
-DST file (with --preview) &quot;colorfile_error&quot;, a preview that cannot be written
-&quot;preview_error&quot;. Each of these is also said on stderr and makes the exit status 1.
-
-options:
-  --preview DIR    also write each file&apos;s preview to DIR/&lt;file name&gt;.png: the finder&apos;s
-                   196 x 196 line drawing of a DST file (in the colours of the .hsq file beside
-                   it), the picture an EMB file carries
-  --codepage NAME  code page of EMB summary texts and of file names that are not UTF-8
-                   (default GBK)
-
-exit status: 0 when every file was read, 1 when any problem was met, 2 on wrong usage.
-</translation>
-    </message>
-    <message>
-        <source>draw the file manager&apos;s thumbnail of a DST or EMB design (PNG)</source>
-        <translation>draw the file manager&apos;s thumbnail of a DST or EMB design (PNG)</translation>
-    </message>
-    <message>
-        <source>usage: hoop thumbnail [-s SIZE] INPUT OUTPUT
-
-Writes the thumbnail of the DST or EMB design INPUT as a PNG file OUTPUT, as file managers
-call a thumbnailer: a DST design is drawn in lines (the finder&apos;s preview) on white, SIZE x SIZE
-pixels, in the thread colours of the .hsq file beside it; an EMB design gives the picture it
-carries, shrunk to fit SIZE. The kind of file is taken from its first bytes (EMB files are
-compound files), then from its extension. INPUT may be a path or a file:// URI.
-
-options:
-  -s, --size SIZE  the largest side in pixels, 1 to 1024 (default 128)
-
-exit status: 0 when OUTPUT was written; 1 when the design cannot be read, an EMB file
-carries no picture, or OUTPUT cannot be written (OUTPUT is then left as it was);
-2 on wrong usage.
-</source>
-        <translation>usage: hoop thumbnail [-s SIZE] INPUT OUTPUT
-
-Writes the thumbnail of the DST or EMB design INPUT as a PNG file OUTPUT, as file managers
-call a thumbnailer: a DST design is drawn in lines (the finder&apos;s preview) on white, SIZE x SIZE
-pixels, in the thread colours of the .hsq file beside it; an EMB design gives the picture it
-carries, shrunk to fit SIZE. The kind of file is taken from its first bytes (EMB files are
-compound files), then from its extension. INPUT may be a path or a file:// URI.
-
-options:
-  -s, --size SIZE  the largest side in pixels, 1 to 1024 (default 128)
-
-exit status: 0 when OUTPUT was written; 1 when the design cannot be read, an EMB file
-carries no picture, or OUTPUT cannot be written (OUTPUT is then left as it was);
-2 on wrong usage.
-</translation>
     </message>
     <message>
         <source>the design carries no preview picture</source>
@@ -2719,6 +2435,346 @@ options:
                    not UTF-8 (default GBK)
 
 exit status: 0 when every file was read, 1 when any failed, 2 on wrong usage.
+</translation>
+    </message>
+    <message>
+        <source>describe designs as the viewer holds them (one JSON object per file)</source>
+        <translation>describe designs as the viewer holds them (one JSON object per file)</translation>
+    </message>
+    <message>
+        <source>what the finder reads from design files, and their previews</source>
+        <translation>what the finder reads from design files, and their previews</translation>
+    </message>
+    <message>
+        <source>search a folder tree for designs, as the finder does</source>
+        <translation>search a folder tree for designs, as the finder does</translation>
+    </message>
+    <message>
+        <source>draw the file manager&apos;s thumbnail of a design (PNG)</source>
+        <translation>draw the file manager&apos;s thumbnail of a design (PNG)</translation>
+    </message>
+    <message>
+        <source>Tools for machine-embroidery designs.</source>
+        <translation>Tools for machine-embroidery designs.</translation>
+    </message>
+    <message>
+        <source>Formats read, by the extension in any case (the content decides where it is sure):</source>
+        <translation>Formats read, by the extension in any case (the content decides where it is sure):</translation>
+    </message>
+    <message>
+        <source>Wilcom EMB (.emb): summary, find and thumbnail</source>
+        <translation>Wilcom EMB (.emb): summary, find and thumbnail</translation>
+    </message>
+    <message>
+        <source>--type takes format names such as pes,jef</source>
+        <translation>--type takes format names such as pes,jef</translation>
+    </message>
+    <message>
+        <source>--type: no format is called &apos;%1&apos; (see hoop --help)</source>
+        <translation>--type: no format is called &apos;%1&apos; (see hoop --help)</translation>
+    </message>
+    <message>
+        <source>not a design of a format read</source>
+        <translation>not a design of a format read</translation>
+    </message>
+    <message>
+        <source>not a design file of a format read (see hoop --help)</source>
+        <translation>not a design file of a format read (see hoop --help)</translation>
+    </message>
+    <message>
+        <source>usage: hoop thumbnail [-s SIZE] INPUT OUTPUT
+
+Writes the thumbnail of the design INPUT (any format `hoop --help` lists, or EMB) as a PNG
+file OUTPUT, as file managers call a thumbnailer: a stitch design is drawn in lines (the
+finder&apos;s preview) on white, SIZE x SIZE pixels, in the thread colours of the .hsq file beside
+it, else those the file names; an EMB design gives the picture it carries, shrunk to fit SIZE.
+The kind of file is taken from its first bytes (EMB files are compound files), then from its
+extension, then from its content. INPUT may be a path or a file:// URI.
+
+options:
+  -s, --size SIZE  the largest side in pixels, 1 to 1024 (default 128)
+
+exit status: 0 when OUTPUT was written; 1 when the design cannot be read, an EMB file
+carries no picture, or OUTPUT cannot be written (OUTPUT is then left as it was);
+2 on wrong usage.
+</source>
+        <translation>usage: hoop thumbnail [-s SIZE] INPUT OUTPUT
+
+Writes the thumbnail of the design INPUT (any format `hoop --help` lists, or EMB) as a PNG
+file OUTPUT, as file managers call a thumbnailer: a stitch design is drawn in lines (the
+finder&apos;s preview) on white, SIZE x SIZE pixels, in the thread colours of the .hsq file beside
+it, else those the file names; an EMB design gives the picture it carries, shrunk to fit SIZE.
+The kind of file is taken from its first bytes (EMB files are compound files), then from its
+extension, then from its content. INPUT may be a path or a file:// URI.
+
+options:
+  -s, --size SIZE  the largest side in pixels, 1 to 1024 (default 128)
+
+exit status: 0 when OUTPUT was written; 1 when the design cannot be read, an EMB file
+carries no picture, or OUTPUT cannot be written (OUTPUT is then left as it was);
+2 on wrong usage.
+</translation>
+    </message>
+    <message>
+        <source>usage: hoop find FOLDER [OPTIONS]
+
+Searches FOLDER and its sub-folders for designs (EMB and every format `hoop --help` lists)
+that meet every criterion given, as the finder window does, and prints the path of each
+(FOLDER followed by the file&apos;s path below it) on a line of its own, in the order the folders
+list them.
+
+options:
+  --dst, --emb          only these file types (the extension in any case)
+  --type LIST           only these formats, by their short names separated by commas
+                        (`--type pes,jef,dst`; emb is one); with --dst or --emb, those too.
+                        No type option: every format read
+  --name TEXT           the file name without extension contains TEXT (any case)
+  --stitches MIN:MAX    stitch count between MIN and MAX, both included
+  --colors MIN:MAX      colour count between MIN and MAX
+  --width MIN:MAX       width in millimetres between MIN and MAX (&apos;.&apos; as decimal point)
+  --height MIN:MAX      height in millimetres between MIN and MAX
+  --sequins             designs with at least one sequin (EMB designs never have any)
+  --keyword TEXT        the EMB keywords contain TEXT (any case; other files never match)
+  --comment TEXT        the EMB comments contain TEXT (any case; other files never match)
+  --created FROM:TO     created between the days FROM and TO (YYYY-MM-DD, UTC, both included)
+  --modified FROM:TO    last changed between the days FROM and TO
+  --codepage NAME       code page of EMB keywords and comments (default GBK)
+  --json                print each result as `hoop summary` does: one JSON object per line
+
+Files are opened only when a criterion needs what is inside them. A file that cannot be read
+when one does, and a folder that cannot be read, are skipped and named on stderr.
+
+exit status: 0 when the search ran (also when nothing matched), 1 when files or folders had
+to be skipped, 2 on wrong usage or a missing folder.
+</source>
+        <translation>usage: hoop find FOLDER [OPTIONS]
+
+Searches FOLDER and its sub-folders for designs (EMB and every format `hoop --help` lists)
+that meet every criterion given, as the finder window does, and prints the path of each
+(FOLDER followed by the file&apos;s path below it) on a line of its own, in the order the folders
+list them.
+
+options:
+  --dst, --emb          only these file types (the extension in any case)
+  --type LIST           only these formats, by their short names separated by commas
+                        (`--type pes,jef,dst`; emb is one); with --dst or --emb, those too.
+                        No type option: every format read
+  --name TEXT           the file name without extension contains TEXT (any case)
+  --stitches MIN:MAX    stitch count between MIN and MAX, both included
+  --colors MIN:MAX      colour count between MIN and MAX
+  --width MIN:MAX       width in millimetres between MIN and MAX (&apos;.&apos; as decimal point)
+  --height MIN:MAX      height in millimetres between MIN and MAX
+  --sequins             designs with at least one sequin (EMB designs never have any)
+  --keyword TEXT        the EMB keywords contain TEXT (any case; other files never match)
+  --comment TEXT        the EMB comments contain TEXT (any case; other files never match)
+  --created FROM:TO     created between the days FROM and TO (YYYY-MM-DD, UTC, both included)
+  --modified FROM:TO    last changed between the days FROM and TO
+  --codepage NAME       code page of EMB keywords and comments (default GBK)
+  --json                print each result as `hoop summary` does: one JSON object per line
+
+Files are opened only when a criterion needs what is inside them. A file that cannot be read
+when one does, and a folder that cannot be read, are skipped and named on stderr.
+
+exit status: 0 when the search ran (also when nothing matched), 1 when files or folders had
+to be skipped, 2 on wrong usage or a missing folder.
+</translation>
+    </message>
+    <message>
+        <source>usage: hoop print DESIGN -o SHEET.pdf [OPTIONS]
+
+Draws the design sheet of the viewer&apos;s print window (for a design of any format `hoop --help`
+lists) into a one-page PDF: the company header, the design information, the text description,
+the thread colours and the design as coloured stitch lines. The options default to those saved
+in the print window (config.ini, section [printer]); the company details come from
+[companyinfo] and the logo companylogo.bmp in the settings folder. The thread colours are those
+of the file, or of the .hsq file beside the design. Needs no display.
+
+options:
+  -o, --output FILE       the PDF file to write
+  --fit                   fit the design to the paper (shrunk when larger than 555 x 640)
+  --actual                actual size (scale 1)
+                          (default: fit when the design is larger than that, else actual size)
+  --header, --no-header   the company header
+  --info, --no-info       the design information
+  --colors, --no-colors   the thread colour swatches
+  --border, --no-border   the rule above the design
+  --shading, --no-shading stitches drawn as shaded thread
+  --marks, --no-marks     the first and last needle positions marked
+  --text TEXT             the text description (a line break in TEXT starts a new line)
+  --stitches N            the stitch count printed instead of the design&apos;s
+  --paper NAME            A4 (the default), A3, A5, Letter or Legal
+
+exit status: 0 when the sheet was written, 1 when the design could not be read or the sheet
+not written (no PDF is left then), 2 on wrong usage.
+</source>
+        <translation>usage: hoop print DESIGN -o SHEET.pdf [OPTIONS]
+
+Draws the design sheet of the viewer&apos;s print window (for a design of any format `hoop --help`
+lists) into a one-page PDF: the company header, the design information, the text description,
+the thread colours and the design as coloured stitch lines. The options default to those saved
+in the print window (config.ini, section [printer]); the company details come from
+[companyinfo] and the logo companylogo.bmp in the settings folder. The thread colours are those
+of the file, or of the .hsq file beside the design. Needs no display.
+
+options:
+  -o, --output FILE       the PDF file to write
+  --fit                   fit the design to the paper (shrunk when larger than 555 x 640)
+  --actual                actual size (scale 1)
+                          (default: fit when the design is larger than that, else actual size)
+  --header, --no-header   the company header
+  --info, --no-info       the design information
+  --colors, --no-colors   the thread colour swatches
+  --border, --no-border   the rule above the design
+  --shading, --no-shading stitches drawn as shaded thread
+  --marks, --no-marks     the first and last needle positions marked
+  --text TEXT             the text description (a line break in TEXT starts a new line)
+  --stitches N            the stitch count printed instead of the design&apos;s
+  --paper NAME            A4 (the default), A3, A5, Letter or Legal
+
+exit status: 0 when the sheet was written, 1 when the design could not be read or the sheet
+not written (no PDF is left then), 2 on wrong usage.
+</translation>
+    </message>
+    <message>
+        <source>usage: hoop price [--start N:AMOUNT] [--up-to H:PRICE]... [-o FILE] FOLDER
+
+Prices the designs of FOLDER (every format `hoop --help` lists, as the viewer&apos;s browser lists
+them) by their stitch counts and writes the statistics report the viewer saves as total.txt:
+one row per design in directory order (size, stitches, unit price, amount), the number of
+designs, the total stitches and the total amount, in fixed-width columns
+in the code page of config.ini ([general] codepage, else GBK) with CRLF line ends.
+
+options:
+  --start N:AMOUNT   a design of at most N stitches costs AMOUNT yuan (default 0:0)
+  --up-to H:PRICE    the next stitch range, from where the one before ended (the first from N)
+                     up to H stitches (H itself not included), at PRICE li (thousandths of a
+                     yuan) a stitch; up to three, in order. A count in no range costs 0.
+  -o, --output FILE  write the report to FILE (replaced in one piece) instead of standard output
+  --codepage NAME    the report&apos;s code page instead of config.ini&apos;s
+
+Stitch counts are whole numbers; amounts and prices take &apos;.&apos; or the locale&apos;s decimal separator,
+and the report writes decimals with the locale&apos;s separator (LC_ALL, LC_NUMERIC, LANG), as the
+viewer does. A design that cannot be read has its row say so (&quot;无法读取&quot;) and adds nothing.
+
+exit status: 0 when the report was written and every design read; 1 when the folder could not
+be listed, a design could not be read (the report is still written) or the output could not be
+written; 2 on wrong usage.
+</source>
+        <translation>usage: hoop price [--start N:AMOUNT] [--up-to H:PRICE]... [-o FILE] FOLDER
+
+Prices the designs of FOLDER (every format `hoop --help` lists, as the viewer&apos;s browser lists
+them) by their stitch counts and writes the statistics report the viewer saves as total.txt:
+one row per design in directory order (size, stitches, unit price, amount), the number of
+designs, the total stitches and the total amount, in fixed-width columns
+in the code page of config.ini ([general] codepage, else GBK) with CRLF line ends.
+
+options:
+  --start N:AMOUNT   a design of at most N stitches costs AMOUNT yuan (default 0:0)
+  --up-to H:PRICE    the next stitch range, from where the one before ended (the first from N)
+                     up to H stitches (H itself not included), at PRICE li (thousandths of a
+                     yuan) a stitch; up to three, in order. A count in no range costs 0.
+  -o, --output FILE  write the report to FILE (replaced in one piece) instead of standard output
+  --codepage NAME    the report&apos;s code page instead of config.ini&apos;s
+
+Stitch counts are whole numbers; amounts and prices take &apos;.&apos; or the locale&apos;s decimal separator,
+and the report writes decimals with the locale&apos;s separator (LC_ALL, LC_NUMERIC, LANG), as the
+viewer does. A design that cannot be read has its row say so (&quot;无法读取&quot;) and adds nothing.
+
+exit status: 0 when the report was written and every design read; 1 when the folder could not
+be listed, a design could not be read (the report is still written) or the output could not be
+written; 2 on wrong usage.
+</translation>
+    </message>
+    <message>
+        <source>usage: hoop render [--size N] DESIGN OUT.jpg
+       hoop render [--size N] -o DIR DESIGN...
+
+Saves the high-resolution simulation picture of a design (any format `hoop --help` lists) as
+JPEG (quality 100), as the viewer&apos;s &quot;save high-definition simulation picture&quot; does: the design
+drawn at 8 times its actual size, fitted so that its larger side is at most 3000 pixels, the
+thread colours of the file (or of the .hsq file beside the design), the background and sequin
+colours of config.ini ([general] backcolor, [sequin] sequincolor) and its credit lines
+([render] credit1..credit3). Needs no display.
+
+options:
+  --size N   largest side in pixels instead of 3000 (1 to 8192)
+  -o DIR     write one picture per design into DIR, named after the design (DIR is created)
+
+exit status: 0 when every picture was written, 1 when any failed, 2 on wrong usage.
+</source>
+        <translation>usage: hoop render [--size N] DESIGN OUT.jpg
+       hoop render [--size N] -o DIR DESIGN...
+
+Saves the high-resolution simulation picture of a design (any format `hoop --help` lists) as
+JPEG (quality 100), as the viewer&apos;s &quot;save high-definition simulation picture&quot; does: the design
+drawn at 8 times its actual size, fitted so that its larger side is at most 3000 pixels, the
+thread colours of the file (or of the .hsq file beside the design), the background and sequin
+colours of config.ini ([general] backcolor, [sequin] sequincolor) and its credit lines
+([render] credit1..credit3). Needs no display.
+
+options:
+  --size N   largest side in pixels instead of 3000 (1 to 8192)
+  -o DIR     write one picture per design into DIR, named after the design (DIR is created)
+
+exit status: 0 when every picture was written, 1 when any failed, 2 on wrong usage.
+</translation>
+    </message>
+    <message>
+        <source>usage: hoop summary [--preview DIR] [--codepage NAME] FILE...
+
+Prints one JSON object per file, one per line, with what the finder reads from it:
+  {&quot;file&quot;, &quot;type&quot;: &quot;DST&quot;|&quot;EMB&quot;|&quot;PES&quot;|..., &quot;stitches&quot;, &quot;colors&quot;, &quot;width&quot;, &quot;height&quot;
+   (millimetres), &quot;sequins&quot;}
+and for EMB files also &quot;title&quot;, &quot;subject&quot;, &quot;author&quot;, &quot;keywords&quot;, &quot;comments&quot; and
+&quot;preview&quot;: [width, height] of the picture the file carries ([0, 0] when it has none).
+An EMB stitch count that is not a count (the field holds 0xFF bytes) prints as null.
+&quot;type&quot; is the format&apos;s short name in upper case (`hoop --help` lists them); the counts of a
+format other than DST and EMB follow the viewer&apos;s rule: needle positions, colour sections
+sewn, the size of the needle positions&apos; extent.
+A path that is not UTF-8 (a name in GBK) is written in &quot;file&quot; decoded from the code page,
+and exactly in &quot;file_bytes&quot;, percent-encoded as the path of a URI: letters, digits and
+-._~!$&amp;&apos;()*+,;=:@/ as they are, every other byte as %XX (&quot;%C4%E3&quot; for the GBK bytes C4 E3).
+A file that cannot be read still prints its zero record, with &quot;error&quot; saying why; a damaged
+EMB summary or preview adds &quot;summary_error&quot; or &quot;preview_error&quot;, a damaged .hsq file beside a
+stitch file (with --preview) &quot;colorfile_error&quot;, a preview that cannot be written
+&quot;preview_error&quot;. Each of these is also said on stderr and makes the exit status 1.
+
+options:
+  --preview DIR    also write each file&apos;s preview to DIR/&lt;file name&gt;.png: the finder&apos;s
+                   196 x 196 line drawing of a stitch file (in the colours of the .hsq file
+                   beside it, else of the file), the picture an EMB file carries
+  --codepage NAME  code page of EMB summary texts and of file names that are not UTF-8
+                   (default GBK)
+
+exit status: 0 when every file was read, 1 when any problem was met, 2 on wrong usage.
+</source>
+        <translation>usage: hoop summary [--preview DIR] [--codepage NAME] FILE...
+
+Prints one JSON object per file, one per line, with what the finder reads from it:
+  {&quot;file&quot;, &quot;type&quot;: &quot;DST&quot;|&quot;EMB&quot;|&quot;PES&quot;|..., &quot;stitches&quot;, &quot;colors&quot;, &quot;width&quot;, &quot;height&quot;
+   (millimetres), &quot;sequins&quot;}
+and for EMB files also &quot;title&quot;, &quot;subject&quot;, &quot;author&quot;, &quot;keywords&quot;, &quot;comments&quot; and
+&quot;preview&quot;: [width, height] of the picture the file carries ([0, 0] when it has none).
+An EMB stitch count that is not a count (the field holds 0xFF bytes) prints as null.
+&quot;type&quot; is the format&apos;s short name in upper case (`hoop --help` lists them); the counts of a
+format other than DST and EMB follow the viewer&apos;s rule: needle positions, colour sections
+sewn, the size of the needle positions&apos; extent.
+A path that is not UTF-8 (a name in GBK) is written in &quot;file&quot; decoded from the code page,
+and exactly in &quot;file_bytes&quot;, percent-encoded as the path of a URI: letters, digits and
+-._~!$&amp;&apos;()*+,;=:@/ as they are, every other byte as %XX (&quot;%C4%E3&quot; for the GBK bytes C4 E3).
+A file that cannot be read still prints its zero record, with &quot;error&quot; saying why; a damaged
+EMB summary or preview adds &quot;summary_error&quot; or &quot;preview_error&quot;, a damaged .hsq file beside a
+stitch file (with --preview) &quot;colorfile_error&quot;, a preview that cannot be written
+&quot;preview_error&quot;. Each of these is also said on stderr and makes the exit status 1.
+
+options:
+  --preview DIR    also write each file&apos;s preview to DIR/&lt;file name&gt;.png: the finder&apos;s
+                   196 x 196 line drawing of a stitch file (in the colours of the .hsq file
+                   beside it, else of the file), the picture an EMB file carries
+  --codepage NAME  code page of EMB summary texts and of file names that are not UTF-8
+                   (default GBK)
+
+exit status: 0 when every file was read, 1 when any problem was met, 2 on wrong usage.
 </translation>
     </message>
 </context>

@@ -923,6 +923,14 @@
         <source>停止</source>
         <translation>停止</translation>
     </message>
+    <message>
+        <source>其他格式</source>
+        <translation>其他格式</translation>
+    </message>
+    <message>
+        <source>PES、JEF、EXP、VP3 等其他绣花格式</source>
+        <translation>PES、JEF、EXP、VP3 等其他绣花格式</translation>
+    </message>
 </context>
 <context>
     <name>hoop::DesignBrowser</name>
@@ -1300,10 +1308,6 @@
 <context>
     <name>hoop::MainWindow</name>
     <message>
-        <source>DST (.dst) (*.dst)</source>
-        <translation>DST (.dst) (*.dst)</translation>
-    </message>
-    <message>
         <source>保存高清仿真图</source>
         <translation>保存高清仿真图</translation>
     </message>
@@ -1416,6 +1420,10 @@
     <message>
         <source>Open a design with Ctrl+O, or drop a design file here.</source>
         <translation>按 Ctrl+O 打开版带，或把版带文件拖到这里。</translation>
+    </message>
+    <message>
+        <source>All embroidery designs (%1)</source>
+        <translation>所有绣花版带 (%1)</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +1970,18 @@
         <source>%1: done.</source>
         <translation>%1：完成。</translation>
     </message>
+    <message>
+        <source>本程序成为 DST 文件的默认程序，PES、JEF 等其他绣花格式也可以用本程序打开</source>
+        <translation>本程序成为 DST 文件的默认程序，PES、JEF 等其他绣花格式也可以用本程序打开</translation>
+    </message>
+    <message>
+        <source>为 DST、PES、JEF 等所有可读取的绣花格式显示缩略图</source>
+        <translation>为 DST、PES、JEF 等所有可读取的绣花格式显示缩略图</translation>
+    </message>
+    <message>
+        <source>为 DST、PES、JEF 等所有可读取的绣花格式加上“版带属性”</source>
+        <translation>为 DST、PES、JEF 等所有可读取的绣花格式加上“版带属性”</translation>
+    </message>
 </context>
 <context>
     <name>hoop::StatisticsOptions</name>
@@ -2174,20 +2194,8 @@ The design browser and the finder still work.</source>
         <translation>选项 %1 需要一个值</translation>
     </message>
     <message>
-        <source>describe DST designs as the viewer holds them (one JSON object per file)</source>
-        <translation>按查看器读取的方式描述 DST 版带（每个文件一个 JSON 对象）</translation>
-    </message>
-    <message>
         <source>price the designs of a folder by their stitch counts (the total.txt report)</source>
         <translation>按针数为文件夹中的版带计价（total.txt 统计结果）</translation>
-    </message>
-    <message>
-        <source>what the finder reads from DST and EMB files, and their previews</source>
-        <translation>版带查找工具从 DST 和 EMB 文件中读取的信息及其预览图</translation>
-    </message>
-    <message>
-        <source>search a folder tree for DST and EMB designs, as the finder does</source>
-        <translation>像版带查找工具一样在文件夹树中查找 DST 和 EMB 版带</translation>
     </message>
     <message>
         <source>save the high-resolution simulation picture of designs as JPEG</source>
@@ -2200,10 +2208,6 @@ The design browser and the finder still work.</source>
     <message>
         <source>usage: hoop COMMAND [OPTIONS] FILE...</source>
         <translation>用法：hoop 命令 [选项] 文件...</translation>
-    </message>
-    <message>
-        <source>Tools for Tajima DST embroidery designs.</source>
-        <translation>Tajima DST 绣花版带工具。</translation>
     </message>
     <message>
         <source>commands:</source>
@@ -2318,10 +2322,6 @@ The design browser and the finder still work.</source>
         <translation>未知纸张 %1（A4、A3、A5、Letter、Legal）</translation>
     </message>
     <message>
-        <source>not a DST file</source>
-        <translation>不是 DST 文件</translation>
-    </message>
-    <message>
         <source>%1: %2; the default colours are used</source>
         <translation>%1：%2；将使用默认颜色</translation>
     </message>
@@ -2358,282 +2358,8 @@ The design browser and the finder still work.</source>
         <translation>%1：%2；预览图使用默认颜色</translation>
     </message>
     <message>
-        <source>not a .dst or .emb file</source>
-        <translation>不是 .dst 或 .emb 文件</translation>
-    </message>
-    <message>
         <source>cannot use &apos;%1&apos; as the preview folder</source>
         <translation>无法使用“%1”作为预览图文件夹</translation>
-    </message>
-    <message>
-        <source>usage: hoop find FOLDER [OPTIONS]
-
-Searches FOLDER and its sub-folders for DST and EMB designs that meet every criterion given,
-as the finder window does, and prints the path of each (FOLDER followed by the file&apos;s path
-below it) on a line of its own, in the order the folders list them.
-
-options:
-  --dst, --emb          only these file types (neither given: both; the extension in any case)
-  --name TEXT           the file name without extension contains TEXT (any case)
-  --stitches MIN:MAX    stitch count between MIN and MAX, both included
-  --colors MIN:MAX      colour count between MIN and MAX
-  --width MIN:MAX       width in millimetres between MIN and MAX (&apos;.&apos; as decimal point)
-  --height MIN:MAX      height in millimetres between MIN and MAX
-  --sequins             DST designs with at least one sequin (EMB designs never have any)
-  --keyword TEXT        the EMB keywords contain TEXT (any case; DST files never match)
-  --comment TEXT        the EMB comments contain TEXT (any case; DST files never match)
-  --created FROM:TO     created between the days FROM and TO (YYYY-MM-DD, UTC, both included)
-  --modified FROM:TO    last changed between the days FROM and TO
-  --codepage NAME       code page of EMB keywords and comments (default GBK)
-  --json                print each result as `hoop summary` does: one JSON object per line
-
-Files are opened only when a criterion needs what is inside them. A file that cannot be read
-when one does, and a folder that cannot be read, are skipped and named on stderr.
-
-exit status: 0 when the search ran (also when nothing matched), 1 when files or folders had
-to be skipped, 2 on wrong usage or a missing folder.
-</source>
-        <translation>用法：hoop find 文件夹 [选项]
-
-像版带查找工具窗口一样，在“文件夹”及其子文件夹中查找满足所有给定条件的 DST 和 EMB 版带，
-并按文件夹列出的顺序，每行输出一个结果的路径（“文件夹”后接文件在其下的路径）。
-
-选项：
-  --dst, --emb          只找这些文件类型（都不给：两种都找；扩展名不区分大小写）
-  --name 文本           不含扩展名的文件名包含“文本”（不区分大小写）
-  --stitches 最小:最大  针数在“最小”和“最大”之间，两端都包括
-  --colors 最小:最大    颜色数在“最小”和“最大”之间
-  --width 最小:最大     宽度（毫米）在“最小”和“最大”之间（小数点用“.”）
-  --height 最小:最大    高度（毫米）在“最小”和“最大”之间
-  --sequins             至少有一个珠片的 DST 版带（EMB 版带从不含珠片）
-  --keyword 文本        EMB 关键字包含“文本”（不区分大小写；DST 文件从不匹配）
-  --comment 文本        EMB 备注包含“文本”（不区分大小写；DST 文件从不匹配）
-  --created 起:止       创建日期在“起”和“止”两天之间（YYYY-MM-DD，UTC，两端都包括）
-  --modified 起:止      最后修改日期在“起”和“止”两天之间
-  --codepage 名称       EMB 关键字和备注的代码页（默认 GBK）
-  --json                像 `hoop summary` 一样输出每个结果：每行一个 JSON 对象
-
-只有在某个条件需要文件内容时才会打开文件。需要读取却无法读取的文件，以及无法读取的文件夹，
-会被跳过，并在标准错误输出中列出。
-
-退出状态：0 表示查找已完成（没有找到任何结果也是 0），1 表示有文件或文件夹被跳过，
-2 表示用法错误或文件夹不存在。
-</translation>
-    </message>
-    <message>
-        <source>usage: hoop price [--start N:AMOUNT] [--up-to H:PRICE]... [-o FILE] FOLDER
-
-Prices the DST designs of FOLDER by their stitch counts and writes the statistics report the
-viewer saves as total.txt: one row per design in directory order (size, stitches, unit price,
-amount), the number of designs, the total stitches and the total amount, in fixed-width columns
-in the code page of config.ini ([general] codepage, else GBK) with CRLF line ends.
-
-options:
-  --start N:AMOUNT   a design of at most N stitches costs AMOUNT yuan (default 0:0)
-  --up-to H:PRICE    the next stitch range, from where the one before ended (the first from N)
-                     up to H stitches (H itself not included), at PRICE li (thousandths of a
-                     yuan) a stitch; up to three, in order. A count in no range costs 0.
-  -o, --output FILE  write the report to FILE (replaced in one piece) instead of standard output
-  --codepage NAME    the report&apos;s code page instead of config.ini&apos;s
-
-Stitch counts are whole numbers; amounts and prices take &apos;.&apos; or the locale&apos;s decimal separator,
-and the report writes decimals with the locale&apos;s separator (LC_ALL, LC_NUMERIC, LANG), as the
-viewer does. A design that cannot be read has its row say so (&quot;无法读取&quot;) and adds nothing.
-
-exit status: 0 when the report was written and every design read; 1 when the folder could not
-be listed, a design could not be read (the report is still written) or the output could not be
-written; 2 on wrong usage.
-</source>
-        <translation>用法：hoop price [--start N:金额] [--up-to H:单价]... [-o 文件] 文件夹
-
-按针数为“文件夹”中的 DST 版带计价，并写出查看器保存为 total.txt 的统计结果：按目录顺序每个
-版带一行（尺寸、针数、单价、金额），以及版带数量、总针数和总金额；采用固定宽度的列，
-使用 config.ini 的代码页（[general] codepage，否则为 GBK），行尾为 CRLF。
-
-选项：
-  --start N:金额     不超过 N 针的版带收“金额”元（默认 0:0）
-  --up-to H:单价     下一个针数区间，从上一个区间结束处开始（第一个从 N 开始），到 H 针为止
-                     （不包括 H），每针“单价”厘（千分之一元）；最多三个，按顺序给出。
-                     不在任何区间内的针数收费为 0。
-  -o, --output 文件  把统计结果写入“文件”（整体替换），而不是标准输出
-  --codepage 名称    统计结果使用的代码页，代替 config.ini 中的设置
-
-针数是整数；金额和单价可以用“.”或当前区域设置的小数点，统计结果中的小数使用区域设置的
-小数点（LC_ALL、LC_NUMERIC、LANG），与查看器相同。无法读取的版带在其行中注明（“无法读取”），
-不计入总数。
-
-退出状态：0 表示统计结果已写出且所有版带都已读取；1 表示文件夹无法列出、有版带无法读取
-（统计结果仍会写出）或结果无法写出；2 表示用法错误。
-</translation>
-    </message>
-    <message>
-        <source>usage: hoop print DESIGN.dst -o SHEET.pdf [OPTIONS]
-
-Draws the design sheet of the viewer&apos;s print window into a one-page PDF: the company header,
-the design information, the text description, the thread colours and the design as coloured
-stitch lines. The options default to those saved in the print window (config.ini, section
-[printer]); the company details come from [companyinfo] and the logo companylogo.bmp in the
-settings folder. The thread colours are those of the .hsq file beside the design. Needs no
-display.
-
-options:
-  -o, --output FILE       the PDF file to write
-  --fit                   fit the design to the paper (shrunk when larger than 555 x 640)
-  --actual                actual size (scale 1)
-                          (default: fit when the design is larger than that, else actual size)
-  --header, --no-header   the company header
-  --info, --no-info       the design information
-  --colors, --no-colors   the thread colour swatches
-  --border, --no-border   the rule above the design
-  --shading, --no-shading stitches drawn as shaded thread
-  --marks, --no-marks     the first and last needle positions marked
-  --text TEXT             the text description (a line break in TEXT starts a new line)
-  --stitches N            the stitch count printed instead of the design&apos;s
-  --paper NAME            A4 (the default), A3, A5, Letter or Legal
-
-exit status: 0 when the sheet was written, 1 when the design could not be read or the sheet
-not written (no PDF is left then), 2 on wrong usage.
-</source>
-        <translation>用法：hoop print 版带.dst -o 页面.pdf [选项]
-
-把查看器打印窗口中的版带页面画到一页 PDF 中：公司信息、花样信息、文本描述、线色以及
-以彩色针迹线表示的版带。选项默认采用打印窗口中保存的设置（config.ini 的 [printer] 节）；
-公司信息来自 [companyinfo]，公司图标来自设置文件夹中的 companylogo.bmp。线色取自版带旁边的
-.hsq 文件。不需要显示器。
-
-选项：
-  -o, --output 文件       要写出的 PDF 文件
-  --fit                   适合纸张（版带大于 555 x 640 时缩小）
-  --actual                实际尺寸（比例 1）
-                          （默认：版带大于上述尺寸时适合纸张，否则实际尺寸）
-  --header, --no-header   公司信息
-  --info, --no-info       花样信息
-  --colors, --no-colors   线色色块
-  --border, --no-border   版带上方的横线
-  --shading, --no-shading 以仿真线迹绘制针迹
-  --marks, --no-marks     标出第一针和最后一针的位置
-  --text 文本             文本描述（“文本”中的换行另起一行）
-  --stitches N            打印的针数，代替版带的针数
-  --paper 名称            A4（默认）、A3、A5、Letter 或 Legal
-
-退出状态：0 表示页面已写出，1 表示版带无法读取或页面无法写出（此时不会留下 PDF），
-2 表示用法错误。
-</translation>
-    </message>
-    <message>
-        <source>usage: hoop render [--size N] DESIGN.dst OUT.jpg
-       hoop render [--size N] -o DIR DESIGN.dst...
-
-Saves the high-resolution simulation picture of a design as JPEG (quality 100), as the viewer&apos;s
-&quot;save high-definition simulation picture&quot; does: the design drawn at 8 times its actual size,
-fitted so that its larger side is at most 3000 pixels, the thread colours of the .hsq file
-beside the design, the background and sequin colours of config.ini ([general] backcolor,
-[sequin] sequincolor) and its credit lines ([render] credit1..credit3). Needs no display.
-
-options:
-  --size N   largest side in pixels instead of 3000 (1 to 8192)
-  -o DIR     write one picture per design into DIR, named after the design (DIR is created)
-
-exit status: 0 when every picture was written, 1 when any failed, 2 on wrong usage.
-</source>
-        <translation>用法：hoop render [--size N] 版带.dst 输出.jpg
-      hoop render [--size N] -o 文件夹 版带.dst...
-
-像查看器的“保存高清仿真图”一样，把版带的高清仿真图保存为 JPEG（质量 100）：版带按实际
-尺寸的 8 倍绘制，并缩放到较长边不超过 3000 像素；线色取自版带旁边的 .hsq 文件，背景色和
-珠片颜色取自 config.ini（[general] backcolor、[sequin] sequincolor），另加其中的署名行
-（[render] credit1..credit3）。不需要显示器。
-
-选项：
-  --size N     较长边的像素数，代替 3000（1 到 8192）
-  -o 文件夹    每个版带在“文件夹”中写出一张图片，以版带命名（会创建该文件夹）
-
-退出状态：0 表示所有图片都已写出，1 表示有图片失败，2 表示用法错误。
-</translation>
-    </message>
-    <message>
-        <source>usage: hoop summary [--preview DIR] [--codepage NAME] FILE...
-
-Prints one JSON object per file, one per line, with what the finder reads from it:
-  {&quot;file&quot;, &quot;type&quot;: &quot;DST&quot;|&quot;EMB&quot;, &quot;stitches&quot;, &quot;colors&quot;, &quot;width&quot;, &quot;height&quot; (millimetres),
-   &quot;sequins&quot;}
-and for EMB files also &quot;title&quot;, &quot;subject&quot;, &quot;author&quot;, &quot;keywords&quot;, &quot;comments&quot; and
-&quot;preview&quot;: [width, height] of the picture the file carries ([0, 0] when it has none).
-An EMB stitch count that is not a count (the field holds 0xFF bytes) prints as null.
-A path that is not UTF-8 (a name in GBK) is written in &quot;file&quot; decoded from the code page,
-and exactly in &quot;file_bytes&quot;, percent-encoded as the path of a URI: letters, digits and
--._~!$&amp;&apos;()*+,;=:@/ as they are, every other byte as %XX (&quot;%C4%E3&quot; for the GBK bytes C4 E3).
-A file that cannot be read still prints its zero record, with &quot;error&quot; saying why; a damaged
-EMB summary or preview adds &quot;summary_error&quot; or &quot;preview_error&quot;, a damaged .hsq file beside a
-DST file (with --preview) &quot;colorfile_error&quot;, a preview that cannot be written
-&quot;preview_error&quot;. Each of these is also said on stderr and makes the exit status 1.
-
-options:
-  --preview DIR    also write each file&apos;s preview to DIR/&lt;file name&gt;.png: the finder&apos;s
-                   196 x 196 line drawing of a DST file (in the colours of the .hsq file beside
-                   it), the picture an EMB file carries
-  --codepage NAME  code page of EMB summary texts and of file names that are not UTF-8
-                   (default GBK)
-
-exit status: 0 when every file was read, 1 when any problem was met, 2 on wrong usage.
-</source>
-        <translation>用法：hoop summary [--preview 文件夹] [--codepage 名称] 文件...
-
-为每个文件输出一个 JSON 对象，每行一个，包含版带查找工具从中读取的信息：
-  {&quot;file&quot;, &quot;type&quot;: &quot;DST&quot;|&quot;EMB&quot;, &quot;stitches&quot;, &quot;colors&quot;, &quot;width&quot;, &quot;height&quot;（毫米）,
-   &quot;sequins&quot;}
-EMB 文件另有 &quot;title&quot;、&quot;subject&quot;、&quot;author&quot;、&quot;keywords&quot;、&quot;comments&quot;，以及文件所带图片的
-&quot;preview&quot;: [宽, 高]（没有图片时为 [0, 0]）。
-EMB 中不是有效数值的针数（该字段为 0xFF 字节）输出为 null。
-不是 UTF-8 的路径（GBK 文件名）在 &quot;file&quot; 中按代码页解码写出，并在 &quot;file_bytes&quot; 中按 URI
-路径的百分号编码原样写出：字母、数字和 -._~!$&amp;&apos;()*+,;=:@/ 保持不变，其他每个字节写成 %XX
-（GBK 字节 C4 E3 写成 &quot;%C4%E3&quot;）。
-无法读取的文件仍输出其全零记录，并由 &quot;error&quot; 说明原因；EMB 摘要或预览图损坏时另加
-&quot;summary_error&quot; 或 &quot;preview_error&quot;，DST 文件旁边的 .hsq 文件损坏时（使用 --preview）另加
-&quot;colorfile_error&quot;，预览图无法写出时另加 &quot;preview_error&quot;。这些问题都会同时在标准错误输出中
-说明，并使退出状态为 1。
-
-选项：
-  --preview 文件夹  同时把每个文件的预览图写到“文件夹/&lt;文件名&gt;.png”：DST 文件为版带查找工具
-                    196 x 196 的线条图（使用其旁边 .hsq 文件的颜色），EMB 文件为其所带的图片
-  --codepage 名称   EMB 摘要文字的代码页，以及不是 UTF-8 的文件名的代码页（默认 GBK）
-
-退出状态：0 表示所有文件都已读取，1 表示遇到了问题，2 表示用法错误。
-</translation>
-    </message>
-    <message>
-        <source>draw the file manager&apos;s thumbnail of a DST or EMB design (PNG)</source>
-        <translation>绘制 DST 或 EMB 版带供文件管理器使用的缩略图（PNG）</translation>
-    </message>
-    <message>
-        <source>usage: hoop thumbnail [-s SIZE] INPUT OUTPUT
-
-Writes the thumbnail of the DST or EMB design INPUT as a PNG file OUTPUT, as file managers
-call a thumbnailer: a DST design is drawn in lines (the finder&apos;s preview) on white, SIZE x SIZE
-pixels, in the thread colours of the .hsq file beside it; an EMB design gives the picture it
-carries, shrunk to fit SIZE. The kind of file is taken from its first bytes (EMB files are
-compound files), then from its extension. INPUT may be a path or a file:// URI.
-
-options:
-  -s, --size SIZE  the largest side in pixels, 1 to 1024 (default 128)
-
-exit status: 0 when OUTPUT was written; 1 when the design cannot be read, an EMB file
-carries no picture, or OUTPUT cannot be written (OUTPUT is then left as it was);
-2 on wrong usage.
-</source>
-        <translation>用法：hoop thumbnail [-s SIZE] INPUT OUTPUT
-
-把 DST 或 EMB 版带 INPUT 的缩略图写成 PNG 文件 OUTPUT，供文件管理器作为缩略图程序调用：
-DST 版带以线条（查找工具的预览）画在白底上，SIZE x SIZE 像素，使用旁边 .hsq 文件的线色；
-EMB 版带给出其中自带的图片，缩小到 SIZE 以内。文件类型先按开头的字节判断（EMB 文件是复合文件），
-再按扩展名判断。INPUT 可以是路径，也可以是 file:// URI。
-
-选项：
-  -s, --size SIZE  最长边的像素数，1 到 1024（默认 128）
-
-退出状态：写出 OUTPUT 时为 0；版带无法读取、EMB 文件没有图片或 OUTPUT 无法写入时为 1
-（此时 OUTPUT 保持原样）；用法错误时为 2。
-</translation>
     </message>
     <message>
         <source>the design carries no preview picture</source>
@@ -2698,6 +2424,334 @@ hoop --help）及其旁边的 .hsq 色序文件（如有）后、比例为 1 时
   --codepage 名称  色序文件中文字的代码页，以及不是 UTF-8 的文件名的代码页（默认 GBK）
 
 退出状态：0 表示所有文件都已读取，1 表示有文件读取失败，2 表示用法错误。
+</translation>
+    </message>
+    <message>
+        <source>describe designs as the viewer holds them (one JSON object per file)</source>
+        <translation>按查看器读入的样子描述版带（每个文件一个 JSON 对象）</translation>
+    </message>
+    <message>
+        <source>what the finder reads from design files, and their previews</source>
+        <translation>版带查找工具从版带文件中读取的信息，以及预览图</translation>
+    </message>
+    <message>
+        <source>search a folder tree for designs, as the finder does</source>
+        <translation>像版带查找工具一样在文件夹树中查找版带</translation>
+    </message>
+    <message>
+        <source>draw the file manager&apos;s thumbnail of a design (PNG)</source>
+        <translation>画出文件管理器使用的版带缩略图（PNG）</translation>
+    </message>
+    <message>
+        <source>Tools for machine-embroidery designs.</source>
+        <translation>机绣版带工具。</translation>
+    </message>
+    <message>
+        <source>Formats read, by the extension in any case (the content decides where it is sure):</source>
+        <translation>可读取的格式，按扩展名识别，不区分大小写（内容可以确定格式时以内容为准）：</translation>
+    </message>
+    <message>
+        <source>Wilcom EMB (.emb): summary, find and thumbnail</source>
+        <translation>Wilcom EMB (.emb)：summary、find 和 thumbnail</translation>
+    </message>
+    <message>
+        <source>--type takes format names such as pes,jef</source>
+        <translation>--type 需要格式名称，例如 pes,jef</translation>
+    </message>
+    <message>
+        <source>--type: no format is called &apos;%1&apos; (see hoop --help)</source>
+        <translation>--type：没有名为“%1”的格式（见 hoop --help）</translation>
+    </message>
+    <message>
+        <source>not a design of a format read</source>
+        <translation>不是可读取格式的版带</translation>
+    </message>
+    <message>
+        <source>not a design file of a format read (see hoop --help)</source>
+        <translation>不是可读取格式的版带文件（见 hoop --help）</translation>
+    </message>
+    <message>
+        <source>usage: hoop thumbnail [-s SIZE] INPUT OUTPUT
+
+Writes the thumbnail of the design INPUT (any format `hoop --help` lists, or EMB) as a PNG
+file OUTPUT, as file managers call a thumbnailer: a stitch design is drawn in lines (the
+finder&apos;s preview) on white, SIZE x SIZE pixels, in the thread colours of the .hsq file beside
+it, else those the file names; an EMB design gives the picture it carries, shrunk to fit SIZE.
+The kind of file is taken from its first bytes (EMB files are compound files), then from its
+extension, then from its content. INPUT may be a path or a file:// URI.
+
+options:
+  -s, --size SIZE  the largest side in pixels, 1 to 1024 (default 128)
+
+exit status: 0 when OUTPUT was written; 1 when the design cannot be read, an EMB file
+carries no picture, or OUTPUT cannot be written (OUTPUT is then left as it was);
+2 on wrong usage.
+</source>
+        <translation>用法：hoop thumbnail [-s SIZE] INPUT OUTPUT
+
+把版带 INPUT（`hoop --help` 列出的任何格式，或 EMB）的缩略图写成 PNG 文件 OUTPUT，供文件管理器
+作为缩略图程序调用：针迹版带以线条（查找工具的预览）画在白底上，SIZE x SIZE 像素，使用旁边
+.hsq 文件的线色，否则使用文件自己的线色；EMB 版带给出其中自带的图片，缩小到 SIZE 以内。文件
+类型先按开头的字节判断（EMB 文件是复合文件），再按扩展名判断，最后按内容判断。INPUT 可以是
+路径，也可以是 file:// URI。
+
+选项：
+  -s, --size SIZE  最长边的像素数，1 到 1024（默认 128）
+
+退出状态：写出 OUTPUT 时为 0；版带无法读取、EMB 文件没有图片或 OUTPUT 无法写入时为 1
+（此时 OUTPUT 保持原样）；用法错误时为 2。
+</translation>
+    </message>
+    <message>
+        <source>usage: hoop find FOLDER [OPTIONS]
+
+Searches FOLDER and its sub-folders for designs (EMB and every format `hoop --help` lists)
+that meet every criterion given, as the finder window does, and prints the path of each
+(FOLDER followed by the file&apos;s path below it) on a line of its own, in the order the folders
+list them.
+
+options:
+  --dst, --emb          only these file types (the extension in any case)
+  --type LIST           only these formats, by their short names separated by commas
+                        (`--type pes,jef,dst`; emb is one); with --dst or --emb, those too.
+                        No type option: every format read
+  --name TEXT           the file name without extension contains TEXT (any case)
+  --stitches MIN:MAX    stitch count between MIN and MAX, both included
+  --colors MIN:MAX      colour count between MIN and MAX
+  --width MIN:MAX       width in millimetres between MIN and MAX (&apos;.&apos; as decimal point)
+  --height MIN:MAX      height in millimetres between MIN and MAX
+  --sequins             designs with at least one sequin (EMB designs never have any)
+  --keyword TEXT        the EMB keywords contain TEXT (any case; other files never match)
+  --comment TEXT        the EMB comments contain TEXT (any case; other files never match)
+  --created FROM:TO     created between the days FROM and TO (YYYY-MM-DD, UTC, both included)
+  --modified FROM:TO    last changed between the days FROM and TO
+  --codepage NAME       code page of EMB keywords and comments (default GBK)
+  --json                print each result as `hoop summary` does: one JSON object per line
+
+Files are opened only when a criterion needs what is inside them. A file that cannot be read
+when one does, and a folder that cannot be read, are skipped and named on stderr.
+
+exit status: 0 when the search ran (also when nothing matched), 1 when files or folders had
+to be skipped, 2 on wrong usage or a missing folder.
+</source>
+        <translation>用法：hoop find 文件夹 [选项]
+
+像版带查找工具窗口一样，在“文件夹”及其子文件夹中查找满足所有给定条件的版带（EMB 以及
+`hoop --help` 列出的所有格式），并按文件夹列出的顺序，每行输出一个结果的路径（“文件夹”后接
+文件在其下的路径）。
+
+选项：
+  --dst, --emb          只找这些文件类型（扩展名不区分大小写）
+  --type 列表           只找这些格式，用逗号分隔的简称（`--type pes,jef,dst`；emb 也算一种）；
+                        同时给出 --dst 或 --emb 时也包括它们。不给任何类型选项：所有可读取的格式
+  --name 文本           不含扩展名的文件名包含“文本”（不区分大小写）
+  --stitches 最小:最大  针数在“最小”和“最大”之间，两端都包括
+  --colors 最小:最大    颜色数在“最小”和“最大”之间
+  --width 最小:最大     宽度（毫米）在“最小”和“最大”之间（小数点用“.”）
+  --height 最小:最大    高度（毫米）在“最小”和“最大”之间
+  --sequins             至少有一个珠片的版带（EMB 版带从不含珠片）
+  --keyword 文本        EMB 关键字包含“文本”（不区分大小写；其他文件从不匹配）
+  --comment 文本        EMB 备注包含“文本”（不区分大小写；其他文件从不匹配）
+  --created 起:止       创建日期在“起”和“止”两天之间（YYYY-MM-DD，UTC，两端都包括）
+  --modified 起:止      最后修改日期在“起”和“止”两天之间
+  --codepage 名称       EMB 关键字和备注的代码页（默认 GBK）
+  --json                像 `hoop summary` 一样输出每个结果：每行一个 JSON 对象
+
+只有在某个条件需要文件内容时才会打开文件。需要读取却无法读取的文件，以及无法读取的文件夹，
+会被跳过，并在标准错误输出中列出。
+
+退出状态：0 表示查找已完成（没有找到任何结果也是 0），1 表示有文件或文件夹被跳过，
+2 表示用法错误或文件夹不存在。
+</translation>
+    </message>
+    <message>
+        <source>usage: hoop print DESIGN -o SHEET.pdf [OPTIONS]
+
+Draws the design sheet of the viewer&apos;s print window (for a design of any format `hoop --help`
+lists) into a one-page PDF: the company header, the design information, the text description,
+the thread colours and the design as coloured stitch lines. The options default to those saved
+in the print window (config.ini, section [printer]); the company details come from
+[companyinfo] and the logo companylogo.bmp in the settings folder. The thread colours are those
+of the file, or of the .hsq file beside the design. Needs no display.
+
+options:
+  -o, --output FILE       the PDF file to write
+  --fit                   fit the design to the paper (shrunk when larger than 555 x 640)
+  --actual                actual size (scale 1)
+                          (default: fit when the design is larger than that, else actual size)
+  --header, --no-header   the company header
+  --info, --no-info       the design information
+  --colors, --no-colors   the thread colour swatches
+  --border, --no-border   the rule above the design
+  --shading, --no-shading stitches drawn as shaded thread
+  --marks, --no-marks     the first and last needle positions marked
+  --text TEXT             the text description (a line break in TEXT starts a new line)
+  --stitches N            the stitch count printed instead of the design&apos;s
+  --paper NAME            A4 (the default), A3, A5, Letter or Legal
+
+exit status: 0 when the sheet was written, 1 when the design could not be read or the sheet
+not written (no PDF is left then), 2 on wrong usage.
+</source>
+        <translation>用法：hoop print 版带 -o 页面.pdf [选项]
+
+把查看器打印窗口中的版带页面（版带可以是 `hoop --help` 列出的任何格式）画到一页 PDF 中：
+公司信息、花样信息、文本描述、线色以及以彩色针迹线表示的版带。选项默认采用打印窗口中保存的
+设置（config.ini 的 [printer] 节）；公司信息来自 [companyinfo]，公司图标来自设置文件夹中的
+companylogo.bmp。线色取自版带文件，或版带旁边的 .hsq 文件。不需要显示器。
+
+选项：
+  -o, --output 文件       要写出的 PDF 文件
+  --fit                   适合纸张（版带大于 555 x 640 时缩小）
+  --actual                实际尺寸（比例 1）
+                          （默认：版带大于上述尺寸时适合纸张，否则实际尺寸）
+  --header, --no-header   公司信息
+  --info, --no-info       花样信息
+  --colors, --no-colors   线色色块
+  --border, --no-border   版带上方的横线
+  --shading, --no-shading 以仿真线迹绘制针迹
+  --marks, --no-marks     标出第一针和最后一针的位置
+  --text 文本             文本描述（“文本”中的换行另起一行）
+  --stitches N            打印的针数，代替版带的针数
+  --paper 名称            A4（默认）、A3、A5、Letter 或 Legal
+
+退出状态：0 表示页面已写出，1 表示版带无法读取或页面无法写出（此时不会留下 PDF），
+2 表示用法错误。
+</translation>
+    </message>
+    <message>
+        <source>usage: hoop price [--start N:AMOUNT] [--up-to H:PRICE]... [-o FILE] FOLDER
+
+Prices the designs of FOLDER (every format `hoop --help` lists, as the viewer&apos;s browser lists
+them) by their stitch counts and writes the statistics report the viewer saves as total.txt:
+one row per design in directory order (size, stitches, unit price, amount), the number of
+designs, the total stitches and the total amount, in fixed-width columns
+in the code page of config.ini ([general] codepage, else GBK) with CRLF line ends.
+
+options:
+  --start N:AMOUNT   a design of at most N stitches costs AMOUNT yuan (default 0:0)
+  --up-to H:PRICE    the next stitch range, from where the one before ended (the first from N)
+                     up to H stitches (H itself not included), at PRICE li (thousandths of a
+                     yuan) a stitch; up to three, in order. A count in no range costs 0.
+  -o, --output FILE  write the report to FILE (replaced in one piece) instead of standard output
+  --codepage NAME    the report&apos;s code page instead of config.ini&apos;s
+
+Stitch counts are whole numbers; amounts and prices take &apos;.&apos; or the locale&apos;s decimal separator,
+and the report writes decimals with the locale&apos;s separator (LC_ALL, LC_NUMERIC, LANG), as the
+viewer does. A design that cannot be read has its row say so (&quot;无法读取&quot;) and adds nothing.
+
+exit status: 0 when the report was written and every design read; 1 when the folder could not
+be listed, a design could not be read (the report is still written) or the output could not be
+written; 2 on wrong usage.
+</source>
+        <translation>用法：hoop price [--start N:金额] [--up-to H:单价]... [-o 文件] 文件夹
+
+按针数为“文件夹”中的版带（`hoop --help` 列出的所有格式，与查看器的浏览器列出的相同）计价，
+并写出查看器保存为 total.txt 的统计结果：按目录顺序每个版带一行（尺寸、针数、单价、金额），
+以及版带数量、总针数和总金额；采用固定宽度的列，使用 config.ini 的代码页（[general] codepage，
+否则为 GBK），行尾为 CRLF。
+
+选项：
+  --start N:金额     不超过 N 针的版带收“金额”元（默认 0:0）
+  --up-to H:单价     下一个针数区间，从上一个区间结束处开始（第一个从 N 开始），到 H 针为止
+                     （不包括 H），每针“单价”厘（千分之一元）；最多三个，按顺序给出。
+                     不在任何区间内的针数收费为 0。
+  -o, --output 文件  把统计结果写入“文件”（整体替换），而不是标准输出
+  --codepage 名称    统计结果使用的代码页，代替 config.ini 中的设置
+
+针数是整数；金额和单价可以用“.”或当前区域设置的小数点，统计结果中的小数使用区域设置的
+小数点（LC_ALL、LC_NUMERIC、LANG），与查看器相同。无法读取的版带在其行中注明（“无法读取”），
+不计入总数。
+
+退出状态：0 表示统计结果已写出且所有版带都已读取；1 表示文件夹无法列出、有版带无法读取
+（统计结果仍会写出）或结果无法写出；2 表示用法错误。
+</translation>
+    </message>
+    <message>
+        <source>usage: hoop render [--size N] DESIGN OUT.jpg
+       hoop render [--size N] -o DIR DESIGN...
+
+Saves the high-resolution simulation picture of a design (any format `hoop --help` lists) as
+JPEG (quality 100), as the viewer&apos;s &quot;save high-definition simulation picture&quot; does: the design
+drawn at 8 times its actual size, fitted so that its larger side is at most 3000 pixels, the
+thread colours of the file (or of the .hsq file beside the design), the background and sequin
+colours of config.ini ([general] backcolor, [sequin] sequincolor) and its credit lines
+([render] credit1..credit3). Needs no display.
+
+options:
+  --size N   largest side in pixels instead of 3000 (1 to 8192)
+  -o DIR     write one picture per design into DIR, named after the design (DIR is created)
+
+exit status: 0 when every picture was written, 1 when any failed, 2 on wrong usage.
+</source>
+        <translation>用法：hoop render [--size N] 版带 输出.jpg
+      hoop render [--size N] -o 文件夹 版带...
+
+像查看器的“保存高清仿真图”一样，把版带（`hoop --help` 列出的任何格式）的高清仿真图保存为
+JPEG（质量 100）：版带按实际尺寸的 8 倍绘制，并缩放到较长边不超过 3000 像素；线色取自版带
+文件（或版带旁边的 .hsq 文件），背景色和珠片颜色取自 config.ini（[general] backcolor、
+[sequin] sequincolor），另加其中的署名行（[render] credit1..credit3）。不需要显示器。
+
+选项：
+  --size N     较长边的像素数，代替 3000（1 到 8192）
+  -o 文件夹    每个版带在“文件夹”中写出一张图片，以版带命名（会创建该文件夹）
+
+退出状态：0 表示所有图片都已写出，1 表示有图片失败，2 表示用法错误。
+</translation>
+    </message>
+    <message>
+        <source>usage: hoop summary [--preview DIR] [--codepage NAME] FILE...
+
+Prints one JSON object per file, one per line, with what the finder reads from it:
+  {&quot;file&quot;, &quot;type&quot;: &quot;DST&quot;|&quot;EMB&quot;|&quot;PES&quot;|..., &quot;stitches&quot;, &quot;colors&quot;, &quot;width&quot;, &quot;height&quot;
+   (millimetres), &quot;sequins&quot;}
+and for EMB files also &quot;title&quot;, &quot;subject&quot;, &quot;author&quot;, &quot;keywords&quot;, &quot;comments&quot; and
+&quot;preview&quot;: [width, height] of the picture the file carries ([0, 0] when it has none).
+An EMB stitch count that is not a count (the field holds 0xFF bytes) prints as null.
+&quot;type&quot; is the format&apos;s short name in upper case (`hoop --help` lists them); the counts of a
+format other than DST and EMB follow the viewer&apos;s rule: needle positions, colour sections
+sewn, the size of the needle positions&apos; extent.
+A path that is not UTF-8 (a name in GBK) is written in &quot;file&quot; decoded from the code page,
+and exactly in &quot;file_bytes&quot;, percent-encoded as the path of a URI: letters, digits and
+-._~!$&amp;&apos;()*+,;=:@/ as they are, every other byte as %XX (&quot;%C4%E3&quot; for the GBK bytes C4 E3).
+A file that cannot be read still prints its zero record, with &quot;error&quot; saying why; a damaged
+EMB summary or preview adds &quot;summary_error&quot; or &quot;preview_error&quot;, a damaged .hsq file beside a
+stitch file (with --preview) &quot;colorfile_error&quot;, a preview that cannot be written
+&quot;preview_error&quot;. Each of these is also said on stderr and makes the exit status 1.
+
+options:
+  --preview DIR    also write each file&apos;s preview to DIR/&lt;file name&gt;.png: the finder&apos;s
+                   196 x 196 line drawing of a stitch file (in the colours of the .hsq file
+                   beside it, else of the file), the picture an EMB file carries
+  --codepage NAME  code page of EMB summary texts and of file names that are not UTF-8
+                   (default GBK)
+
+exit status: 0 when every file was read, 1 when any problem was met, 2 on wrong usage.
+</source>
+        <translation>用法：hoop summary [--preview 文件夹] [--codepage 名称] 文件...
+
+为每个文件输出一个 JSON 对象，每行一个，包含版带查找工具从中读取的信息：
+  {&quot;file&quot;, &quot;type&quot;: &quot;DST&quot;|&quot;EMB&quot;|&quot;PES&quot;|..., &quot;stitches&quot;, &quot;colors&quot;, &quot;width&quot;, &quot;height&quot;
+   （毫米）, &quot;sequins&quot;}
+EMB 文件另有 &quot;title&quot;、&quot;subject&quot;、&quot;author&quot;、&quot;keywords&quot;、&quot;comments&quot;，以及文件所带图片的
+&quot;preview&quot;: [宽, 高]（没有图片时为 [0, 0]）。
+EMB 中不是有效数值的针数（该字段为 0xFF 字节）输出为 null。
+&quot;type&quot; 是格式简称的大写（`hoop --help` 列出所有格式）；DST 和 EMB 以外格式的计数与查看器的
+规则相同：针数为落针位置数，颜色为实际缝制的线色段数，尺寸为落针位置的范围。
+不是 UTF-8 的路径（GBK 文件名）在 &quot;file&quot; 中按代码页解码写出，并在 &quot;file_bytes&quot; 中按 URI
+路径的百分号编码原样写出：字母、数字和 -._~!$&amp;&apos;()*+,;=:@/ 保持不变，其他每个字节写成 %XX
+（GBK 字节 C4 E3 写成 &quot;%C4%E3&quot;）。
+无法读取的文件仍输出其全零记录，并由 &quot;error&quot; 说明原因；EMB 摘要或预览图损坏时另加
+&quot;summary_error&quot; 或 &quot;preview_error&quot;，针迹文件旁边的 .hsq 文件损坏时（使用 --preview）另加
+&quot;colorfile_error&quot;，预览图无法写出时另加 &quot;preview_error&quot;。这些问题都会同时在标准错误输出中
+说明，并使退出状态为 1。
+
+选项：
+  --preview 文件夹  同时把每个文件的预览图写到“文件夹/&lt;文件名&gt;.png”：针迹文件为版带查找工具
+                    196 x 196 的线条图（使用其旁边 .hsq 文件的颜色，否则用文件自己的颜色），
+                    EMB 文件为其所带的图片
+  --codepage 名称   EMB 摘要文字的代码页，以及不是 UTF-8 的文件名的代码页（默认 GBK）
+
+退出状态：0 表示所有文件都已读取，1 表示遇到了问题，2 表示用法错误。
 </translation>
     </message>
 </context>

@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/SummaryRecord.h"
 #include "finder/search/FinderSearch.h"
+#include "formats/StitchFormat.h"
 #include "text/Messages.h"
 
 #include <cfloat>
@@ -18,20 +19,24 @@ namespace {
 
 const char* kFindHelp = HOOP_MSG_NOOP(R"(usage: hoop find FOLDER [OPTIONS]
 
-Searches FOLDER and its sub-folders for DST and EMB designs that meet every criterion given,
-as the finder window does, and prints the path of each (FOLDER followed by the file's path
-below it) on a line of its own, in the order the folders list them.
+Searches FOLDER and its sub-folders for designs (EMB and every format `hoop --help` lists)
+that meet every criterion given, as the finder window does, and prints the path of each
+(FOLDER followed by the file's path below it) on a line of its own, in the order the folders
+list them.
 
 options:
-  --dst, --emb          only these file types (neither given: both; the extension in any case)
+  --dst, --emb          only these file types (the extension in any case)
+  --type LIST           only these formats, by their short names separated by commas
+                        (`--type pes,jef,dst`; emb is one); with --dst or --emb, those too.
+                        No type option: every format read
   --name TEXT           the file name without extension contains TEXT (any case)
   --stitches MIN:MAX    stitch count between MIN and MAX, both included
   --colors MIN:MAX      colour count between MIN and MAX
   --width MIN:MAX       width in millimetres between MIN and MAX ('.' as decimal point)
   --height MIN:MAX      height in millimetres between MIN and MAX
-  --sequins             DST designs with at least one sequin (EMB designs never have any)
-  --keyword TEXT        the EMB keywords contain TEXT (any case; DST files never match)
-  --comment TEXT        the EMB comments contain TEXT (any case; DST files never match)
+  --sequins             designs with at least one sequin (EMB designs never have any)
+  --keyword TEXT        the EMB keywords contain TEXT (any case; other files never match)
+  --comment TEXT        the EMB comments contain TEXT (any case; other files never match)
   --created FROM:TO     created between the days FROM and TO (YYYY-MM-DD, UTC, both included)
   --modified FROM:TO    last changed between the days FROM and TO
   --codepage NAME       code page of EMB keywords and comments (default GBK)
@@ -139,11 +144,48 @@ DayRange dayRange(const std::string& option, const std::string& text)
     return r;
 }
 
+// The file types of --dst, --emb and --type; none of them given: every type.
+void chooseTypes(const ParsedArgs& args, FinderCriteria& c)
+{
+    const std::optional<std::string> types = args.get("--type");
+    if (!args.has("--dst") && !args.has("--emb") && !types) {
+        return;
+    }
+    c.dst = args.has("--dst");
+    c.emb = args.has("--emb");
+    c.others = false;
+    if (!types) {
+        return;
+    }
+    std::string_view list = *types;
+    if (list.empty()) {
+        throw UsageError{msg("--type takes format names such as pes,jef")};
+    }
+    while (true) {
+        const std::size_t comma = list.find(',');
+        const std::string name = upperAscii(std::string(list.substr(0, comma)));
+        if (name == "DST") {
+            c.dst = true;
+        } else if (name == "EMB") {
+            c.emb = true;
+        } else if (const StitchFormat* format = formatByName(name)) {
+            c.others = true;
+            c.otherFormats.emplace_back(format->name);
+        } else {
+            throw UsageError{msg("--type: no format is called '%1' (see hoop --help)",
+                {std::string(list.substr(0, comma))})};
+        }
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        list = list.substr(comma + 1);
+    }
+}
+
 FinderCriteria criteriaFrom(const ParsedArgs& args)
 {
     FinderCriteria c;
-    c.dst = args.has("--dst") || !args.has("--emb");
-    c.emb = args.has("--emb") || !args.has("--dst");
+    chooseTypes(args, c);
     c.sequins = args.has("--sequins");
     const auto text = [&](const char* option, TextKey& key) {
         if (const auto v = args.get(option)) {
@@ -179,10 +221,10 @@ FinderCriteria criteriaFrom(const ParsedArgs& args)
 int runFind(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     const ParsedArgs parsed = parseArgs(args,
-        {{"--dst"}, {"--emb"}, {"--name", true}, {"--stitches", true}, {"--colors", true},
-            {"--width", true}, {"--height", true}, {"--sequins"}, {"--keyword", true},
-            {"--comment", true}, {"--created", true}, {"--modified", true}, {"--json"},
-            {"--codepage", true}});
+        {{"--dst"}, {"--emb"}, {"--type", true}, {"--name", true}, {"--stitches", true},
+            {"--colors", true}, {"--width", true}, {"--height", true}, {"--sequins"},
+            {"--keyword", true}, {"--comment", true}, {"--created", true}, {"--modified", true},
+            {"--json"}, {"--codepage", true}});
     if (parsed.help) {
         out << msg(kFindHelp);
         return kExitOk;

@@ -24,9 +24,10 @@ namespace {
 const char* kPriceHelp
     = HOOP_MSG_NOOP(R"(usage: hoop price [--start N:AMOUNT] [--up-to H:PRICE]... [-o FILE] FOLDER
 
-Prices the DST designs of FOLDER by their stitch counts and writes the statistics report the
-viewer saves as total.txt: one row per design in directory order (size, stitches, unit price,
-amount), the number of designs, the total stitches and the total amount, in fixed-width columns
+Prices the designs of FOLDER (every format `hoop --help` lists, as the viewer's browser lists
+them) by their stitch counts and writes the statistics report the viewer saves as total.txt:
+one row per design in directory order (size, stitches, unit price, amount), the number of
+designs, the total stitches and the total amount, in fixed-width columns
 in the code page of config.ini ([general] codepage, else GBK) with CRLF line ends.
 
 options:

@@ -23,14 +23,14 @@ namespace hoop::cli {
 
 namespace {
 
-const char* kPrintHelp = HOOP_MSG_NOOP(R"(usage: hoop print DESIGN.dst -o SHEET.pdf [OPTIONS]
+const char* kPrintHelp = HOOP_MSG_NOOP(R"(usage: hoop print DESIGN -o SHEET.pdf [OPTIONS]
 
-Draws the design sheet of the viewer's print window into a one-page PDF: the company header,
-the design information, the text description, the thread colours and the design as coloured
-stitch lines. The options default to those saved in the print window (config.ini, section
-[printer]); the company details come from [companyinfo] and the logo companylogo.bmp in the
-settings folder. The thread colours are those of the .hsq file beside the design. Needs no
-display.
+Draws the design sheet of the viewer's print window (for a design of any format `hoop --help`
+lists) into a one-page PDF: the company header, the design information, the text description,
+the thread colours and the design as coloured stitch lines. The options default to those saved
+in the print window (config.ini, section [printer]); the company details come from
+[companyinfo] and the logo companylogo.bmp in the settings folder. The thread colours are those
+of the file, or of the .hsq file beside the design. Needs no display.
 
 options:
   -o, --output FILE       the PDF file to write
@@ -174,7 +174,7 @@ int runPrint(const std::vector<std::string>& args, std::ostream& out, std::ostre
     DesignFile file = readDesignFile(design, settings.codepage);
     if (!file.status) {
         err << "hoop print: " << design << ": "
-            << (file.status.code == Status::Code::Ignored ? msg("not a DST file")
+            << (file.status.code == Status::Code::Ignored ? msg("not a design of a format read")
                                                           : file.status.message)
             << "\n";
         return kExitFailed;

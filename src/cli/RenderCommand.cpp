@@ -1,4 +1,4 @@
-// hoop render: the high-resolution simulation picture of DST designs, as the viewer's save
+// hoop render: the high-resolution simulation picture of designs, as the viewer's save
 // command makes it, on a machine with or without a display.
 #include "cli/Args.h"
 #include "cli/DrawCommands.h"
@@ -29,14 +29,15 @@ namespace fs = std::filesystem;
 // read-back and the image.
 constexpr int kMaxSize = 8192;
 
-const char* kRenderHelp = HOOP_MSG_NOOP(R"(usage: hoop render [--size N] DESIGN.dst OUT.jpg
-       hoop render [--size N] -o DIR DESIGN.dst...
+const char* kRenderHelp = HOOP_MSG_NOOP(R"(usage: hoop render [--size N] DESIGN OUT.jpg
+       hoop render [--size N] -o DIR DESIGN...
 
-Saves the high-resolution simulation picture of a design as JPEG (quality 100), as the viewer's
-"save high-definition simulation picture" does: the design drawn at 8 times its actual size,
-fitted so that its larger side is at most 3000 pixels, the thread colours of the .hsq file
-beside the design, the background and sequin colours of config.ini ([general] backcolor,
-[sequin] sequincolor) and its credit lines ([render] credit1..credit3). Needs no display.
+Saves the high-resolution simulation picture of a design (any format `hoop --help` lists) as
+JPEG (quality 100), as the viewer's "save high-definition simulation picture" does: the design
+drawn at 8 times its actual size, fitted so that its larger side is at most 3000 pixels, the
+thread colours of the file (or of the .hsq file beside the design), the background and sequin
+colours of config.ini ([general] backcolor, [sequin] sequincolor) and its credit lines
+([render] credit1..credit3). Needs no display.
 
 options:
   --size N   largest side in pixels instead of 3000 (1 to 8192)
@@ -101,7 +102,7 @@ bool renderOne(const std::string& design, const std::string& output, int cap,
     const DesignFile file = readDesignFile(design, settings.codepage);
     if (!file.status) {
         err << "hoop render: " << design << ": "
-            << (file.status.code == Status::Code::Ignored ? msg("not a DST file")
+            << (file.status.code == Status::Code::Ignored ? msg("not a design of a format read")
                                                           : file.status.message)
             << "\n";
         return false;

@@ -1,14 +1,16 @@
-// hoop summary FILE...: what the finder reads from DST and EMB files, one JSON object per line,
-// and with --preview DIR the preview it shows, written as PNG files.
+// hoop summary FILE...: what the finder reads from design files of every format, one JSON object
+// per line, and with --preview DIR the preview it shows, written as PNG files.
 #include "cli/Args.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
 #include "cli/SummaryRecord.h"
+#include "finder/readers/DesignPreview.h"
 #include "finder/readers/DstPreviewImage.h"
 #include "finder/readers/DstSummary.h"
 #include "finder/readers/EmbDesignInfo.h"
 #include "finder/readers/EmbIcon.h"
 #include "finder/readers/EmbSummaryInfo.h"
+#include "formats/StitchFormat.h"
 #include "image/PngFile.h"
 #include "model/ColorFilePath.h"
 #include "text/Messages.h"
@@ -26,23 +28,26 @@ const char* kSummaryHelp
     = HOOP_MSG_NOOP(R"(usage: hoop summary [--preview DIR] [--codepage NAME] FILE...
 
 Prints one JSON object per file, one per line, with what the finder reads from it:
-  {"file", "type": "DST"|"EMB", "stitches", "colors", "width", "height" (millimetres),
-   "sequins"}
+  {"file", "type": "DST"|"EMB"|"PES"|..., "stitches", "colors", "width", "height"
+   (millimetres), "sequins"}
 and for EMB files also "title", "subject", "author", "keywords", "comments" and
 "preview": [width, height] of the picture the file carries ([0, 0] when it has none).
 An EMB stitch count that is not a count (the field holds 0xFF bytes) prints as null.
+"type" is the format's short name in upper case (`hoop --help` lists them); the counts of a
+format other than DST and EMB follow the viewer's rule: needle positions, colour sections
+sewn, the size of the needle positions' extent.
 A path that is not UTF-8 (a name in GBK) is written in "file" decoded from the code page,
 and exactly in "file_bytes", percent-encoded as the path of a URI: letters, digits and
 -._~!$&'()*+,;=:@/ as they are, every other byte as %XX ("%C4%E3" for the GBK bytes C4 E3).
 A file that cannot be read still prints its zero record, with "error" saying why; a damaged
 EMB summary or preview adds "summary_error" or "preview_error", a damaged .hsq file beside a
-DST file (with --preview) "colorfile_error", a preview that cannot be written
+stitch file (with --preview) "colorfile_error", a preview that cannot be written
 "preview_error". Each of these is also said on stderr and makes the exit status 1.
 
 options:
   --preview DIR    also write each file's preview to DIR/<file name>.png: the finder's
-                   196 x 196 line drawing of a DST file (in the colours of the .hsq file beside
-                   it), the picture an EMB file carries
+                   196 x 196 line drawing of a stitch file (in the colours of the .hsq file
+                   beside it, else of the file), the picture an EMB file carries
   --codepage NAME  code page of EMB summary texts and of file names that are not UTF-8
                    (default GBK)
 
@@ -78,22 +83,34 @@ std::string writePreview(const RgbImage& image, const std::string& dir, const st
     return status ? std::string() : status.message;
 }
 
-SummaryRecord describeDst(
-    const std::string& path, const std::string& previewDir, const CodePage& codepage)
+std::string upperName(std::string_view name)
+{
+    std::string out(name);
+    for (char& c : out) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
+// A stitch file: DST through the finder's own DST reader, any other format (`format`, null
+// for DST) through the design model.
+SummaryRecord describeStitches(const std::string& path, const std::string& previewDir,
+    const CodePage& codepage, const StitchFormat* format)
 {
     SummaryRecord d;
     JsonWriter json;
     json.beginObject();
     writeFileField(json, path, codepage.name());
-    json.field("type", "DST");
+    json.field("type", format == nullptr ? std::string("DST") : upperName(format->name));
     TDstSummary s;
     DstPreviewOutcome outcome;
     RgbImage preview;
     if (previewDir.empty()) {
-        outcome.file = ReadDstSummary(path, s);
+        outcome.file = format == nullptr ? ReadDstSummary(path, s) : readDesignSummary(path, s);
     } else {
         preview = RgbImage(kDstPreviewSize, kDstPreviewSize, kWhite);
-        outcome = drawDstPreview(path, preview, true, s);
+        outcome = format == nullptr ? drawDstPreview(path, preview, true, s)
+                                    : drawDesignPreview(path, preview, true, s);
     }
     json.field("stitches", s.stitches)
         .field("colors", s.colors)
@@ -178,10 +195,13 @@ SummaryRecord describeDesignFile(
 {
     const std::string ext = upperExtension(path);
     if (ext == ".DST") {
-        return describeDst(path, previewDir, codepage);
+        return describeStitches(path, previewDir, codepage, nullptr);
     }
     if (ext == ".EMB") {
         return describeEmb(path, previewDir, codepage);
+    }
+    if (const StitchFormat* format = formatByFileName(path)) {
+        return describeStitches(path, previewDir, codepage, format);
     }
     SummaryRecord d;
     JsonWriter json;
@@ -193,7 +213,7 @@ SummaryRecord describeDesignFile(
         .field("width", 0.0)
         .field("height", 0.0)
         .field("sequins", 0);
-    report(json, d, "error", msg("not a .dst or .emb file"));
+    report(json, d, "error", msg("not a design file of a format read (see hoop --help)"));
     json.endObject();
     d.json = json.text();
     return d;

@@ -1,17 +1,20 @@
-// hoop thumbnail -s SIZE INPUT OUTPUT: the file manager's thumbnail of a DST or EMB design, as
-// the freedesktop thumbnailer convention calls it (once per file, a fresh process each time).
-// Drawn without Qt: the finder's line preview for DST files, in the colours of the .hsq file
-// beside it; the picture an EMB file carries, shrunk to fit.
+// hoop thumbnail -s SIZE INPUT OUTPUT: the file manager's thumbnail of a design of any format
+// read, as the freedesktop thumbnailer convention calls it (once per file, a fresh process each
+// time). Drawn without Qt: the finder's line preview for stitch files, in the colours of the
+// .hsq file beside it; the picture an EMB file carries, shrunk to fit.
 #include "cli/Args.h"
 #include "cli/Commands.h"
+#include "finder/readers/DesignPreview.h"
 #include "finder/readers/DstPreviewWalk.h"
 #include "finder/readers/EmbIcon.h"
 #include "finder/readers/SavedColors.h"
+#include "formats/DesignLoad.h"
 #include "image/ImageScale.h"
 #include "image/PngFile.h"
 #include "model/DstRecord.h"
 #include "model/FileBytes.h"
 #include "model/PathText.h"
+#include "model/Tembs.h"
 #include "text/Messages.h"
 
 #include <algorithm>
@@ -29,11 +32,12 @@ namespace {
 
 const char* kThumbnailHelp = HOOP_MSG_NOOP(R"(usage: hoop thumbnail [-s SIZE] INPUT OUTPUT
 
-Writes the thumbnail of the DST or EMB design INPUT as a PNG file OUTPUT, as file managers
-call a thumbnailer: a DST design is drawn in lines (the finder's preview) on white, SIZE x SIZE
-pixels, in the thread colours of the .hsq file beside it; an EMB design gives the picture it
-carries, shrunk to fit SIZE. The kind of file is taken from its first bytes (EMB files are
-compound files), then from its extension. INPUT may be a path or a file:// URI.
+Writes the thumbnail of the design INPUT (any format `hoop --help` lists, or EMB) as a PNG
+file OUTPUT, as file managers call a thumbnailer: a stitch design is drawn in lines (the
+finder's preview) on white, SIZE x SIZE pixels, in the thread colours of the .hsq file beside
+it, else those the file names; an EMB design gives the picture it carries, shrunk to fit SIZE.
+The kind of file is taken from its first bytes (EMB files are compound files), then from its
+extension, then from its content. INPUT may be a path or a file:// URI.
 
 options:
   -s, --size SIZE  the largest side in pixels, 1 to 1024 (default 128)
@@ -113,6 +117,23 @@ Status dstThumbnail(const std::string& path, int size, RgbImage& picture)
     return Status::ok();
 }
 
+// A design of any other format, read into the design model (its size bounded by the format's
+// own limit before anything is allocated).
+Status designThumbnail(const std::string& path, int size, RgbImage& picture)
+{
+    Tembs design;
+    if (Status s = loadDesignFile(path, design); !s) {
+        return s;
+    }
+    std::vector<std::uint32_t> colors;
+    ReadSavedColors(path, colors); // a missing or damaged .hsq file leaves the file's colours
+    RgbImage canvas(size, size, kWhite);
+    BudgetSink sink(canvas);
+    walkDesignPreview(design, size, size, colors, sink);
+    picture = std::move(canvas);
+    return Status::ok();
+}
+
 Status embThumbnail(const std::string& path, int size, RgbImage& picture)
 {
     RgbImage carried;
@@ -143,12 +164,12 @@ bool isCompoundFile(const std::string& path)
     return read && std::equal(head, head + 8, kSignature);
 }
 
-bool hasEmbExtension(const std::string& path)
+std::string lowerExtension(const std::string& path)
 {
     std::string ext = std::filesystem::path(path).extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(),
         [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-    return ext == ".emb";
+    return ext;
 }
 
 } // namespace
@@ -178,9 +199,12 @@ int runThumbnail(const std::vector<std::string>& args, std::ostream& out, std::o
     const std::string input = localPath(parsed.operands[0]);
     const std::string& output = parsed.operands[1];
     RgbImage picture;
-    const bool emb = isCompoundFile(input) || hasEmbExtension(input);
-    if (Status s = emb ? embThumbnail(input, size, picture) : dstThumbnail(input, size, picture);
-        !s) {
+    const std::string ext = lowerExtension(input);
+    const bool emb = isCompoundFile(input) || ext == ".emb";
+    const Status s = emb ? embThumbnail(input, size, picture)
+        : ext == ".dst"  ? dstThumbnail(input, size, picture)
+                         : designThumbnail(input, size, picture);
+    if (!s) {
         err << "hoop thumbnail: " << input << ": " << s.message << "\n";
         return kExitFailed;
     }

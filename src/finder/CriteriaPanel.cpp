@@ -54,12 +54,16 @@ CriteriaPanel::CriteriaPanel(QWidget* parent)
     auto* grid = new QGridLayout(this);
     emb_ = new QCheckBox(tr("EMB文件"), this);
     dst_ = new QCheckBox(tr("DST文件"), this);
+    others_ = new QCheckBox(tr("其他格式"), this);
+    others_->setToolTip(tr("PES、JEF、EXP、VP3 等其他绣花格式"));
     sequin_ = new QCheckBox(tr("是否有亮片"), this);
     emb_->setChecked(true);
     dst_->setChecked(true);
+    others_->setChecked(true);
     grid->addWidget(emb_, 0, 0);
     grid->addWidget(dst_, 0, 1);
-    grid->addWidget(sequin_, 0, 2);
+    grid->addWidget(others_, 0, 2);
+    grid->addWidget(sequin_, 0, 3);
 
     nameCheck_ = new QCheckBox(tr("文件名："), this);
     nameEdit_ = new QLineEdit(this);
@@ -118,6 +122,7 @@ bool CriteriaPanel::readCriteria(FinderCriteria& c, QString& error) const
     c = {};
     c.emb = emb_->isChecked();
     c.dst = dst_->isChecked();
+    c.others = others_->isChecked();
     c.sequins = sequin_->isChecked();
     c.filename = {nameCheck_->isChecked(), nameEdit_->text().toStdString()};
     c.created = {createdCheck_->isChecked(), dayOf(createdDates_[0]->date()),

@@ -32,6 +32,8 @@ public:
     // The boxes, for tests and for the window's tab order.
     QCheckBox* embCheck() const { return emb_; }
     QCheckBox* dstCheck() const { return dst_; }
+    // "其他格式": every other stitch format read.
+    QCheckBox* othersCheck() const { return others_; }
     QCheckBox* sequinCheck() const { return sequin_; }
     QCheckBox* nameCheck() const { return nameCheck_; }
     QLineEdit* nameEdit() const { return nameEdit_; }
@@ -57,6 +59,7 @@ public:
 private:
     QCheckBox* emb_;
     QCheckBox* dst_;
+    QCheckBox* others_;
     QCheckBox* sequin_;
     QCheckBox* nameCheck_;
     QLineEdit* nameEdit_;

@@ -2,8 +2,10 @@
 
 #include "finder/preview/DrawDstPreview.h"
 #include "finder/preview/EmbIconImage.h"
+#include "finder/readers/DesignPreview.h"
 #include "finder/readers/EmbDesignInfo.h"
 #include "finder/search/FolderScan.h"
+#include "formats/StitchFormat.h"
 #include "model/PathText.h"
 #include "model/SizeText.h"
 
@@ -128,6 +130,9 @@ QString DetailsPanel::showFile(const std::string& path)
     if (ext == ".DST") {
         return showDst(path);
     }
+    if (isDesignFileName(std::filesystem::path(path).filename().native())) {
+        return showDesign(path);
+    }
     return {};
 }
 
@@ -155,6 +160,23 @@ QString DetailsPanel::showDst(const std::string& path)
         QPainter painter(&picture);
         outcome = DrawDstPreview(path, painter, kPreviewSize, kPreviewSize, true, summary);
     }
+    return showStitches(path, picture, summary, outcome);
+}
+
+QString DetailsPanel::showDesign(const std::string& path)
+{
+    RgbImage canvas(kPreviewSize, kPreviewSize, 0xFFFFFFFF);
+    TDstSummary summary;
+    const DstPreviewOutcome outcome = drawDesignPreview(path, canvas, true, summary);
+    const QImage picture = QImage(reinterpret_cast<const uchar*>(canvas.pixels.data()),
+        canvas.width, canvas.height, QImage::Format_ARGB32)
+                               .convertToFormat(QImage::Format_RGB32);
+    return showStitches(path, picture, summary, outcome);
+}
+
+QString DetailsPanel::showStitches(const std::string& path, const QImage& picture,
+    const TDstSummary& summary, const DstPreviewOutcome& outcome)
+{
     setPreview(picture);
     setValue(0, shownName(path));
     setValue(1, QString::number(summary.stitches));

@@ -3,6 +3,8 @@
 // colours, size and sequins, and a note on opening files.
 #pragma once
 
+#include "finder/readers/DstPreviewImage.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -43,6 +45,11 @@ private:
     void setPreview(const QImage& image);
     QString showEmb(const std::string& path);
     QString showDst(const std::string& path);
+    // A design of any other stitch format, read through the design model.
+    QString showDesign(const std::string& path);
+    // The summary and any problem of a stitch file's preview, once drawn.
+    QString showStitches(const std::string& path, const QImage& picture, const TDstSummary& summary,
+        const DstPreviewOutcome& outcome);
     // The file name of a path as the grid and messages show it.
     QString shownName(const std::string& path) const;
 

@@ -4,6 +4,7 @@
 #include "finder/DetailsPanel.h"
 #include "finder/SearchRunner.h"
 #include "finder/search/FolderScan.h"
+#include "formats/StitchFormat.h"
 #include "model/PathText.h"
 #include "settings/core/IniValues.h"
 #include "settings/core/WebAddress.h"
@@ -247,10 +248,9 @@ void FinderWindow::openFile(QListWidgetItem* item)
     }
     const std::string path = resultPath(item);
     const QString shown = item->text();
-    // A DST file goes to the viewer itself (which hands it to a viewer already running), not
-    // through a desktop association that may not be there. Both get the path's own bytes.
-    if (!viewer_.empty()
-        && upperExtension(std::filesystem::path(path).filename().native()) == ".DST") {
+    // A stitch file goes to the viewer itself (which hands it to a viewer already running),
+    // not through a desktop association that may not be there. Both get the path's own bytes.
+    if (!viewer_.empty() && isDesignFileName(std::filesystem::path(path).filename().native())) {
         if (!startDetached(viewer_, {path})) {
             QMessageBox::warning(this, appTitle(),
                 tr("无法启动 %1 打开 %2。")

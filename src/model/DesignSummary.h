@@ -1,6 +1,8 @@
 // The few numbers that sum up a design wherever it is listed or shown: stitch count, colour
 // count, size and sequins. One vocabulary for every reading; what each reading counts is its
-// own (the viewer's model counts the records it decodes, the finder one more).
+// own for DST (the viewer's model counts the records it decodes, the finder one more); every
+// other format has one rule everywhere, the model's (Tembs::loadfrompattern: needle
+// positions, colour sections sewn, the needle positions' extent; docs/FORMATS.md).
 #pragma once
 
 #include <cstdint>

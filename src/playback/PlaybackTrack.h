@@ -1,10 +1,13 @@
-// The records of one DST file as the playback sews them out: each record's step and control
-// byte, in file order, with the number of colours and the box the needle moves in. Read one
-// with PlaybackTrack::read (the whole file taken into memory once, so a file changed on disk
-// later changes nothing) or from bytes already in memory.
+// The records of one design file as the playback sews them out: each record's step and a DST
+// control byte, in file order, with the number of colours and the box the needle moves in.
+// Read one with PlaybackTrack::read (the whole file taken into memory once, so a file changed
+// on disk later changes nothing), from a DST file's bytes already in memory, or from the
+// records of any other format (StitchPattern), which are given the DST control bytes of what
+// they do.
 #pragma once
 
 #include "model/Status.h"
+#include "model/StitchPattern.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -47,11 +50,19 @@ public:
     // the design model decodes them; none from a file too short to hold one.
     explicit PlaybackTrack(std::span<const std::uint8_t> file);
 
-    // Reads the DST file at path. On failure `out` becomes an empty track and the Status says
-    // why (missing, unreadable, too large, shrunk while read).
+    // The records of any stitch format, positions turned into DST units (0.1 mm, rounded).
+    // Needle positions sew (control 0x03), sequins drop (0x83, in sequin mode), jumps, trims
+    // and stops move with the needle up (0x83), the end is 0xF3; a colour change is 0xC3 only
+    // where the design model starts a new colour index (a section after one that sewed, with a
+    // needle position still to come), so the colours match the view's colour list.
+    explicit PlaybackTrack(const StitchPattern& pattern);
+
+    // Reads the design file at path, of any format read (formats/StitchFormat.h): DST through
+    // its records, any other through its pattern. On failure `out` becomes an empty track and
+    // the Status says why (missing, unreadable, too large, shrunk while read, damaged).
     static Status read(const std::string& path, PlaybackTrack& out);
 
-    std::size_t size() const { return records_.size() / 3; }
+    std::size_t size() const { return steps_.empty() ? records_.size() / 3 : steps_.size(); }
     // Every step reads the record after the current one: fewer than two is nothing to play.
     bool playable() const { return size() >= 2; }
     // 1 + the number of colour-change records.
@@ -61,11 +72,23 @@ public:
     // Record i (i < size()): its control byte, and its move (y downwards). Positions are
     // the running sums of the moves from (0, 0); the records are kept as the file's 3 bytes
     // each, so a track costs no more memory than its file.
-    std::uint8_t control(std::size_t i) const { return records_[i * 3 + 2]; }
+    std::uint8_t control(std::size_t i) const
+    {
+        return steps_.empty() ? records_[i * 3 + 2] : steps_[i].control;
+    }
     PlaybackPoint move(std::size_t i) const;
 
 private:
-    std::vector<std::uint8_t> records_;
+    // A record of a format other than DST.
+    struct Step
+    {
+        PlaybackPoint move;
+        std::uint8_t control = 0;
+    };
+
+    std::vector<std::uint8_t> records_; // DST: the file's 3 bytes a record
+    std::vector<Step> steps_; // other formats
+    void include(PlaybackPoint at);
     std::size_t colours_ = 1;
     PlaybackBox box_;
 };

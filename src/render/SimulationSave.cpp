@@ -1,5 +1,6 @@
 #include "render/SimulationSave.h"
 
+#include "formats/DesignLoad.h"
 #include "model/Tembs.h"
 
 namespace hoop {
@@ -9,7 +10,7 @@ SimulationSaveResult saveSimulationPicture(const SimulationSaveRequest& request)
     SimulationSaveResult result;
     // One read: the model that sizes the picture is the one the renderer draws.
     auto design = std::make_unique<Tembs>();
-    result.status = design->loadfromfile(request.designPath, request.codepage);
+    result.status = loadDesignFile(request.designPath, *design, request.codepage);
     if (!result.status) {
         return result;
     }

@@ -21,7 +21,7 @@ namespace hoop {
 
 struct SimulationSaveRequest
 {
-    std::string designPath; // the DST file
+    std::string designPath; // the design file, of any format read
     std::string outputPath; // the JPEG file to write
     std::uint32_t backcolor = 0xEEEEEE;
     std::uint32_t sequincolor = 0;

@@ -1,5 +1,7 @@
 #include "render/Trendertobmp.h"
 
+#include "formats/DesignLoad.h"
+
 #include "draw/gl/FabricTexture.h"
 #include "draw/gl/GlStateGuard.h"
 #include "draw/gl/StitchDrawer.h"
@@ -68,7 +70,7 @@ Trendertobmp::~Trendertobmp()
 Status Trendertobmp::loadfromfile(const std::string& filepath)
 {
     auto design = std::make_unique<Tembs>();
-    const Status status = design->loadfromfile(filepath);
+    const Status status = loadDesignFile(filepath, *design);
     if (!status) {
         design = std::make_unique<Tembs>();
     }

@@ -60,6 +60,13 @@ inline QString shamrockDst()
     return QStringLiteral(HOOP_TEST_DATA "/shamrockin.dst");
 }
 
+// Designs of other formats (tests/data/formats): design1_0 names four threads, 0B3D91 first in
+// the PES file and 386A91 first in the JEF file, and sews three of them.
+inline QString formatDesign(const char* name)
+{
+    return QStringLiteral(HOOP_TEST_DATA "/formats/") + QString::fromLatin1(name);
+}
+
 // Star.DST: 2564 records, 2 colours, 59.1 x 62.3 mm.
 inline constexpr int kStarStitches = 2564;
 // shamrockin.dst: 1475 records, 1 colour.

@@ -124,6 +124,9 @@ TEST(InfoCommand, ReportsFailuresAndUsage)
         {{"info", "--codepage", "NO-SUCH-CODEPAGE", "x.dst"}, 2, "", "unknown code page"},
         {{"info", "--help"}, 0, "usage: hoop info", ""},
         {{"--help"}, 0, "info", ""},
+        // The help names every format read, with its extensions.
+        {{"--help"}, 0, "  pes          Brother PES (.pes)\n", ""},
+        {{"--help"}, 0, "  jef          Janome JEF (.jef .sow)\n", ""},
         {{}, 2, "", "usage: hoop"},
         {{"paint"}, 2, "", "unknown command 'paint'"},
     };

@@ -1,5 +1,7 @@
 #include "cli/Commands.h"
+#include "formats/DesignLoad.h"
 #include "model/CodePage.h"
+#include "model/Tembs.h"
 #include "support/DstBuilder.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +91,25 @@ TEST_F(PriceCommand, PricesEveryDesignAndWritesTheReportToOutputOrAFile)
     EXPECT_EQ(saved.status, 1);
     EXPECT_TRUE(saved.out.empty());
     EXPECT_EQ(readFile(dir_ / "total.txt"), r.out);
+}
+
+TEST_F(PriceCommand, EveryFormatTheBrowserListsIsPriced)
+{
+    // A PES design beside the DST files, a damaged JEF file and a file that is no design.
+    fs::copy_file(HOOP_TEST_DATA "/formats/design1_0.pes", dir_ / "designs" / "tulip.PES");
+    std::ofstream(dir_ / "designs" / "bad.jef") << "x";
+    std::ofstream(dir_ / "designs" / "notes.txt") << "notes";
+    hoop::Tembs tulip;
+    ASSERT_TRUE(hoop::loadDesignFile(dir_ / "designs" / "tulip.PES", tulip));
+    const HoopRun r = hoopRun({"price", "--codepage", "GBK", folder()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("bad.jef"), std::string::npos) << r.err;
+    const std::string text = hoop::CodePage("GBK").toUtf8(r.out);
+    EXPECT_NE(text.find("tulip  "), std::string::npos) << text;
+    EXPECT_NE(text.find("bad                           无法读取"), std::string::npos) << text;
+    EXPECT_EQ(text.find("notes"), std::string::npos) << text;
+    EXPECT_NE(text.find("总针数: " + std::to_string(47 + tulip.stitchs())), std::string::npos)
+        << text;
 }
 
 TEST_F(PriceCommand, WrongUsageAndMissingFoldersAreClearErrors)

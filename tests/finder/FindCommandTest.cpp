@@ -1,6 +1,7 @@
 // `hoop find` run in-process: the finder's search rules as the command applies them, its
 // output forms and its error exits.
 #include "cli/Commands.h"
+#include "finder/readers/DesignPreview.h"
 
 #include "support/DesignFiles.h"
 #include "support/FileOpens.h"
@@ -125,6 +126,61 @@ TEST_F(FindCommand, CriteriaAsTheFinderAppliesThem)
     }
 }
 
+TEST_F(FindCommand, AMixedTreeOfEveryFormat)
+{
+    fs::create_directory(dir_.path() / "sub");
+    test::writeDstWithStitches(dir_.file("a.dst"), 999);
+    fs::copy_file(HOOP_TEST_DATA "/formats/design1_0.pes", dir_.file("sub/t.pes"));
+    fs::copy_file(HOOP_TEST_DATA "/formats/design1_1.jef", dir_.file("sub/u.JEF"));
+    fs::copy_file(HOOP_TEST_DATA "/formats/design1_2.exp", dir_.file("x.exp"));
+    test::writeEmb(dir_.file("c.emb"), 3, 3000, 999, 400, {"T", "S", "A", "K", "C"});
+    test::writeFile(dir_.file("bad.pes"), {'#', 'P', 'E', 'S'});
+    test::writeFile(dir_.file("notes.txt"), {'x'});
+    // The counts are the design model's, as the viewer shows them.
+    TDstSummary pes;
+    ASSERT_TRUE(readDesignSummary(dir_.file("sub/t.pes"), pes));
+    ASSERT_GT(pes.stitches, 100);
+    const std::string pesCount = std::to_string(pes.stitches);
+
+    struct Case
+    {
+        std::vector<std::string> options;
+        std::vector<std::string> found;
+        int status = 0;
+    };
+    const Case cases[] = {
+        {{}, {"a.dst", "sub/t.pes", "sub/u.JEF", "x.exp", "c.emb", "bad.pes"}},
+        {{"--type", "pes"}, {"sub/t.pes", "bad.pes"}},
+        {{"--type=JEF,pes"}, {"sub/t.pes", "sub/u.JEF", "bad.pes"}},
+        {{"--type", "dst", "--emb"}, {"a.dst", "c.emb"}},
+        {{"--type", "exp", "--dst"}, {"a.dst", "x.exp"}},
+        {{"--dst"}, {"a.dst"}},
+        // Bounds include both ends; the damaged file is read, named and skipped.
+        {{"--stitches", pesCount + ":" + pesCount}, {"sub/t.pes"}, 1},
+        {{"--type", "pes", "--stitches", "0:" + std::to_string(pes.stitches - 1)}, {}, 1},
+        {{"--type", "pes,jef", "--colors", "1:99"}, {"sub/t.pes", "sub/u.JEF"}, 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {dir_.path().string()};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const FindRun r = find(args);
+        std::string label;
+        for (const std::string& o : c.options) {
+            label += o + " ";
+        }
+        EXPECT_EQ(r.status, c.status) << label << r.err;
+        EXPECT_EQ(lines(r.out), paths(c.found)) << label;
+        EXPECT_EQ(r.err.find(dir_.file("bad.pes") + ": ") != std::string::npos, c.status == 1)
+            << label << r.err;
+    }
+
+    // --json gives the summary records, with the format's name as the type.
+    const FindRun json = find(
+        {dir_.path().string(), "--type", "pes", "--stitches", pesCount + ":" + pesCount, "--json"});
+    EXPECT_NE(json.out.find("\"type\": \"PES\""), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"stitches\": " + pesCount), std::string::npos) << json.out;
+}
+
 TEST_F(FindCommand, DatesAreUtcCalendarDaysWithBothDaysIncluded)
 {
     const std::string file = dir_.file("d.dst");
@@ -217,6 +273,7 @@ TEST_F(FindCommand, WrongUsageExitsWithTwoAndPrintsNothing)
         {d, "--created", "2012-02-30:2012-03-01"}, {d, "--created", "2012-3-1:2012-03-02"},
         {d, "--modified", "2012-03-02:2012-03-01"}, {d, "--modified", "2012-03-02"},
         {d, "--codepage", "no-such-code-page"}, {d, "--json=yes"}, {dir_.file("missing")},
+        {d, "--type", "pes,bogus"}, {d, "--type", ""}, {d, "--type"},
         {dir_.file("a.dst")}, // not a folder
     };
     for (const auto& args : cases) {

@@ -2,6 +2,7 @@
 #include "finder/BoundPair.h"
 #include "finder/CriteriaPanel.h"
 #include "finder/DetailsPanel.h"
+#include "finder/readers/DesignPreview.h"
 #include "model/Utf8.h"
 #include "settings/core/IniFile.h"
 #include "settings/core/IniValues.h"
@@ -210,6 +211,44 @@ int rowOf(const FinderWindow& w, const QString& name)
 {
     const QStringList names = listed(w);
     return static_cast<int>(names.indexOf(name));
+}
+
+TEST_F(FinderWindowTest, AMixedTreeOfEveryFormat)
+{
+    fs::copy_file(HOOP_TEST_DATA "/formats/design1_0.pes", dir_.file("sub/tulip.pes"));
+    fs::copy_file(HOOP_TEST_DATA "/formats/design1_1.jef", dir_.file("rose.JEF"));
+    test::writeFile(dir_.file("bad.exp"), {1});
+    EXPECT_TRUE(window_.criteria()->othersCheck()->isChecked());
+    search(window_);
+    EXPECT_EQ(sorted(listed(window_)),
+        (QStringList{"a.DST", "b.dst", "bad.exp", "c.emb", "rose.JEF", "tulip.pes"}));
+
+    // The summary and the preview come from the format's reader, in the file's colours.
+    window_.results()->setCurrentRow(rowOf(window_, "tulip.pes"));
+    DetailsPanel* details = window_.details();
+    EXPECT_EQ(details->value(0), QStringLiteral("tulip.pes"));
+    TDstSummary pes;
+    ASSERT_TRUE(readDesignSummary(dir_.file("sub/tulip.pes"), pes));
+    EXPECT_EQ(details->value(1), QString::number(pes.stitches));
+    EXPECT_EQ(details->value(2), QString::number(pes.colors)); // the sections sewn: 3
+    EXPECT_EQ(details->preview().size(), QSize(196, 196));
+    EXPECT_GT(test::inkColours(details->preview()).value(qRgb(0x0B, 0x3D, 0x91)), 20);
+    EXPECT_TRUE(window_.statusBar()->currentMessage().isEmpty());
+    window_.results()->setCurrentRow(rowOf(window_, "bad.exp"));
+    EXPECT_TRUE(window_.statusBar()->currentMessage().contains(QStringLiteral("bad.exp")))
+        << window_.statusBar()->currentMessage().toStdString();
+
+    // A bound on the stitches reads every format (both ends included); the damaged file is
+    // left out. Other formats off: DST and EMB only.
+    window_.criteria()->stitchCheck()->setChecked(true);
+    window_.criteria()->stitchBounds()->minEdit()->setText(QString::number(pes.stitches));
+    window_.criteria()->stitchBounds()->maxEdit()->setText(QString::number(pes.stitches));
+    search(window_);
+    EXPECT_EQ(listed(window_), QStringList{"tulip.pes"});
+    window_.criteria()->stitchCheck()->setChecked(false);
+    window_.criteria()->othersCheck()->setChecked(false);
+    search(window_);
+    EXPECT_EQ(sorted(listed(window_)), (QStringList{"a.DST", "b.dst", "c.emb"}));
 }
 
 TEST_F(FinderWindowTest, DetailsOfTheSelectedFile)

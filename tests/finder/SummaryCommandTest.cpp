@@ -1,4 +1,6 @@
 #include "cli/Commands.h"
+#include "formats/DesignLoad.h"
+#include "model/Tembs.h"
 #include "model/Utf8.h"
 
 #include "support/DesignFiles.h"
@@ -86,6 +88,43 @@ TEST(SummaryCommand, WritesPreviews)
     const QImage emb(QString::fromStdString(previews + "/Star.EMB.png"));
     EXPECT_EQ(emb.size(), QSize(100, 100));
     EXPECT_EQ(emb.pixel(50, 50), qRgb(237, 23, 31));
+}
+
+TEST(SummaryCommand, OtherFormatsFollowTheViewersCountsAndDrawInTheirColours)
+{
+    // design1_0 in PES and JEF: four threads, 0B3D91 first in the PES file.
+    test::TempDir dir;
+    const std::string pes = dir.file("tulip.PES");
+    const std::string jef = dir.file("tulip.jef");
+    std::filesystem::copy_file(HOOP_TEST_DATA "/formats/design1_0.pes", pes);
+    std::filesystem::copy_file(HOOP_TEST_DATA "/formats/design1_0.jef", jef);
+    const std::string previews = dir.file("previews");
+    std::string out;
+    ASSERT_EQ(runSummary({"--preview", previews, pes, jef}, out), 0) << out;
+    for (const auto& [path, type] :
+        {std::pair{pes, std::string("PES")}, std::pair{jef, std::string("JEF")}}) {
+        SCOPED_TRACE(type);
+        Tembs model;
+        ASSERT_TRUE(loadDesignFile(path, model));
+        const std::string counts = "\"type\": \"" + type
+            + "\", \"stitches\": " + std::to_string(model.stitchs())
+            + ", \"colors\": " + std::to_string(model.colorcount()) + ", ";
+        EXPECT_NE(out.find(counts), std::string::npos) << out;
+    }
+    const QImage picture(QString::fromStdString(previews + "/tulip.PES.png"));
+    ASSERT_EQ(picture.size(), QSize(196, 196));
+    EXPECT_GT(test::inkColours(picture).value(qRgb(0x0B, 0x3D, 0x91)), 20);
+
+    // A colour file beside it gives the colours instead; a damaged design is said.
+    test::writeFile(
+        dir.file("tulip.hsq"), test::hsqBytes(4, {0x0000FF, 0x0000FF, 0x0000FF, 0x0000FF}));
+    ASSERT_EQ(runSummary({"--preview", previews, pes}, out), 0) << out;
+    EXPECT_EQ(test::inkColours(QImage(QString::fromStdString(previews + "/tulip.PES.png"))).keys(),
+        QList<QRgb>{qRgb(255, 0, 0)});
+    test::writeFile(dir.file("bad.pes"), {'#', 'P', 'E', 'S', '0', '0', '0', '1'});
+    EXPECT_EQ(runSummary({dir.file("bad.pes")}, out), 1);
+    EXPECT_NE(out.find("\"type\": \"PES\", \"stitches\": 0"), std::string::npos) << out;
+    EXPECT_NE(out.find("\"error\": "), std::string::npos) << out;
 }
 
 TEST(SummaryCommand, NamesInGbkKeepTheirBytesInPreviewsAndJson)

@@ -74,6 +74,36 @@ TEST(ThumbnailCommand, DrawsDstInItsSavedColoursAtTheSizeAsked)
     EXPECT_EQ(png(dir.file("uri.png")).size(), QSize(32, 32));
 }
 
+TEST(ThumbnailCommand, EveryStitchFormatIsDrawnInItsOwnColours)
+{
+    test::TempDir dir;
+    struct Case
+    {
+        const char* fixture;
+        const char* name;
+        QRgb firstThread; // the file's first thread
+    };
+    for (const Case& c : {Case{"design1_0.pes", "tulip.pes", qRgb(0x0B, 0x3D, 0x91)},
+             Case{"design1_0.jef", "tulip.JEF", qRgb(0x38, 0x6A, 0x91)},
+             Case{"design1_0.pes", "no-extension", qRgb(0x0B, 0x3D, 0x91)}}) {
+        SCOPED_TRACE(c.name);
+        const std::string design = dir.file(c.name);
+        std::filesystem::copy_file(std::string(HOOP_TEST_DATA "/formats/") + c.fixture, design);
+        const std::string out = dir.file(std::string(c.name) + ".png");
+        const ThumbnailRun run = thumbnail({"-s", "128", design, out});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const QImage image = png(out);
+        EXPECT_EQ(image.size(), QSize(128, 128));
+        EXPECT_GT(test::inkColours(image).value(c.firstThread), 20);
+    }
+    // A damaged one writes nothing and says why.
+    test::writeFile(dir.file("bad.jef"), {1, 2, 3});
+    const ThumbnailRun bad = thumbnail({dir.file("bad.jef"), dir.file("bad.png")});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("bad.png")));
+    EXPECT_NE(bad.err.find("bad.jef"), std::string::npos) << bad.err;
+}
+
 TEST(ThumbnailCommand, EmbGivesItsPictureShrunkToFit)
 {
     test::TempDir dir;

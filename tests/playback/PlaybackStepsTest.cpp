@@ -225,5 +225,35 @@ TEST(PlaybackSteps, NothingToPlay)
     EXPECT_EQ(counters(steps, two), "1/2 1/1");
 }
 
+TEST(PlaybackSteps, AnyFormatsRecordsSewInTheViewsColours)
+{
+    // In 1/6 mm (PCS's unit): a jump, two stitches, an empty colour section (two changes in a
+    // row: one colour index, as the design model numbers them), a trim, a stitch, the end.
+    StitchPattern p;
+    p.unitMm = 1.0 / 6.0;
+    using K = StitchKind;
+    p.records = {{6, 0, K::Jump}, {12, 0, K::Stitch}, {12, 6, K::Stitch}, {12, 6, K::Color},
+        {12, 6, K::Color}, {18, 6, K::Trim}, {18, 12, K::Stitch}, {18, 12, K::Color},
+        {18, 12, K::End}};
+    const PlaybackTrack track(p);
+    EXPECT_EQ(track.size(), 9u);
+    EXPECT_EQ(track.colours(), 2u); // the last change starts no section that sews
+    EXPECT_EQ(track.move(0), (PlaybackPoint{10, 0}));
+    EXPECT_EQ(track.box().right, 30 + 10);
+    PlaybackSteps steps(track, {kRed, kGreen, kBlue});
+    const std::vector<Drawn> drawn = playAll(steps);
+    const std::vector<Drawn> expected = {
+        {'j', {10, 0}, {20, 0}, kRed}, // the jump's record: needle up
+        {'s', {20, 0}, {20, 10}, kRed},
+        {'s', {20, 10}, {20, 10}, kRed},
+        {'j', {20, 10}, {20, 10}, kRed}, // the change: green from here
+        {'j', {20, 10}, {30, 10}, kRed},
+        {'j', {30, 10}, {30, 20}, kRed}, // the trim moves with the needle up
+        {'s', {30, 20}, {30, 20}, kGreen},
+        {'j', {30, 20}, {30, 20}, kGreen},
+    };
+    EXPECT_EQ(drawn, expected);
+}
+
 } // namespace
 } // namespace hoop

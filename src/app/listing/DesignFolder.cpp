@@ -1,5 +1,6 @@
 #include "app/listing/DesignFolder.h"
 
+#include "formats/StitchFormat.h"
 #include "model/AsciiCase.h"
 #include "model/ColorFilePath.h"
 
@@ -27,7 +28,7 @@ std::string lowerAscii(std::string text)
 
 // The names of the folder's entries that are not folders (links followed; broken links left
 // out), in the directory's own order.
-std::vector<std::string> fileNames(const std::string& folder)
+std::vector<std::string> entryNames(const std::string& folder)
 {
     std::vector<std::string> names;
     std::error_code ec;
@@ -65,12 +66,12 @@ DesignFolder DesignFolder::list(const std::string& folder)
     if (out.path_.empty()) {
         return out;
     }
-    constexpr std::string_view dst = ".dst";
     constexpr std::string_view hsq = ".hsq";
-    for (std::string& name : fileNames(out.path_)) {
-        if (hasSuffixNoCase(name, dst)) {
-            out.suffixes_.push_back(name.substr(name.size() - dst.size()));
-            name.resize(name.size() - dst.size());
+    for (std::string& name : entryNames(out.path_)) {
+        const std::size_t dot = name.find_last_of('.');
+        if (dot != std::string::npos && dot > 0 && isDesignFileName(name)) {
+            out.suffixes_.push_back(name.substr(dot));
+            name.resize(dot);
             out.names_.push_back(std::move(name));
         } else if (hasSuffixNoCase(name, hsq)) {
             out.colour_[lowerAscii(name.substr(0, name.size() - hsq.size()))].push_back(name);
@@ -79,10 +80,25 @@ DesignFolder DesignFolder::list(const std::string& folder)
     return out;
 }
 
-std::string DesignFolder::filePath(int i) const
+std::string DesignFolder::fileName(int i) const
 {
     const auto k = static_cast<std::size_t>(i);
-    return path_ + names_.at(k) + suffixes_.at(k);
+    return names_.at(k) + suffixes_.at(k);
+}
+
+std::vector<std::string> DesignFolder::fileNames() const
+{
+    std::vector<std::string> out;
+    out.reserve(names_.size());
+    for (int i = 0; i < count(); ++i) {
+        out.push_back(fileName(i));
+    }
+    return out;
+}
+
+std::string DesignFolder::filePath(int i) const
+{
+    return path_ + fileName(i);
 }
 
 std::string DesignFolder::colourFilePath(int i) const
@@ -111,7 +127,7 @@ std::string findDesignSibling(
         }
     }
     const std::string wanted = name + extension;
-    for (const std::string& entry : fileNames(dir)) {
+    for (const std::string& entry : entryNames(dir)) {
         if (ascii::equalsNoCase(entry, wanted) && fs::is_regular_file(dir + entry, ec)) {
             return dir + entry;
         }

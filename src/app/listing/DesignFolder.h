@@ -1,7 +1,9 @@
-// The DST designs of one folder, named as the browser and previous/next know them: file names
-// without the extension, in the order the directory returns them (not sorted). Names keep
-// their own case and their own bytes (a name in GBK stays GBK; see model/PathText.h); the
-// extension is matched without regard to case (Star.DST, rose.big.dst).
+// The designs of one folder, every readable format in one list (formats/StitchFormat.h decides
+// by the extension, in any case: Star.DST, rose.big.dst, tulip.Pes), in the order the directory
+// returns them (not sorted). Each entry is known by its name without the extension (what the
+// colour file and the report go by) and by its file name (what the browser shows and
+// previous/next steps by, since rose.dst and rose.pes may sit side by side). Names keep their
+// own case and their own bytes (a name in GBK stays GBK; see model/PathText.h).
 // Get one with DesignFolder::list.
 #pragma once
 
@@ -17,7 +19,7 @@ public:
     DesignFolder() = default;
 
     // Lists `folder`. A folder that cannot be read lists nothing. Folders whose names end in
-    // ".dst" are not designs and are left out.
+    // a design's extension (".dst") are not designs and are left out.
     static DesignFolder list(const std::string& folder);
 
     // The folder, ending with '/'.
@@ -26,7 +28,11 @@ public:
     const std::vector<std::string>& names() const { return names_; }
     int count() const { return static_cast<int>(names_.size()); }
 
-    // The design file of entry i, extension in its own case.
+    // The file name of entry i, extension in its own case ("rose.big.Pes").
+    std::string fileName(int i) const;
+    // The file names of every entry, in list order.
+    std::vector<std::string> fileNames() const;
+    // The design file of entry i: path() + fileName(i).
     std::string filePath(int i) const;
     // The colour-sequence file beside entry i by the rule of model/ColorFilePath.h, or "" when
     // none.
@@ -35,7 +41,7 @@ public:
 private:
     std::string path_;
     std::vector<std::string> names_;
-    std::vector<std::string> suffixes_; // ".dst", ".DST", ...
+    std::vector<std::string> suffixes_; // ".dst", ".DST", ".pes", ...
     // Names of the folder's ".hsq" files (any case), by their name before ".hsq" with ASCII
     // letters in lower case.
     std::unordered_map<std::string, std::vector<std::string>> colour_;

@@ -27,7 +27,7 @@ void DesignListing::loadfolder(const std::string& folder, bool withThumbnails)
     unreadable_ = 0;
     QStringList names;
     const CodePage codepage(codepage_);
-    for (const std::string& name : folder_.names()) {
+    for (const std::string& name : folder_.fileNames()) {
         names << QString::fromStdString(pathText(name, codepage));
     }
     model_->setNames(names);

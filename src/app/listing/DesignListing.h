@@ -1,8 +1,9 @@
-// loadfolder: lists the DST designs of a folder into the names list (dstnamelist, for
-// previous/next) and, when thumbnails are wanted, into the design list model with a thumbnail
-// and the summary columns of each design. Thumbnails are drawn on worker threads; the rows keep
-// the folder's order whatever order they finish in, and the total is known once all are in.
-// A design that cannot be read gets a marked thumbnail and the listing goes on.
+// loadfolder: lists the designs of a folder, every readable format, into the names list
+// (dstnamelist, for previous/next) and, when thumbnails are wanted, into the design list model
+// with a thumbnail and the summary columns of each design, each row named by its file name
+// with the extension (a folder may hold rose.dst beside rose.pes). Thumbnails are drawn on worker
+// threads; the rows keep the folder's order whatever order they finish in, and the total is known
+// once all are in. A design that cannot be read gets a marked thumbnail and the listing goes on.
 #pragma once
 
 #include "app/listing/DesignFolder.h"

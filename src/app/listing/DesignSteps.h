@@ -1,6 +1,7 @@
-// Stepping to the previous or next design of the folder list (dstnamelist) from the design
-// shown (dstname). Plain functions over the names (bytes, as DesignFolder lists them), so the
-// rules are easy to check.
+// Stepping to the previous or next design of the folder list from the design shown. Plain
+// functions over the names (bytes, as DesignFolder lists them; the window steps by file names
+// with their extensions, so rose.dst and rose.pes are two designs), so the rules are easy to
+// check.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,6 @@
 #include "app/listing/Thumbnail.h"
 
+#include "formats/DesignLoad.h"
 #include "model/Tembs.h"
 #include "qt/StoredColor.h"
 
@@ -86,7 +87,7 @@ Status drawthumb(
     const std::string& path, const std::string& colourPath, QImage& image, DesignSummary& summary)
 {
     Tembs model;
-    if (Status s = model.loadfromfile(path); !s) {
+    if (Status s = loadDesignFile(path, model); !s) {
         return s;
     }
     const float w0 = static_cast<float>(image.width());

@@ -1,6 +1,6 @@
 #include "app/listing/ThumbnailLoader.h"
 
-#include "model/Tembs.h"
+#include "formats/DesignLoad.h"
 
 #include <QMetaObject>
 #include <QRunnable>
@@ -19,7 +19,8 @@ std::uint64_t thumbMemory(const std::string& path)
 {
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    return Tembs::loadMemoryBound(ec ? 0 : size) + kThumbSize * kThumbSize * 4;
+    return designMemoryBound(std::filesystem::path(path).filename().native(), ec ? 0 : size)
+        + kThumbSize * kThumbSize * 4;
 }
 
 } // namespace

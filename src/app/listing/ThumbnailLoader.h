@@ -4,8 +4,8 @@
 // new listing cancels the one before, whose results are no longer delivered.
 // Each job reads its design into a model of its own, which for the largest designs takes
 // hundreds of megabytes; the jobs share a memory budget (MemoryBudget), each reserving the
-// most its file can take (Tembs::loadMemoryBound) before reading, so the memory held does not
-// grow with the number of threads.
+// most its file can take in its format (formats/DesignLoad.h designMemoryBound) before reading, so
+// the memory held does not grow with the number of threads.
 #pragma once
 
 #include "app/listing/MemoryBudget.h"

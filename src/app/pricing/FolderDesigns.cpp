@@ -1,6 +1,7 @@
 #include "app/pricing/FolderDesigns.h"
 
-#include "model/AsciiCase.h"
+#include "formats/DesignLoad.h"
+#include "formats/StitchFormat.h"
 #include "model/Tembs.h"
 #include "text/Messages.h"
 
@@ -8,18 +9,6 @@
 #include <system_error>
 
 namespace hoop {
-
-namespace {
-
-constexpr std::string_view kExtension = ".dst";
-
-bool isDesignName(std::string_view name)
-{
-    return name.size() > kExtension.size()
-        && ascii::equalsNoCase(name.substr(name.size() - kExtension.size()), kExtension);
-}
-
-} // namespace
 
 Status readFolderDesigns(const std::string& folder, std::vector<ReportDesign>& designs,
     const UnreadableDesign& unreadable)
@@ -32,7 +21,7 @@ Status readFolderDesigns(const std::string& folder, std::vector<ReportDesign>& d
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
         const std::string name = it->path().filename().string();
         std::error_code typeError;
-        if (isDesignName(name) && !it->is_directory(typeError)) {
+        if (isDesignFileName(name) && !it->is_directory(typeError)) {
             names.push_back(name);
         }
     }
@@ -46,10 +35,10 @@ Status readFolderDesigns(const std::string& folder, std::vector<ReportDesign>& d
     designs.reserve(names.size());
     for (const std::string& name : names) {
         ReportDesign design;
-        design.name = name.substr(0, name.size() - kExtension.size());
+        design.name = name.substr(0, name.find_last_of('.'));
         const std::string path = (fs::path(folder) / name).string();
         Tembs model;
-        if (const Status s = model.loadfromfile(path); s) {
+        if (const Status s = loadDesignFile(path, model); s) {
             design.readable = true;
             design.stitches = model.stitchs();
             design.width = model.width();

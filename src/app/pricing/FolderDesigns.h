@@ -1,6 +1,7 @@
-// The DST designs of one folder read for the report without the viewer: named and ordered as
-// the browser lists them (directory order, ".dst" in any case, folders left out), each read for
-// its stitch count and size. For `hoop price`; the browser has these from its listing.
+// The designs of one folder read for the report without the viewer: named and ordered as the
+// browser lists them (directory order, every format read by its extension in any case, folders
+// left out), each read for its stitch count and size. For `hoop price`; the browser has these from
+// its listing.
 #pragma once
 
 #include "app/pricing/TotalReport.h"

@@ -1,7 +1,8 @@
 // The design the main window shows, named as every window names it: the folder (dstpath,
-// ending with '/') and the file name without its extension (dstname). The design file is the
-// file of that name with the extension ".dst" in any case. Both are bytes, as the file system
-// names them (see model/PathText.h); they become text only to be shown.
+// ending with '/'), the file name without its extension (dstname: the colour file and the
+// summary go by it) and the file name itself (dstfile, extension included: the file read, and
+// what previous/next steps from, as a folder may hold rose.dst beside rose.pes). All are bytes,
+// as the file system names them (see model/PathText.h); they become text only to be shown.
 #pragma once
 
 #include "app/listing/DesignFolder.h"
@@ -15,22 +16,29 @@ struct CurrentDesign
 {
     std::string dstpath;
     std::string dstname;
+    std::string dstfile;
 
     bool open() const { return !dstname.empty(); }
 
-    // The design file when it exists, "" otherwise.
+    // The design file when it exists (its extension in any case, as the file system now
+    // spells it), "" otherwise.
     std::string file() const
     {
-        return open() ? findDesignSibling(dstpath, dstname, ".dst") : std::string();
+        if (!open()) {
+            return {};
+        }
+        const std::string extension = std::filesystem::path(dstfile).extension().native();
+        return findDesignSibling(dstpath, dstname, extension);
     }
 
-    // The folder and name of a design file's path.
+    // The folder and names of a design file's path.
     static CurrentDesign of(const std::filesystem::path& path)
     {
         std::error_code ec;
         const std::filesystem::path absolute
             = std::filesystem::absolute(path, ec).lexically_normal();
-        return {withTrailingSlash(absolute.parent_path().native()), absolute.stem().native()};
+        return {withTrailingSlash(absolute.parent_path().native()), absolute.stem().native(),
+            absolute.filename().native()};
     }
 };
 

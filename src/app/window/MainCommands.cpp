@@ -5,6 +5,7 @@
 #include "app/window/ExternalPrograms.h"
 #include "app/window/MainWindow.h"
 #include "app/window/SaveViewPicture.h"
+#include "formats/StitchFormat.h"
 #include "playback/window/PlaybackWindow.h"
 #include "print/window/PrintWindow.h"
 #include "settings/ConfigReader.h"
@@ -26,6 +27,41 @@
 #include <filesystem>
 
 namespace hoop {
+
+namespace {
+
+// "*.pes *.PES" for a format's extensions "pes" (both cases, for dialogs that match names
+// exactly).
+QStringList patternsOf(const StitchFormat& format)
+{
+    QStringList patterns;
+    for (const QString& ext : QString::fromLatin1(
+             format.extensions.data(), static_cast<qsizetype>(format.extensions.size()))
+                                  .split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        patterns << QStringLiteral("*.") + ext << QStringLiteral("*.") + ext.toUpper();
+    }
+    return patterns;
+}
+
+} // namespace
+
+QStringList MainWindow::designFileFilters()
+{
+    QStringList all;
+    QStringList each;
+    for (const StitchFormat& format : stitchFormats()) {
+        const QStringList patterns = patternsOf(format);
+        for (const QString& pattern : patterns) {
+            if (!all.contains(pattern)) {
+                all << pattern;
+            }
+        }
+        each << QStringLiteral("%1 (%2)").arg(
+            QString::fromUtf8(format.title.data(), static_cast<qsizetype>(format.title.size())),
+            patterns.join(QLatin1Char(' ')));
+    }
+    return QStringList{tr("All embroidery designs (%1)").arg(all.join(QLatin1Char(' ')))} + each;
+}
 
 void MainWindow::run(Command command)
 {
@@ -121,8 +157,8 @@ void MainWindow::openWithDialog()
 {
     // Qt's dialogs hand names over as text: a name that is not UTF-8 cannot come back from
     // them exactly (such designs open from the browser, a drop or the command line).
-    const QString file = QFileDialog::getOpenFileName(
-        this, QString(), shownPath(current_.dstpath), tr("DST (.dst) (*.dst)"));
+    const QString file = QFileDialog::getOpenFileName(this, QString(), shownPath(current_.dstpath),
+        designFileFilters().join(QStringLiteral(";;")));
     if (!file.isEmpty()) {
         openDesign(QFile::encodeName(file).toStdString());
     }

@@ -155,6 +155,7 @@ void MainWindow::selectDesign(int row)
         return;
     }
     current_.dstname = folder.names().at(static_cast<std::size_t>(row));
+    current_.dstfile = folder.fileName(row);
     opendst(folder.filePath(row), true);
 }
 
@@ -162,8 +163,8 @@ void MainWindow::stepDesign(bool forward)
 {
     // A design that does not open is passed over, so one broken file never stops the stepping.
     const DesignFolder& folder = listing_->folder();
-    const std::vector<std::string>& names = folder.names();
-    std::string from = current_.dstname;
+    const std::vector<std::string> names = folder.fileNames();
+    std::string from = current_.dstfile;
     QStringList skipped;
     const auto passedOver = [&] {
         return skipped.isEmpty() ? QString()
@@ -179,7 +180,8 @@ void MainWindow::stepDesign(bool forward)
         const std::string& name = names.at(static_cast<std::size_t>(*i));
         DesignFile file = readDesign(folder.filePath(*i));
         if (file.status) {
-            current_.dstname = name;
+            current_.dstname = folder.names().at(static_cast<std::size_t>(*i));
+            current_.dstfile = name;
             showDesign(std::move(file), folder.filePath(*i), true, passedOver());
             return;
         }

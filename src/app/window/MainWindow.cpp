@@ -7,7 +7,7 @@
 #include "app/listing/DesignListModel.h"
 #include "app/listing/DesignListing.h"
 #include "app/statistics/StatisticsOptions.h"
-#include "model/AsciiCase.h"
+#include "formats/StitchFormat.h"
 #include "model/PathText.h"
 #include "model/SizeText.h"
 #include "settings/ConfigReader.h"
@@ -348,12 +348,12 @@ void MainWindow::dropEvent(QDropEvent* event)
     if (urls.isEmpty()) {
         return;
     }
-    // Only the first file counts, and only a DST file. The path is taken from the address's
-    // bytes, so a name that is not UTF-8 arrives as it is.
+    // Only the first file counts, and only a design (the extension of a format read). The path
+    // is taken from the address's bytes, so a name that is not UTF-8 arrives as it is.
     const std::optional<std::string> path = pathFromFileUri(urls.first().toEncoded().toStdString());
     std::error_code ec;
     if (!path || !std::filesystem::is_regular_file(*path, ec)
-        || !ascii::equalsNoCase(std::filesystem::path(*path).extension().native(), ".dst")) {
+        || !isDesignFileName(std::filesystem::path(*path).filename().native())) {
         return;
     }
     event->acceptProposedAction();

@@ -75,6 +75,9 @@ public:
     // Runs a command as its button or key would.
     void run(Command command);
 
+    // The open dialog's filters: every design format at once first, then one per format.
+    static QStringList designFileFilters();
+
     // Saves the high-resolution simulation picture of the design shown as a JPEG file, with
     // the credit lines config.ini gives; a failure is shown in a message box.
     bool saveSimulation(const std::string& file);

@@ -1,7 +1,8 @@
-// The small window the file managers' "Design properties" entry opens: for each DST or EMB
-// file given, what the finder's details panel shows (preview, stitches, colours, size,
-// sequins), one tab per file when there are several, with what could not be read said under
-// it. Made by hoopscope-properties (main.cpp); the file managers start it with the selection.
+// The small window the file managers' "Design properties" entry opens: for each design file
+// given (any stitch format read, or EMB), what the finder's details panel shows (preview, stitches,
+// colours, size, sequins), one tab per file when there are several, with what could not be read
+// said under it. Made by hoopscope-properties (main.cpp); the file managers start it with the
+// selection.
 #pragma once
 
 #include <QWidget>

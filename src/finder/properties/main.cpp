@@ -1,5 +1,6 @@
 // hoopscope-properties FILE...: the "Design properties" window the file managers open for
-// the selected DST designs (registered by the viewer's settings dialog or installed).
+// the selected designs of any format read (registered by the viewer's settings dialog or
+// installed).
 #include "finder/properties/PropertiesWindow.h"
 
 #include <QApplication>

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace hoop {
 
@@ -48,7 +49,12 @@ struct FinderCriteria
 {
     bool emb = true; // "EMB文件"
     bool dst = true; // "DST文件"
-    bool sequins = false; // "是否有亮片": only DST files with at least one sequin
+    // "其他格式": the other stitch formats read (formats/StitchFormat.h), by their extension.
+    bool others = true;
+    // When not empty, only these of the other formats (their short names, as formatByName
+    // takes them: "pes", "jef"); empty: every one.
+    std::vector<std::string> otherFormats;
+    bool sequins = false; // "是否有亮片": only stitch files with at least one sequin
     TextKey filename; // part of the name without extension
     DayRange created;
     DayRange modified;

@@ -40,9 +40,11 @@ Tfileoption readFileOption(const std::string& path, bool withTexts, const CodePa
             o.memo = std::move(texts.beizhu);
         }
         o.isliang = true;
-    } else if (o.fileext == ".DST") {
+    } else {
         TDstSummary summary;
-        status = (dstStitchesOnly ? readers.dstStitches : readers.dst)(path, summary);
+        status = o.fileext == ".DST"
+            ? (dstStitchesOnly ? readers.dstStitches : readers.dst)(path, summary)
+            : readers.design(path, summary);
         o.stitches = summary.stitches;
         o.color = summary.colors;
         o.width = static_cast<float>(summary.width);
@@ -105,7 +107,8 @@ SearchOutcome runSearch(const std::string& folder, const FinderCriteria& criteri
         return outcome;
     }
     const bool withTexts = criteria.keyword.on || criteria.comment.on;
-    // The texts are EMB-only, so DST files need their records only for these.
+    // The texts are EMB-only, so DST files need their records only for these (other formats
+    // are always read: their counts come from the design model).
     const bool dstStitchesOnly
         = !(criteria.colors.on || criteria.width.on || criteria.height.on || criteria.sequins);
     const bool reportEach = static_cast<bool>(hooks.problem);

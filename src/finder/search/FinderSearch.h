@@ -3,6 +3,7 @@
 // that meet every criterion. Runs on any thread; progress and stop go through SearchHooks.
 #pragma once
 
+#include "finder/readers/DesignPreview.h"
 #include "finder/readers/DstSummary.h"
 #include "finder/readers/EmbDesignInfo.h"
 #include "finder/readers/EmbSummaryInfo.h"
@@ -26,6 +27,8 @@ struct SearchReaders
     Status (*embSummary)(const std::string&, tbeizhuinfo&, const CodePage&) = ReadEmbSummaryInfo;
     // A DST file's stitch count alone, for searches that judge DST files by nothing else.
     Status (*dstStitches)(const std::string&, TDstSummary&) = ReadDstStitchCount;
+    // A file of any other stitch format, through the design model.
+    Status (*design)(const std::string&, TDstSummary&) = readDesignSummary;
 };
 
 struct SearchHooks

@@ -1,5 +1,6 @@
 #include "finder/search/FolderScan.h"
 
+#include "formats/StitchFormat.h"
 #include "text/Messages.h"
 
 #include <cerrno>
@@ -97,7 +98,23 @@ std::string upperExtension(std::string_view name)
 bool isCandidateName(std::string_view name, const FinderCriteria& criteria)
 {
     const std::string ext = upperExtension(name);
-    if (!((criteria.emb && ext == ".EMB") || (criteria.dst && ext == ".DST"))) {
+    bool wanted = false;
+    if (ext == ".EMB") {
+        wanted = criteria.emb;
+    } else if (ext == ".DST") {
+        wanted = criteria.dst;
+    } else if (criteria.others && criteria.otherFormats.empty()) {
+        wanted = isDesignFileName(name);
+    } else if (criteria.others) {
+        for (const std::string& formatName : criteria.otherFormats) {
+            const StitchFormat* format = formatByName(formatName);
+            if (format != nullptr && format->hasExtension(name)) {
+                wanted = true;
+                break;
+            }
+        }
+    }
+    if (!wanted) {
         return false;
     }
     if (criteria.filename.on) {

@@ -1,6 +1,6 @@
-// The finder's folder scan: every EMB and DST file of a folder tree that meets the candidate
-// rules (file type, name key, creation and modification dates), in depth-first order with each
-// folder's entries in the order the file system returns them. Opens no file.
+// The finder's folder scan: every EMB, DST and other design file of a folder tree that meets the
+// candidate rules (file type, name key, creation and modification dates), in depth-first order with
+// each folder's entries in the order the file system returns them. Opens no file.
 #pragma once
 
 #include "finder/search/FinderCriteria.h"
@@ -20,8 +20,9 @@ using ProblemHook = std::function<void(const std::string& path, const std::strin
 std::string upperExtension(std::string_view name);
 
 // Whether a file name passes the type and name-key rules: its extension, without regard to
-// case, is ".emb" with `emb` on or ".dst" with `dst` on; and, when the name key is on, its
-// name without extension contains the key (an empty key matches nothing).
+// case, is ".emb" with `emb` on, ".dst" with `dst` on, or that of another stitch format with
+// `others` on (and, when `otherFormats` names some, of one of those); and, when the name key is on,
+// its name without extension contains the key (an empty key matches nothing).
 bool isCandidateName(std::string_view name, const FinderCriteria& criteria);
 
 // The folder text as the scan uses it: surrounding spaces trimmed, ending in '/'.

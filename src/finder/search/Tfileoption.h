@@ -10,7 +10,7 @@ namespace hoop {
 
 struct Tfileoption
 {
-    std::string fileext; // ".EMB" or ".DST"
+    std::string fileext; // ".EMB", ".DST", ".PES", ...
     bool isliang = false; // the summary was taken
     std::string filename; // without folder
     std::int32_t stitches = 0;

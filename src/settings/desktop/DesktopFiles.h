@@ -31,10 +31,17 @@ struct DesktopFile
     bool executable = false;
 };
 
-// The files of "关联dst格式": MIME package, desktop entry, application and DST icons.
+// The MIME type of every stitch format the viewer reads (formats/StitchFormat.h), DST first:
+// what the desktop entry, the stitch thumbnailer and the properties entries list.
+std::vector<std::string> stitchMimeTypes();
+
+// The files of "关联dst格式": MIME package (a type for every format read, and EMB), desktop
+// entry (listing them all), application and DST icons.
 std::vector<DesktopFile> associationFiles(const std::string& programDir);
 // The MIME package alone (the thumbnailers need the types to exist).
 DesktopFile mimePackageFile();
+// DesignKind::Dst is the thumbnailer of every stitch format (hoopscope-dst.thumbnailer, its
+// name kept from when it drew DST files alone); Emb that of EMB files.
 DesktopFile thumbnailerFile(const std::string& programDir, DesignKind kind);
 // The Dolphin service menu and the Nemo action.
 std::vector<DesktopFile> propertiesFiles(const std::string& programDir);

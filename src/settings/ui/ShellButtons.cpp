@@ -29,11 +29,19 @@ ShellButtons::ShellButtons(DesktopPlaces places, QWidget* parent)
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     // Registering along the top row, removing under it.
-    grid->addWidget(addButton(tr("关联dst格式"), desktop::associateDesignFiles, {}), 0, 0);
-    grid->addWidget(
-        addButton(tr("注册dst缩略图"), thumbnailer(DesignKind::Dst, true), dstThumbMissing), 0, 1);
-    grid->addWidget(
-        addButton(tr("注册dst属性页"), desktop::registerPropertiesEntry, pageMissing), 0, 2);
+    // The "dst" buttons cover every stitch format read; DST alone becomes the viewer's default.
+    QPushButton* associate = addButton(tr("关联dst格式"), desktop::associateDesignFiles, {});
+    associate->setToolTip(
+        tr("本程序成为 DST 文件的默认程序，PES、JEF 等其他绣花格式也可以用本程序打开"));
+    grid->addWidget(associate, 0, 0);
+    QPushButton* thumbnails
+        = addButton(tr("注册dst缩略图"), thumbnailer(DesignKind::Dst, true), dstThumbMissing);
+    thumbnails->setToolTip(tr("为 DST、PES、JEF 等所有可读取的绣花格式显示缩略图"));
+    grid->addWidget(thumbnails, 0, 1);
+    QPushButton* page
+        = addButton(tr("注册dst属性页"), desktop::registerPropertiesEntry, pageMissing);
+    page->setToolTip(tr("为 DST、PES、JEF 等所有可读取的绣花格式加上“版带属性”"));
+    grid->addWidget(page, 0, 2);
     grid->addWidget(
         addButton(tr("注册emb缩略图"), thumbnailer(DesignKind::Emb, true), embThumbMissing), 0, 3);
     grid->addWidget(

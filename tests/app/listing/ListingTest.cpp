@@ -5,6 +5,8 @@
 #include "app/listing/DesignSteps.h"
 #include "app/listing/MemoryBudget.h"
 #include "app/listing/Thumbnail.h"
+#include "formats/DesignLoad.h"
+#include "model/Tembs.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <thread>
 
 using namespace hoop;
@@ -118,7 +121,7 @@ TEST(DesignFolder, NamesInGbkKeepTheirBytesAndShowDecoded)
         shown << listing.model()->name(row);
     }
     shown.sort();
-    EXPECT_EQ(shown, (QStringList{QStringLiteral("刺绣"), QStringLiteral("花")}));
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("刺绣.DST"), QStringLiteral("花.dst")}));
     EXPECT_EQ(listing.unreadable(), 0);
 }
 
@@ -207,47 +210,63 @@ TEST(Thumbnail, ColourFileAndUnreadableDesigns)
     EXPECT_EQ(countPixels(image, qRgb(255, 255, 255)), kThumbSize * kThumbSize);
 }
 
-TEST(DesignListing, ListsInFolderOrderMarksUnreadableDesignsAndTotals)
+TEST(DesignListing, ListsEveryFormatInFolderOrderMarksUnreadableDesignsAndTotals)
 {
     QTemporaryDir dir;
     copyDesign(starDst(), dir.path(), QStringLiteral("star.dst"));
     copyDesign(shamrockDst(), dir.path(), QStringLiteral("shamrock.DST"));
     writeFile(dir.path(), QStringLiteral("broken.dst"), QByteArray(100, '\x01'));
     copyDesign(starDst(), dir.path(), QStringLiteral("star2.dst"));
+    copyDesign(formatDesign("design1_0.pes"), dir.path(), QStringLiteral("tulip.Pes"));
+    copyDesign(formatDesign("design1_1.jef"), dir.path(), QStringLiteral("tulip.jef"));
+    writeFile(dir.path(), QStringLiteral("broken.jef"), QByteArray(20, '\x01'));
+    writeFile(dir.path(), QStringLiteral("notes.txt"), QByteArray("notes"));
+    // Each other format's count follows the model's rule, as the viewer shows it.
+    const auto stitchesOf = [](const QString& path) {
+        Tembs model;
+        EXPECT_TRUE(loadDesignFile(fsPath(path), model));
+        return model.stitchs();
+    };
+    const int pesStitches = stitchesOf(formatDesign("design1_0.pes"));
+    const int jefStitches = stitchesOf(formatDesign("design1_1.jef"));
+    ASSERT_GT(pesStitches, 100);
 
     DesignListing listing;
     QSignalSpy finished(&listing, &DesignListing::finished);
     QSignalSpy counted(&listing, &DesignListing::countChanged);
 
     listing.loadfolder(fsPath(dir.path()), false);
-    EXPECT_EQ(counted.takeFirst().at(0).toInt(), 4);
-    EXPECT_EQ(listing.folder().count(), 4);
+    EXPECT_EQ(counted.takeFirst().at(0).toInt(), 7);
+    EXPECT_EQ(listing.folder().count(), 7);
     EXPECT_EQ(listing.model()->rowCount(), 0); // names only while the browser is hidden
 
     listing.loadfolder(fsPath(dir.path()), true);
     ASSERT_TRUE(finished.wait(10000));
-    EXPECT_EQ(finished.takeFirst().at(0).toLongLong(), 2 * kStarStitches + kShamrockStitches);
+    EXPECT_EQ(finished.takeFirst().at(0).toLongLong(),
+        2 * kStarStitches + kShamrockStitches + pesStitches + jefStitches);
     const DesignListModel* model = listing.model();
-    ASSERT_EQ(model->rowCount(), 4);
-    for (int row = 0; row < 4; ++row) {
+    ASSERT_EQ(model->rowCount(), 7);
+    const std::map<QString, int> stitches{{QStringLiteral("star.dst"), kStarStitches},
+        {QStringLiteral("star2.dst"), kStarStitches},
+        {QStringLiteral("shamrock.DST"), kShamrockStitches},
+        {QStringLiteral("tulip.Pes"), pesStitches}, {QStringLiteral("tulip.jef"), jefStitches},
+        {QStringLiteral("broken.dst"), -1}, {QStringLiteral("broken.jef"), -1}};
+    for (int row = 0; row < 7; ++row) {
         const QString name = model->name(row);
-        EXPECT_EQ(name.toStdString(), listing.folder().names().at(row));
-        const QString stitches = model->index(row, DesignListModel::Stitches).data().toString();
-        if (name == QLatin1String("broken")) {
-            EXPECT_EQ(stitches, QString());
-            EXPECT_TRUE(model->index(row, 0)
-                            .data(Qt::ToolTipRole)
-                            .toString()
-                            .contains(QLatin1String("short")));
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(name.toStdString(), listing.folder().fileName(row));
+        ASSERT_EQ(stitches.count(name), 1u);
+        const QString shown = model->index(row, DesignListModel::Stitches).data().toString();
+        if (stitches.at(name) < 0) {
+            EXPECT_EQ(shown, QString());
+            EXPECT_FALSE(model->index(row, 0).data(Qt::ToolTipRole).toString().isEmpty());
         } else {
-            EXPECT_EQ(stitches,
-                QString::number(
-                    name == QLatin1String("shamrock") ? kShamrockStitches : kStarStitches));
+            EXPECT_EQ(shown, QString::number(stitches.at(name)));
         }
         EXPECT_EQ(
             model->index(row, 0).data(Qt::DecorationRole).value<QImage>().size(), QSize(100, 100));
     }
-    EXPECT_EQ(listing.unreadable(), 1);
+    EXPECT_EQ(listing.unreadable(), 2);
 }
 
 TEST(DesignListing, ANewListingReplacesOneStillRunning)
@@ -267,7 +286,7 @@ TEST(DesignListing, ANewListingReplacesOneStillRunning)
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(finished.at(0).at(0).toLongLong(), kShamrockStitches);
     ASSERT_EQ(listing.model()->rowCount(), 1);
-    EXPECT_EQ(listing.model()->name(0), QStringLiteral("only"));
+    EXPECT_EQ(listing.model()->name(0), QStringLiteral("only.dst"));
 }
 
 TEST(MemoryBudget, JobsWaitForRoomAndAJobAboveTheLimitRunsAlone)

@@ -18,6 +18,7 @@
 #include <QDialog>
 #include <QDropEvent>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPushButton>
@@ -307,8 +308,8 @@ TEST_F(WindowTest, BrowserListsThumbnailsAndOpensTheSelectedDesign)
 
     const DesignListModel* model = window->listing()->model();
     ASSERT_EQ(model->rowCount(), 2);
-    const int roseRow = model->name(0) == QLatin1String("rose.big") ? 0 : 1;
-    EXPECT_EQ(model->name(roseRow), QStringLiteral("rose.big"));
+    const int roseRow = model->name(0) == QLatin1String("rose.big.dst") ? 0 : 1;
+    EXPECT_EQ(model->name(roseRow), QStringLiteral("rose.big.dst"));
 
     // Shortcut keys do nothing while the browser is shown.
     const QString title = window->windowTitle();
@@ -730,8 +731,6 @@ TEST_F(WindowTest, OpeningInAnotherProgramSaysWhenItFails)
         << homePage.toStdString();
 }
 
-#include "MainWindowTest.moc"
-
 TEST_F(WindowTest, DesignsNamedInGbkOpenFromEveryWayInAndShowDecoded)
 {
     // A folder and two designs named in GBK ("设计", "刺绣", "花"): not UTF-8, so a trip
@@ -780,3 +779,91 @@ TEST_F(WindowTest, DesignsNamedInGbkOpenFromEveryWayInAndShowDecoded)
     const QString said = window->statusBar()->currentMessage();
     EXPECT_TRUE(said.contains(shownFolder + QStringLiteral("你.dst"))) << said.toStdString();
 }
+
+TEST_F(WindowTest, OpensEveryFormatAndStepsThroughAMixedFolder)
+{
+    // Two designs of one name in two formats, a DST file, a damaged EXP file and a file that
+    // is no design.
+    const QString pes = design(QStringLiteral("tulip.pes"), formatDesign("design1_0.pes"));
+    const QString jef = design(QStringLiteral("tulip.JEF"), formatDesign("design1_0.jef"));
+    design(QStringLiteral("rose.dst"));
+    writeFile(designs.path(), QStringLiteral("bad.exp"), QByteArray(1, '\x01'));
+    writeFile(designs.path(), QStringLiteral("notes.txt"), QByteArray("notes"));
+    makeWindow();
+
+    // Each opens in the colours its file names, its caption with the extension.
+    struct Case
+    {
+        QString path;
+        std::uint32_t firstColour; // red in the low byte
+    };
+    for (const Case& c : {Case{pes, 0x913D0Bu}, Case{jef, 0x916A38u}}) {
+        SCOPED_TRACE(c.path.toStdString());
+        window->openArgument(fsPath(c.path));
+        ASSERT_TRUE(window->view()->isloaded());
+        EXPECT_EQ(window->windowTitle(), kTitle + QStringLiteral(" - ") + c.path);
+        // Four threads, one of whose sections sews nothing: three colours.
+        EXPECT_EQ(window->view()->colorlist().size(), 3u);
+        EXPECT_EQ(window->view()->colorlist().front(), c.firstColour);
+        EXPECT_TRUE(window->browser()->summaryText().startsWith(QStringLiteral("tulip\n")));
+        EXPECT_TRUE(window->commandBar()->action(Command::SavePicture)->isEnabled());
+    }
+    // A colour file beside the designs still gives their colours.
+    writeFile(designs.path(), QStringLiteral("tulip.hsq"),
+        hsqBytes({0x0000FF, 0x00FF00, 0xFF0000, 0x000000}));
+    window->openArgument(fsPath(pes));
+    EXPECT_EQ(window->view()->colorlist().front(), 0x0000FFu);
+    EXPECT_EQ(window->view()->colorlist().at(2), 0xFF0000u);
+    // Print, playback and the picture take the file shown, not a DST of its name.
+    EXPECT_EQ(window->current().file(), fsPath(pes));
+    const QString picture = home.filePath(QStringLiteral("tulip.jpg"));
+    ASSERT_TRUE(window->saveSimulation(fsPath(picture)));
+    EXPECT_FALSE(QImage(picture).isNull());
+
+    // Stepping from the first entry to the last visits every design once, in the folder's
+    // order, passing over the damaged one.
+    const DesignFolder& folder = window->listing()->folder();
+    const QStringList files = texts(folder.fileNames());
+    ASSERT_EQ(files.size(), 4) << files.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(files.contains(QStringLiteral("notes.txt")));
+    window->openArgument(fsPath(designs.filePath(files.front())));
+    QStringList shown;
+    QStringList said;
+    for (int i = 0; i < 5; ++i) {
+        if (window->view()->isloaded()) {
+            const QString title = window->windowTitle();
+            const QString name = title.mid(title.lastIndexOf(QLatin1Char('/')) + 1);
+            if (shown.isEmpty() || shown.back() != name) {
+                shown << name;
+            }
+        }
+        said << window->statusBar()->currentMessage();
+        window->run(Command::NextDesign);
+    }
+    QStringList expected = files;
+    expected.removeAll(QStringLiteral("bad.exp"));
+    EXPECT_EQ(shown, expected);
+    if (files.indexOf(QStringLiteral("bad.exp")) > 0
+        && files.indexOf(QStringLiteral("bad.exp")) < files.size() - 1) {
+        EXPECT_TRUE(said.join(QLatin1Char(' ')).contains(QStringLiteral("bad.exp")))
+            << said.join(QLatin1Char('|')).toStdString();
+    }
+    // And back from the last one.
+    window->run(Command::PreviousDesign);
+    EXPECT_TRUE(window->windowTitle().endsWith(QLatin1Char('/') + expected.at(expected.size() - 2)))
+        << window->windowTitle().toStdString();
+
+    // Dropping a PES file opens it; the open dialog offers every format, all of them first.
+    drop(window.get(), {pes});
+    EXPECT_EQ(window->windowTitle(), kTitle + QStringLiteral(" - ") + pes);
+    const QStringList filters = MainWindow::designFileFilters();
+    ASSERT_GT(filters.size(), 40);
+    EXPECT_TRUE(filters.front().startsWith(QStringLiteral("All embroidery designs (")));
+    for (const char* pattern : {"*.dst", "*.PES", "*.jef", "*.vp3"}) {
+        EXPECT_TRUE(filters.front().contains(QLatin1String(pattern))) << pattern;
+    }
+    EXPECT_TRUE(filters.contains(QStringLiteral("Brother PES (*.pes *.PES)")))
+        << filters.join(QLatin1Char('\n')).toStdString();
+}
+
+#include "MainWindowTest.moc"

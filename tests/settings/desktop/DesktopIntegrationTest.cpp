@@ -140,6 +140,18 @@ TEST_F(DesktopTest, AssociationWritesTheTypesTheEntryTheIconsAndTheDefault)
                       .find("application/x-wilcom-emb application/x-ole-storage"),
             std::string::npos);
         EXPECT_NE(readText(data("mime/magic")).find("application/x-tajima-dst"), std::string::npos);
+        // Every stitch format read has its type; PES by its globs and its magic.
+        const std::string types = readText(data("mime/types"));
+        for (const std::string& type : stitchMimeTypes()) {
+            EXPECT_NE(types.find(type + "\n"), std::string::npos) << type;
+        }
+        EXPECT_NE(globs.find("application/x-brother-pes:*.pes"), std::string::npos) << globs;
+        EXPECT_NE(globs.find("application/x-janome-jef:*.sow"), std::string::npos) << globs;
+        const std::string magic = readText(data("mime/magic"));
+        for (const char* type : {"application/x-brother-pes", "application/x-brother-pec",
+                 "application/x-husqvarna-vp3", "application/x-pfaff-vip"}) {
+            EXPECT_NE(magic.find(type), std::string::npos) << type;
+        }
         // The type's name in a Chinese desktop.
         EXPECT_NE(readText(data("mime/application/x-tajima-dst.xml")).find("田岛 DST 刺绣版带"),
             std::string::npos);
@@ -156,10 +168,18 @@ TEST_F(DesktopTest, AssociationWritesTheTypesTheEntryTheIconsAndTheDefault)
             g_free(text);
             return value;
         };
-        EXPECT_EQ(localized("Comment", "zh_CN.UTF-8"), "以针迹或绣出的线查看田岛 DST 刺绣版带");
+        EXPECT_EQ(localized("Comment", "zh_CN.UTF-8"),
+            "以针迹或绣出的线查看刺绣版带（DST、PES、JEF、EXP 等）");
         EXPECT_EQ(localized("GenericName", "zh_CN"), "刺绣版带查看器");
         EXPECT_EQ(localized("Comment", "de_DE.UTF-8"),
-            "View Tajima DST embroidery designs as stitches or as sewn thread");
+            "View embroidery designs (DST, PES, JEF, EXP and more) as stitches or as sewn thread");
+        // The viewer is offered for every format; DST alone was made its default above.
+        gsize count = 0;
+        gchar** types
+            = g_key_file_get_string_list(entry, "Desktop Entry", "MimeType", &count, nullptr);
+        std::vector<std::string> listed(types, types + count);
+        g_strfreev(types);
+        EXPECT_EQ(listed, stitchMimeTypes());
         EXPECT_EQ(localized("Name", "zh_CN"), "Hoopscope");
         g_key_file_free(entry);
     }
@@ -247,6 +267,10 @@ TEST_F(DesktopTest, ThumbnailersAndThePropertiesEntryComeAndGo)
         EXPECT_NE(text.find("MimeType=application/x-"
                       + std::string(kind == DesignKind::Dst ? "tajima-dst;" : "wilcom-emb;")),
             std::string::npos)
+            << text;
+        // The stitch thumbnailer draws every stitch format.
+        EXPECT_EQ(
+            text.find("application/x-brother-pes;") != std::string::npos, kind == DesignKind::Dst)
             << text;
         // The types the thumbnailer is for exist without the association.
         EXPECT_TRUE(fs::exists(data("mime/packages/hoopscope.xml")));
