@@ -462,6 +462,10 @@
         <source>file is too short to hold an STC design</source>
         <translation>文件太短，不是 STC 版带</translation>
     </message>
+    <message>
+        <source>usage: hoopscope-properties FILE...</source>
+        <translation>用法：hoopscope-properties 文件...</translation>
+    </message>
 </context>
 <context>
     <name>hoop::AboutWindow</name>
@@ -495,15 +499,15 @@
     </message>
     <message>
         <source>作者：the Hoopscope developers</source>
-        <translation>作者：the Hoopscope developers</translation>
+        <translation>作者：Hoopscope 开发者</translation>
     </message>
     <message>
         <source>致谢：Qt, Mesa, libjpeg-turbo, zlib and libgsf; the sample design comes from the Embroidermodder project.</source>
-        <translation>致谢：Qt, Mesa, libjpeg-turbo, zlib and libgsf; the sample design comes from the Embroidermodder project.</translation>
+        <translation>致谢：Qt、Mesa、libjpeg-turbo、zlib 和 libgsf；示例版带来自 Embroidermodder 项目。</translation>
     </message>
     <message>
         <source>建议和问题：please write to us through the home page.</source>
-        <translation>建议和问题：please write to us through the home page.</translation>
+        <translation>建议和问题：请通过主页与我们联系。</translation>
     </message>
     <message>
         <source>No web browser could open the home page %1.</source>
@@ -1023,6 +1027,23 @@
     </message>
 </context>
 <context>
+    <name>hoop::DesktopOpener</name>
+    <message>
+        <source>系统中没有可以打开 %1 的程序。</source>
+        <translation>系统中没有可以打开 %1 的程序。</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>在文件夹中显示</translation>
+    </message>
+    <message>
+        <source>没有可以显示文件夹的文件管理器。文件在：
+%1</source>
+        <translation>没有可以显示文件夹的文件管理器。文件在：
+%1</translation>
+    </message>
+</context>
+<context>
     <name>hoop::DetailsPanel</name>
     <message>
         <source>无法读取 %1：%2</source>
@@ -1208,20 +1229,8 @@
         <translation>文件路径不正确，请重新输入。</translation>
     </message>
     <message>
-        <source>共找到：</source>
-        <translation>共找到：</translation>
-    </message>
-    <message>
-        <source> 个结果</source>
-        <translation> 个结果</translation>
-    </message>
-    <message>
         <source>无法启动 %1 打开 %2。</source>
         <translation>无法启动 %1 打开 %2。</translation>
-    </message>
-    <message>
-        <source>系统中没有可以打开 %1 的程序。</source>
-        <translation>系统中没有可以打开 %1 的程序。</translation>
     </message>
     <message>
         <source>没有可以打开 %1 的浏览器。</source>
@@ -1230,6 +1239,12 @@
     <message>
         <source>the folder and window size were not saved: %1</source>
         <translation>文件夹和窗口大小未保存：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>共找到：%n 个结果</source>
+        <translation>
+            <numerusform>共找到：%n 个结果</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2700,6 +2715,14 @@ hoop --help）及其旁边的 .hsq 色序文件（如有）后、比例为 1 时
 退出状态：0 表示所有文件都已读取，1 表示有文件读取失败，2 表示用法错误。
 </translation>
     </message>
+    <message>
+        <source>MIN:MAX</source>
+        <translation>最小:最大</translation>
+    </message>
+    <message>
+        <source>FROM:TO (YYYY-MM-DD:YYYY-MM-DD)</source>
+        <translation>起:止（YYYY-MM-DD:YYYY-MM-DD）</translation>
+    </message>
 </context>
 <context>
     <name>hoop::desktop</name>
@@ -2792,6 +2815,110 @@ hoop --help）及其旁边的 .hsq 色序文件（如有）后、比例为 1 时
     <message>
         <source>the %1 file ends before the data its header describes</source>
         <translation>%1 文件在其文件头所述的数据之前就结束了</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>没有那个文件或目录</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>权限不够</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>不允许的操作</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>文件已存在</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>不是目录</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>是一个目录</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>设备上没有空间</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>超出磁盘配额</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>只读文件系统</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>输入/输出错误</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>文件名过长</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>符号链接的层数过多</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>打开的文件过多</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>系统中打开的文件过多</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>无法分配内存</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>设备或资源忙</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>文本文件忙</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>无效的跨设备链接</translation>
+    </message>
+    <message>
+        <source>Directory not empty</source>
+        <translation>目录非空</translation>
+    </message>
+    <message>
+        <source>Exec format error</source>
+        <translation>可执行文件格式错误</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>无效的参数</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>文件过大</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>没有那个设备或地址</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>没有那个设备</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>资源暂时不可用</translation>
+    </message>
+    <message>
+        <source>Interrupted system call</source>
+        <translation>被中断的系统调用</translation>
     </message>
 </context>
 </TS>

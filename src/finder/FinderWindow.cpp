@@ -221,7 +221,7 @@ void FinderWindow::finishSearch(const SearchOutcome& outcome)
         results_->addItem(item);
     }
     results_->setUpdatesEnabled(true);
-    status_->setText(tr("共找到：") + QString::number(outcome.results.size()) + tr(" 个结果"));
+    status_->setText(tr("共找到：%n 个结果", nullptr, static_cast<int>(outcome.results.size())));
     issearch_ = false;
     criteria_->searchButton()->setEnabled(true);
     criteria_->stopButton()->setEnabled(false);

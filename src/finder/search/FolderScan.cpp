@@ -1,6 +1,7 @@
 #include "finder/search/FolderScan.h"
 
 #include "text/Messages.h"
+#include "text/SystemError.h"
 
 #include <cerrno>
 #include <cstring>
@@ -147,7 +148,7 @@ std::vector<std::string> scanFolder(const std::string& folderText, const FinderC
         if (readFolder(f.path, f.entries)) {
             stack.push_back(std::move(f));
         } else if (problem) {
-            problem(f.path, msg("cannot read the folder: %1", {std::strerror(errno)}));
+            problem(f.path, msg("cannot read the folder: %1", {systemErrorText(errno)}));
         }
     };
     enter(normalizeFolder(folderText));
