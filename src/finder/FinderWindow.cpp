@@ -1,12 +1,14 @@
 #include "finder/FinderWindow.h"
 
 #include "finder/CriteriaPanel.h"
+#include "finder/DesktopOpener.h"
 #include "finder/DetailsPanel.h"
 #include "finder/SearchRunner.h"
 #include "finder/search/FolderScan.h"
 #include "model/PathText.h"
 #include "settings/core/IniValues.h"
 #include "settings/core/WebAddress.h"
+#include "system/DefaultApplication.h"
 #include "system/DetachedProcess.h"
 #include "text/Messages.h"
 
@@ -74,6 +76,7 @@ FinderWindow::FinderWindow(FinderSettings settings, std::string configPath, QWid
     progress_->hide();
 
     runner_ = new SearchRunner(this);
+    opener_ = new DesktopOpener(appTitle(), this);
     connect(runner_, &SearchRunner::filteringProgress, this, &FinderWindow::onFilteringProgress);
     connect(runner_, &SearchRunner::finished, this, &FinderWindow::finishSearch);
     connect(criteria_->searchButton(), &QPushButton::clicked, this, &FinderWindow::startSearch);
@@ -260,10 +263,7 @@ void FinderWindow::openFile(QListWidgetItem* item)
     }
     std::error_code ec;
     const std::string absolute = std::filesystem::absolute(path, ec).native();
-    if (!QDesktopServices::openUrl(
-            QUrl::fromEncoded(QByteArray::fromStdString(fileUri(absolute))))) {
-        QMessageBox::warning(this, appTitle(), tr("系统中没有可以打开 %1 的程序。").arg(shown));
-    }
+    opener_->open(absolute, shown, settings_.codepage);
 }
 
 void FinderWindow::openLink(const QString& address)
@@ -272,7 +272,9 @@ void FinderWindow::openLink(const QString& address)
     if (!isWebAddress(address.toStdString()) || !url.isValid()) {
         return;
     }
-    if (!QDesktopServices::openUrl(url)) {
+    const std::string type = DefaultApplication::typeOfAddress(address.toStdString());
+    if (DefaultApplication::forType(type).found() == DefaultApplication::Found::No
+        || !QDesktopServices::openUrl(url)) {
         QMessageBox::warning(this, appTitle(), tr("没有可以打开 %1 的浏览器。").arg(address));
     }
 }

@@ -83,7 +83,11 @@ TEST(PropertiesWindow, TheProgramSpeaksTheLocalesLanguage)
         window.start(QStringLiteral(HOOPSCOPE_PROPERTIES_PATH),
             {QStringLiteral(HOOP_TEST_DATA "/Star.DST")});
         ASSERT_TRUE(window.waitForStarted());
+        // xdotool is not ours: without the sanitizer runtime these tests preload.
+        QProcessEnvironment plain = QProcessEnvironment::systemEnvironment();
+        plain.remove(QStringLiteral("LD_PRELOAD"));
         QProcess search;
+        search.setProcessEnvironment(plain);
         search.start(QStringLiteral("xdotool"),
             {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--pid"),
                 QString::number(window.processId()), QStringLiteral("--name"),
@@ -91,6 +95,7 @@ TEST(PropertiesWindow, TheProgramSpeaksTheLocalesLanguage)
         EXPECT_TRUE(search.waitForFinished(30000));
         const QByteArray id = search.readAllStandardOutput().trimmed().split('\n').value(0);
         QProcess name;
+        name.setProcessEnvironment(plain);
         name.start(
             QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), QString::fromLatin1(id)});
         EXPECT_TRUE(name.waitForFinished(30000));

@@ -5,9 +5,11 @@
 #include "app/commands/CommandBar.h"
 #include "app/listing/DesignListModel.h"
 #include "app/listing/DesignListing.h"
+#include "app/window/ExternalPrograms.h"
 #include "model/PathText.h"
 #include "print/window/PrintWindow.h"
 #include "support/FileOpens.h"
+#include "support/TestDesktop.h"
 #include "view/Thoopscope.h"
 
 #include <QAbstractItemView>
@@ -779,4 +781,25 @@ TEST_F(WindowTest, DesignsNamedInGbkOpenFromEveryWayInAndShowDecoded)
     window->openArgument(folder + "/\xC4\xE3.dst"); // "你"
     const QString said = window->statusBar()->currentMessage();
     EXPECT_TRUE(said.contains(shownFolder + QStringLiteral("你.dst"))) << said.toStdString();
+}
+
+// The About window's home page goes to the browser only when the desktop has one: the desktop's
+// opener would start and report success with none, and the click would do nothing visible.
+TEST(OpenWebPage, OnlyWhenTheDesktopHasABrowser)
+{
+    UrlSink sink;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "open");
+    {
+        const TestDesktop none;
+        ASSERT_TRUE(none.ok()) << none.problem();
+        EXPECT_FALSE(openWebPage(QStringLiteral("https://example.org/")));
+        EXPECT_TRUE(sink.urls.isEmpty());
+    }
+    {
+        const TestDesktop withBrowser({.browser = true});
+        ASSERT_TRUE(withBrowser.ok()) << withBrowser.problem();
+        EXPECT_TRUE(openWebPage(QStringLiteral("https://example.org/")));
+        EXPECT_EQ(sink.urls, QList<QUrl>{QUrl(QStringLiteral("https://example.org/"))});
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
