@@ -25,14 +25,15 @@ gio_here() {
     env XDG_DATA_HOME="$empty" XDG_CONFIG_HOME="$empty" XDG_CONFIG_DIRS="$empty" \
         XDG_DATA_DIRS="$prefix/share" "$@"
 }
-type=$(gio_here gio info -a standard::content-type "$work/x.dst" | sed -n 's/^ *standard::content-type: //p')
+type=$(LC_ALL=C gio_here gio info -a standard::content-type "$work/x.dst" | sed -n 's/^ *standard::content-type: //p')
 if [ "$type" != "application/x-tajima-dst" ]; then
     echo "after the install a .dst file is $type, not application/x-tajima-dst" >&2
     exit 1
 fi
-if ! gio_here gio mime application/x-tajima-dst | grep -q "^Default application.*: hoopscope.desktop$"; then
-    echo "after the install the viewer is not the default program for DST files" >&2
-    gio_here gio mime application/x-tajima-dst >&2
+programs=$(LC_ALL=C gio_here gio mime application/x-tajima-dst)
+if ! grep -q "^Default application.*: hoopscope.desktop$" <<< "$programs"; then
+    echo "after the install the viewer is not the default program for DST files:" >&2
+    echo "$programs" >&2
     exit 1
 fi
 
