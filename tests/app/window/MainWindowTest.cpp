@@ -697,6 +697,8 @@ TEST_F(WindowTest, LocateAndHomePageGoToTheDesktop)
     if (QDBusConnection::sessionBus().isConnected()) {
         GTEST_SKIP() << "a desktop session bus would show the file in a real file manager";
     }
+    const TestDesktop desktop({.browser = true});
+    ASSERT_TRUE(desktop.ok()) << desktop.problem();
     UrlSink sink;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &sink, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "open");
