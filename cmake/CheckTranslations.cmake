@@ -36,8 +36,11 @@ set(faults 0)
 foreach(copy ${copies})
     get_filename_component(name ${copy} NAME)
     file(READ ${copy} text)
-    # One message per list entry: cut before each "<message".
-    string(REPLACE ";" "&#59;" text "${text}")
+    # One message per list entry: cut before each "<message", with ';', '[' and ']' (which a
+    # CMake list treats specially) out of the way.
+    string(REPLACE ";" "@HOOP_SEMICOLON@" text "${text}")
+    string(REPLACE "[" "@HOOP_OPEN_BRACKET@" text "${text}")
+    string(REPLACE "]" "@HOOP_CLOSE_BRACKET@" text "${text}")
     string(REPLACE "<message" ";<message" messages "${text}")
     foreach(m IN LISTS messages)
         if(NOT m MATCHES "^<message")

@@ -10,6 +10,9 @@ foreach(var ZH_TS EN_TS OUTPUT)
 endforeach()
 
 function(xml_unescape out text)
+    string(REPLACE "@HOOP_SEMICOLON@" ";" text "${text}")
+    string(REPLACE "@HOOP_OPEN_BRACKET@" "[" text "${text}")
+    string(REPLACE "@HOOP_CLOSE_BRACKET@" "]" text "${text}")
     string(REPLACE "&lt;" "<" text "${text}")
     string(REPLACE "&gt;" ">" text "${text}")
     string(REPLACE "&quot;" "\"" text "${text}")
@@ -20,10 +23,15 @@ function(xml_unescape out text)
 endfunction()
 
 # Reads `ts` into the variables <prefix>_SOURCES (a list of indices) and <prefix>_<i>_S /
-# <prefix>_<i>_T (source and translation of message i). ';' is carried as "&#59;".
+# <prefix>_<i>_T (source and translation of message i). The characters a CMake list treats
+# specially travel as placeholders that hold none of them (restored by restore_list_chars):
+# ';' (also the one that ends every entity, as in "&quot;") and '[' / ']' (a ';' between
+# brackets would not split the list).
 function(read_ts ts prefix)
     file(READ ${ts} text)
-    string(REPLACE ";" "&#59;" text "${text}")
+    string(REPLACE ";" "@HOOP_SEMICOLON@" text "${text}")
+    string(REPLACE "[" "@HOOP_OPEN_BRACKET@" text "${text}")
+    string(REPLACE "]" "@HOOP_CLOSE_BRACKET@" text "${text}")
     string(REPLACE "<message" ";<message" messages "${text}")
     set(indices)
     set(i 0)
@@ -77,9 +85,6 @@ foreach(i ${ZH_SOURCES})
     if(chinese STREQUAL source AND english STREQUAL source)
         continue()
     endif()
-    foreach(v source chinese english)
-        string(REPLACE "&#59;" ";" ${v} "${${v}}")
-    endforeach()
     string(APPEND body "    {R\"hoop(${source})hoop\", R\"hoop(${chinese})hoop\", R\"hoop(${english})hoop\"},\n")
     math(EXPR count "${count} + 1")
 endforeach()

@@ -27,6 +27,9 @@ packages=(
     clang-format-14
     # a private session bus for the desktop-portal tests
     dbus-daemon
+    # the desktop's caches rebuilt by `cmake --install` (MIME types, desktop entries), and gio
+    # to check them and to find the program for a file
+    shared-mime-info desktop-file-utils libglib2.0-bin
 )
 
 missing=()

@@ -462,6 +462,10 @@
         <source>file is too short to hold an STC design</source>
         <translation>file is too short to hold an STC design</translation>
     </message>
+    <message>
+        <source>usage: hoopscope-properties FILE...</source>
+        <translation>usage: hoopscope-properties FILE...</translation>
+    </message>
 </context>
 <context>
     <name>hoop::AboutWindow</name>
@@ -1032,6 +1036,23 @@
     </message>
 </context>
 <context>
+    <name>hoop::DesktopOpener</name>
+    <message>
+        <source>系统中没有可以打开 %1 的程序。</source>
+        <translation>No program on this system can open %1.</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>Show in folder</translation>
+    </message>
+    <message>
+        <source>没有可以显示文件夹的文件管理器。文件在：
+%1</source>
+        <translation>There is no file manager to show the folder. The file is in:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>hoop::DetailsPanel</name>
     <message>
         <source>无法读取 %1：%2</source>
@@ -1217,20 +1238,8 @@ For custom software or digitising services, please contact us: %1</translation>
         <translation>The folder path is not valid; please enter it again.</translation>
     </message>
     <message>
-        <source>共找到：</source>
-        <translation>Found:</translation>
-    </message>
-    <message>
-        <source> 个结果</source>
-        <translation> results</translation>
-    </message>
-    <message>
         <source>无法启动 %1 打开 %2。</source>
         <translation>Could not start %1 to open %2.</translation>
-    </message>
-    <message>
-        <source>系统中没有可以打开 %1 的程序。</source>
-        <translation>There is no program on this system that can open %1.</translation>
     </message>
     <message>
         <source>没有可以打开 %1 的浏览器。</source>
@@ -1239,6 +1248,13 @@ For custom software or digitising services, please contact us: %1</translation>
     <message>
         <source>the folder and window size were not saved: %1</source>
         <translation>the folder and window size were not saved: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>共找到：%n 个结果</source>
+        <translation>
+            <numerusform>Found: %n result</numerusform>
+            <numerusform>Found: %n results</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2777,6 +2793,14 @@ options:
 exit status: 0 when every file was read, 1 when any problem was met, 2 on wrong usage.
 </translation>
     </message>
+    <message>
+        <source>MIN:MAX</source>
+        <translation>MIN:MAX</translation>
+    </message>
+    <message>
+        <source>FROM:TO (YYYY-MM-DD:YYYY-MM-DD)</source>
+        <translation>FROM:TO (YYYY-MM-DD:YYYY-MM-DD)</translation>
+    </message>
 </context>
 <context>
     <name>hoop::desktop</name>
@@ -2869,6 +2893,110 @@ exit status: 0 when every file was read, 1 when any problem was met, 2 on wrong 
     <message>
         <source>the %1 file ends before the data its header describes</source>
         <translation>the %1 file ends before the data its header describes</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>File exists</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Not a directory</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Is a directory</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>Too many open files in system</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>Cannot allocate memory</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Device or resource busy</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Text file busy</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>Invalid cross-device link</translation>
+    </message>
+    <message>
+        <source>Directory not empty</source>
+        <translation>Directory not empty</translation>
+    </message>
+    <message>
+        <source>Exec format error</source>
+        <translation>Exec format error</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>Invalid argument</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>No such device or address</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>No such device</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>Resource temporarily unavailable</translation>
+    </message>
+    <message>
+        <source>Interrupted system call</source>
+        <translation>Interrupted system call</translation>
     </message>
 </context>
 </TS>

@@ -462,6 +462,10 @@
         <source>file is too short to hold an STC design</source>
         <translation>文件太短，不是 STC 版带</translation>
     </message>
+    <message>
+        <source>usage: hoopscope-properties FILE...</source>
+        <translation>用法：hoopscope-properties 文件...</translation>
+    </message>
 </context>
 <context>
     <name>hoop::AboutWindow</name>
@@ -1031,6 +1035,23 @@
     </message>
 </context>
 <context>
+    <name>hoop::DesktopOpener</name>
+    <message>
+        <source>系统中没有可以打开 %1 的程序。</source>
+        <translation>系统中没有可以打开 %1 的程序。</translation>
+    </message>
+    <message>
+        <source>在文件夹中显示</source>
+        <translation>在文件夹中显示</translation>
+    </message>
+    <message>
+        <source>没有可以显示文件夹的文件管理器。文件在：
+%1</source>
+        <translation>没有可以显示文件夹的文件管理器。文件在：
+%1</translation>
+    </message>
+</context>
+<context>
     <name>hoop::DetailsPanel</name>
     <message>
         <source>无法读取 %1：%2</source>
@@ -1216,20 +1237,8 @@
         <translation>文件路径不正确，请重新输入。</translation>
     </message>
     <message>
-        <source>共找到：</source>
-        <translation>共找到：</translation>
-    </message>
-    <message>
-        <source> 个结果</source>
-        <translation> 个结果</translation>
-    </message>
-    <message>
         <source>无法启动 %1 打开 %2。</source>
         <translation>无法启动 %1 打开 %2。</translation>
-    </message>
-    <message>
-        <source>系统中没有可以打开 %1 的程序。</source>
-        <translation>系统中没有可以打开 %1 的程序。</translation>
     </message>
     <message>
         <source>没有可以打开 %1 的浏览器。</source>
@@ -1238,6 +1247,12 @@
     <message>
         <source>the folder and window size were not saved: %1</source>
         <translation>文件夹和窗口大小未保存：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>共找到：%n 个结果</source>
+        <translation>
+            <numerusform>共找到：%n 个结果</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2754,6 +2769,14 @@ EMB 中不是有效数值的针数（该字段为 0xFF 字节）输出为 null�
 退出状态：0 表示所有文件都已读取，1 表示遇到了问题，2 表示用法错误。
 </translation>
     </message>
+    <message>
+        <source>MIN:MAX</source>
+        <translation>最小:最大</translation>
+    </message>
+    <message>
+        <source>FROM:TO (YYYY-MM-DD:YYYY-MM-DD)</source>
+        <translation>起:止（YYYY-MM-DD:YYYY-MM-DD）</translation>
+    </message>
 </context>
 <context>
     <name>hoop::desktop</name>
@@ -2846,6 +2869,110 @@ EMB 中不是有效数值的针数（该字段为 0xFF 字节）输出为 null�
     <message>
         <source>the %1 file ends before the data its header describes</source>
         <translation>%1 文件在其文件头所述的数据之前就结束了</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>没有那个文件或目录</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>权限不够</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>不允许的操作</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>文件已存在</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>不是目录</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>是一个目录</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>设备上没有空间</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>超出磁盘配额</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>只读文件系统</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>输入/输出错误</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>文件名过长</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>符号链接的层数过多</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>打开的文件过多</translation>
+    </message>
+    <message>
+        <source>Too many open files in system</source>
+        <translation>系统中打开的文件过多</translation>
+    </message>
+    <message>
+        <source>Cannot allocate memory</source>
+        <translation>无法分配内存</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>设备或资源忙</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>文本文件忙</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>无效的跨设备链接</translation>
+    </message>
+    <message>
+        <source>Directory not empty</source>
+        <translation>目录非空</translation>
+    </message>
+    <message>
+        <source>Exec format error</source>
+        <translation>可执行文件格式错误</translation>
+    </message>
+    <message>
+        <source>Invalid argument</source>
+        <translation>无效的参数</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>文件过大</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>没有那个设备或地址</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>没有那个设备</translation>
+    </message>
+    <message>
+        <source>Resource temporarily unavailable</source>
+        <translation>资源暂时不可用</translation>
+    </message>
+    <message>
+        <source>Interrupted system call</source>
+        <translation>被中断的系统调用</translation>
     </message>
 </context>
 </TS>

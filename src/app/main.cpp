@@ -1,5 +1,6 @@
-// hoopscope: the embroidery design viewer. One viewer runs per user; a second start hands its
-// design file to that viewer and ends (see SecondStart.h).
+// hoopscope: the embroidery design viewer. One viewer runs per user, display and settings
+// folder (InstanceScope); a second start hands its design file to that viewer and ends (see
+// SecondStart.h).
 #include "app/instance/InstanceChannel.h"
 #include "app/instance/InstanceLock.h"
 #include "app/instance/InstanceServer.h"
@@ -44,7 +45,8 @@ int main(int argc, char* argv[])
     const hoop::Language language = hoop::programLanguage(paths.configFile());
     hoop::setMessageLanguage(language);
     const hoop::ProgramSettings settings = hoop::readProgramSettings(paths.configFile());
-    const hoop::InstanceEndpoint endpoint = hoop::instanceEndpoint(settings.instanceName());
+    const hoop::InstanceEndpoint endpoint = hoop::instanceEndpoint(
+        settings.instanceName(), hoop::currentInstanceScope(paths.userDir()));
 
     hoop::InstanceLock lock(endpoint.lockPath);
     const hoop::InstanceLock::Result owner = lock.tryLock();

@@ -3,6 +3,7 @@
 #include "cli/Args.h"
 #include "settings/core/AppPaths.h"
 #include "text/Messages.h"
+#include "text/SystemError.h"
 
 #include <cerrno>
 #include <cstring>
@@ -37,7 +38,7 @@ int execDrawingProgram(std::string_view command, const std::vector<std::string>&
     out.flush();
     err.flush();
     ::execv(program.c_str(), argv.data());
-    err << "hoop: " << msg("cannot start %1: %2", {program, std::strerror(errno)}) << "\n";
+    err << "hoop: " << msg("cannot start %1: %2", {program, systemErrorText(errno)}) << "\n";
     return kExitFailed;
 }
 

@@ -61,7 +61,7 @@ std::pair<std::string_view, std::string_view> splitPair(
 {
     const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos || text.find(':', colon + 1) != std::string_view::npos) {
-        throw UsageError{msg("%1 takes %2, not '%3'", {option, form, text})};
+        throw UsageError{msg("%1 takes %2, not '%3'", {option, msg(form), text})};
     }
     return {text.substr(0, colon), text.substr(colon + 1)};
 }
@@ -122,7 +122,7 @@ void checkOrder(const std::string& option, const std::string& text, bool reverse
 
 IntBounds countBounds(const std::string& option, const std::string& text)
 {
-    const auto [min, max] = splitPair(option, text, "MIN:MAX");
+    const auto [min, max] = splitPair(option, text, HOOP_MSG_NOOP("MIN:MAX"));
     IntBounds b{true, parseCount(option, min), parseCount(option, max)};
     checkOrder(option, text, b.min > b.max);
     return b;
@@ -130,7 +130,7 @@ IntBounds countBounds(const std::string& option, const std::string& text)
 
 FloatBounds millimetreBounds(const std::string& option, const std::string& text)
 {
-    const auto [min, max] = splitPair(option, text, "MIN:MAX");
+    const auto [min, max] = splitPair(option, text, HOOP_MSG_NOOP("MIN:MAX"));
     FloatBounds b{true, parseMillimetres(option, min), parseMillimetres(option, max)};
     checkOrder(option, text, b.min > b.max);
     return b;
@@ -138,7 +138,8 @@ FloatBounds millimetreBounds(const std::string& option, const std::string& text)
 
 DayRange dayRange(const std::string& option, const std::string& text)
 {
-    const auto [from, to] = splitPair(option, text, "FROM:TO (YYYY-MM-DD:YYYY-MM-DD)");
+    const auto [from, to]
+        = splitPair(option, text, HOOP_MSG_NOOP("FROM:TO (YYYY-MM-DD:YYYY-MM-DD)"));
     DayRange r{true, parseDay(option, from), parseDay(option, to)};
     checkOrder(option, text, r.first > r.last);
     return r;

@@ -1,6 +1,7 @@
 #include "finder/FinderWindow.h"
 
 #include "finder/CriteriaPanel.h"
+#include "finder/DesktopOpener.h"
 #include "finder/DetailsPanel.h"
 #include "finder/SearchRunner.h"
 #include "finder/search/FolderScan.h"
@@ -8,6 +9,7 @@
 #include "model/PathText.h"
 #include "settings/core/IniValues.h"
 #include "settings/core/WebAddress.h"
+#include "system/DefaultApplication.h"
 #include "system/DetachedProcess.h"
 #include "text/Messages.h"
 
@@ -75,6 +77,7 @@ FinderWindow::FinderWindow(FinderSettings settings, std::string configPath, QWid
     progress_->hide();
 
     runner_ = new SearchRunner(this);
+    opener_ = new DesktopOpener(appTitle(), this);
     connect(runner_, &SearchRunner::filteringProgress, this, &FinderWindow::onFilteringProgress);
     connect(runner_, &SearchRunner::finished, this, &FinderWindow::finishSearch);
     connect(criteria_->searchButton(), &QPushButton::clicked, this, &FinderWindow::startSearch);
@@ -222,7 +225,7 @@ void FinderWindow::finishSearch(const SearchOutcome& outcome)
         results_->addItem(item);
     }
     results_->setUpdatesEnabled(true);
-    status_->setText(tr("共找到：") + QString::number(outcome.results.size()) + tr(" 个结果"));
+    status_->setText(tr("共找到：%n 个结果", nullptr, static_cast<int>(outcome.results.size())));
     issearch_ = false;
     criteria_->searchButton()->setEnabled(true);
     criteria_->stopButton()->setEnabled(false);
@@ -260,10 +263,7 @@ void FinderWindow::openFile(QListWidgetItem* item)
     }
     std::error_code ec;
     const std::string absolute = std::filesystem::absolute(path, ec).native();
-    if (!QDesktopServices::openUrl(
-            QUrl::fromEncoded(QByteArray::fromStdString(fileUri(absolute))))) {
-        QMessageBox::warning(this, appTitle(), tr("系统中没有可以打开 %1 的程序。").arg(shown));
-    }
+    opener_->open(absolute, shown, settings_.codepage);
 }
 
 void FinderWindow::openLink(const QString& address)
@@ -272,7 +272,9 @@ void FinderWindow::openLink(const QString& address)
     if (!isWebAddress(address.toStdString()) || !url.isValid()) {
         return;
     }
-    if (!QDesktopServices::openUrl(url)) {
+    const std::string type = DefaultApplication::typeOfAddress(address.toStdString());
+    if (DefaultApplication::forType(type).found() == DefaultApplication::Found::No
+        || !QDesktopServices::openUrl(url)) {
         QMessageBox::warning(this, appTitle(), tr("没有可以打开 %1 的浏览器。").arg(address));
     }
 }

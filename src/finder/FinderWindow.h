@@ -20,6 +20,7 @@ class QPushButton;
 namespace hoop {
 
 class CriteriaPanel;
+class DesktopOpener;
 class DetailsPanel;
 class SearchRunner;
 
@@ -80,6 +81,7 @@ private:
     QLabel* status_;
     QProgressBar* progress_;
     SearchRunner* runner_;
+    DesktopOpener* opener_;
     std::string viewer_;
     // The folder remembered from the last session (bytes) and how the box showed it.
     std::string rememberedFolder_;

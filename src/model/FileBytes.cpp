@@ -1,6 +1,7 @@
 #include "model/FileBytes.h"
 
 #include "text/Messages.h"
+#include "text/SystemError.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -49,7 +50,7 @@ Status openRegularFile(const std::string& path, std::uint64_t maxSize, int& fd, 
             return Status::error(Status::Code::NotFound, msg("file not found"));
         }
         return Status::error(
-            Status::Code::Unreadable, msg("cannot open the file: %1", {std::strerror(err)}));
+            Status::Code::Unreadable, msg("cannot open the file: %1", {systemErrorText(err)}));
     }
     struct stat st
     {
@@ -92,8 +93,8 @@ Status FileBytes::readOpened(int fd, std::uint64_t size, FileBytes& out)
             continue;
         }
         if (n < 0) {
-            return Status::error(
-                Status::Code::Unreadable, msg("cannot read the file: %1", {std::strerror(errno)}));
+            return Status::error(Status::Code::Unreadable,
+                msg("cannot read the file: %1", {systemErrorText(errno)}));
         }
         if (n == 0) {
             return Status::error(Status::Code::Truncated,

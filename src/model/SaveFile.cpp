@@ -1,6 +1,7 @@
 #include "model/SaveFile.h"
 
 #include "text/Messages.h"
+#include "text/SystemError.h"
 
 #include <cerrno>
 #include <cstring>
@@ -106,7 +107,7 @@ SaveFile::~SaveFile()
 
 void SaveFile::fail(int err)
 {
-    fail(std::strerror(err));
+    fail(systemErrorText(err));
 }
 
 void SaveFile::fail(const std::string& why)

@@ -2,6 +2,7 @@
 
 #include "system/ProgramSearch.h"
 #include "text/Messages.h"
+#include "text/SystemError.h"
 
 #include <cerrno>
 #include <csignal>
@@ -55,8 +56,8 @@ Status startDetached(const std::string& program, const std::vector<std::string>&
     // The grandchild reports a failed exec through this pipe; a successful one closes it.
     int report[2];
     if (::pipe2(report, O_CLOEXEC) != 0) {
-        return Status::error(
-            Status::Code::Unreadable, msg("cannot start %1: %2", {program, std::strerror(errno)}));
+        return Status::error(Status::Code::Unreadable,
+            msg("cannot start %1: %2", {program, systemErrorText(errno)}));
     }
     const pid_t child = ::fork();
     if (child < 0) {
@@ -64,7 +65,7 @@ Status startDetached(const std::string& program, const std::vector<std::string>&
         ::close(report[0]);
         ::close(report[1]);
         return Status::error(
-            Status::Code::Unreadable, msg("cannot start %1: %2", {program, std::strerror(e)}));
+            Status::Code::Unreadable, msg("cannot start %1: %2", {program, systemErrorText(e)}));
     }
     if (child == 0) {
         ::close(report[0]);
@@ -98,7 +99,7 @@ Status startDetached(const std::string& program, const std::vector<std::string>&
     if (n == static_cast<ssize_t>(sizeof childErrno)) {
         return Status::error(
             childErrno == ENOENT ? Status::Code::NotFound : Status::Code::Unreadable,
-            msg("cannot start %1: %2", {program, std::strerror(childErrno)}));
+            msg("cannot start %1: %2", {program, systemErrorText(childErrno)}));
     }
     return Status::ok();
 }

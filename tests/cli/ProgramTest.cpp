@@ -1,12 +1,15 @@
-// The built `hoop` program as scripts run it: what it loads at start-up, and how it hands the
-// drawing commands to hoop-draw beside it.
+// The built `hoop` program as scripts run it: what it loads at start-up, how it hands the
+// drawing commands to hoop-draw beside it, and the one language of its texts.
 #include "version/Version.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <spawn.h>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -152,3 +155,153 @@ TEST(HoopProgram, DrawingCommandsRunInHoopDraw)
 #endif
 
 } // namespace
+
+// Every help and a set of errors of `hoop` (readers' texts included) in one language: in a
+// Chinese locale no run of English words is left, in an English one no Chinese character.
+// Allowed in Chinese: option names, placeholders in capitals, format and brand names, file
+// names, paths, JSON keys, lists in brackets and command names.
+class HoopLanguage : public ::testing::Test
+{
+protected:
+    fs::path dir = fs::path(::testing::TempDir()) / "hoop-language";
+
+    void SetUp() override
+    {
+        fs::remove_all(dir);
+        fs::create_directories(dir / "home");
+        fs::create_directories(dir / "designs");
+        fs::copy_file(kStar, dir / "designs" / "Star.dst");
+        for (const char* name : {"short.dst", "short.pes", "short.jef", "short.u01", "short.hus"}) {
+            std::FILE* f = std::fopen((dir / "designs" / name).c_str(), "wb");
+            ASSERT_NE(f, nullptr);
+            std::fputs("x", f);
+            std::fclose(f);
+        }
+    }
+
+    // What `hoop` writes (out and err) for each run, in the locale `locale`.
+    std::string everything(const std::string& locale)
+    {
+        const std::string designs = (dir / "designs").string();
+        const std::string missing = (dir / "missing").string();
+        std::vector<std::vector<std::string>> runs
+            = {{"--help"}, {"bogus"}, {"info"}, {"info", "--bogus"}, {"info", missing + ".dst"},
+                {"price"}, {"price", "--start", "x", designs}, {"price", "--up-to", "1", designs},
+                {"price", missing}, {"price", "-o", missing + "/total.txt", designs},
+                {"summary", missing + ".emb"}, {"summary", "--codepage", "XYZ", kStar},
+                {"find", designs, "--stitches", "x"}, {"find", designs, "--stitches", "1:x"},
+                {"find", designs, "--stitches", "5:1"}, {"find", designs, "--width", "a:b"},
+                {"find", designs, "--created", "2024-13-01:2024-12-01"}, {"find", missing},
+                {"find", designs, "--bogus"}, {"thumbnail", "-s", "0", "a", "b"},
+                {"thumbnail", missing + ".dst", (dir / "t.png").string()}};
+        for (const char* command :
+            {"info", "price", "summary", "find", "thumbnail", "render", "print"}) {
+            runs.push_back({command, "--help"});
+        }
+        for (const char* name : {"short.dst", "short.pes", "short.jef", "short.u01", "short.hus"}) {
+            runs.push_back({"info", (dir / "designs" / name).string()});
+        }
+#ifdef HOOP_DRAW_PROGRAM
+        runs.push_back({"render", "--size", "0", "a.dst", "b.jpg"});
+        runs.push_back({"render", missing + ".dst", (dir / "r.jpg").string()});
+        runs.push_back({"print", kStar});
+        runs.push_back({"print", kStar, "-o", (dir / "p.pdf").string(), "--paper", "B9"});
+#endif
+        std::string all;
+        for (std::vector<std::string>& args : runs) {
+            args.insert(args.begin(), HOOP_PROGRAM);
+            const ProgramRun r
+                = run(args, {"LC_ALL=" + locale, "HOOPSCOPE_HOME=" + (dir / "home").string()});
+            all += r.out + r.err;
+        }
+        return all;
+    }
+};
+
+// Whether `line` holds two or more English words of lower-case letters in a row, after what
+// may stay English is taken out: quoted and bracketed text ("file", `hoop summary`, [left,
+// top]), option names, paths and file names, words with a capital or a digit, and "hoop" with
+// the command after it. Chinese text ends a run.
+static bool hasEnglishRun(const std::string& line)
+{
+    std::string plain;
+    char closing = 0;
+    for (const char c : line) {
+        if (closing != 0) {
+            closing = c == closing ? 0 : closing;
+            continue;
+        }
+        if (c == '"' || c == '`' || c == '[') {
+            closing = c == '[' ? ']' : c;
+            plain += ' ';
+            continue;
+        }
+        // Any byte of a multi-byte character breaks a run of words.
+        plain += (static_cast<unsigned char>(c) >= 0x80) ? '|' : c;
+    }
+    // Runs are counted within the pieces between Chinese characters.
+    std::istringstream pieces(plain);
+    for (std::string piece; std::getline(pieces, piece, '|');) {
+        std::istringstream tokens(piece);
+        int run = 0;
+        bool afterHoop = false;
+        for (std::string token; tokens >> token;) {
+            const std::size_t first = token.find_first_not_of("(");
+            const std::size_t last = token.find_last_not_of(",.;:)!?");
+            const std::string word = first == std::string::npos || last < first
+                ? std::string()
+                : token.substr(first, last + 1 - first);
+            const bool english = word.size() >= 2 && !afterHoop && word != "hoop"
+                && word.find_first_not_of("abcdefghijklmnopqrstuvwxyz'") == std::string::npos;
+            afterHoop = word == "hoop";
+            run = english ? run + 1 : 0;
+            if (run >= 2) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(HoopLanguage, ChineseHelpAndMessagesHoldNoEnglishSentences)
+{
+    const std::string text = everything("zh_CN.UTF-8");
+    ASSERT_TRUE(contains(text, "用法：hoop find")) << text;
+    ASSERT_TRUE(contains(text, "不是整数")) << text;
+    std::istringstream lines(text);
+    std::string english;
+    for (std::string line; std::getline(lines, line);) {
+        if (hasEnglishRun(line)) {
+            english += line + "\n";
+        }
+    }
+    EXPECT_TRUE(english.empty()) << "lines with English:\n" << english;
+    // The scan itself: English sentences are seen, what may stay English is not.
+    EXPECT_TRUE(hasEnglishRun("无法读取 a.dst：file is too short"));
+    EXPECT_TRUE(hasEnglishRun("致谢：the sample design"));
+    EXPECT_FALSE(hasEnglishRun("用法：hoop find 文件夹 [OPTIONS] --name 文本 \"first\": [x, y]"));
+}
+
+TEST_F(HoopLanguage, EnglishHelpAndMessagesHoldNoChinese)
+{
+    const std::string text = everything("en_US.UTF-8");
+    ASSERT_TRUE(contains(text, "usage: hoop find")) << text;
+    // The one Chinese text allowed: the price report's own word for an unreadable design,
+    // quoted where the help describes the report.
+    std::istringstream lines(text);
+    std::string found;
+    for (std::string line; std::getline(lines, line);) {
+        if (const std::size_t at = line.find("(\"无法读取\")"); at != std::string::npos) {
+            line.erase(at, std::string("(\"无法读取\")").size());
+        }
+        // A CJK ideograph: U+4E00 to U+9FFF, E4 B8 80 to E9 BF BF in UTF-8.
+        const bool chinese = std::any_of(line.begin(), line.end(), [](char c) {
+            const auto b = static_cast<unsigned char>(c);
+            return b >= 0xE4 && b <= 0xE9;
+        });
+        if (chinese) {
+            found += line + "\n";
+        }
+    }
+    EXPECT_TRUE(found.empty()) << found;
+}

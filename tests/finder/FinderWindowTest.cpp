@@ -11,6 +11,7 @@
 #include "support/HsqBytes.h"
 #include "support/ImageInk.h"
 #include "support/TempDir.h"
+#include "support/TestDesktop.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,6 +33,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace hoop {
 namespace {
@@ -324,6 +328,8 @@ TEST_F(FinderWindowTest, DstHitsGoToTheViewerOtherFilesToTheDesktop)
     test::writeFile(viewer, test::Bytes(script.begin(), script.end()));
     fs::permissions(viewer, fs::perms::owner_all);
     window_.setViewerProgram(viewer);
+    const hooptest::TestDesktop desktop({.emb = true});
+    ASSERT_TRUE(desktop.ok()) << desktop.problem();
     search(window_);
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("file", &catcher, "open");
@@ -349,6 +355,86 @@ TEST_F(FinderWindowTest, DstHitsGoToTheViewerOtherFilesToTheDesktop)
     ASSERT_EQ(catcher.urls.size(), 1);
     EXPECT_EQ(catcher.urls.front(), QUrl::fromLocalFile(window_.results()->currentItem()->text()));
     EXPECT_TRUE(catcher.urls.front().path().endsWith("c.emb"));
+}
+
+// Runs `action`; each message box it shows in turn goes to the next of `answers`, which closes
+// it. Returns how many showed.
+int answerMessageBoxes(
+    const std::function<void()>& action, std::vector<std::function<void(QMessageBox*)>> answers)
+{
+    auto shown = std::make_shared<int>(0);
+    auto pending = std::make_shared<std::vector<std::function<void(QMessageBox*)>>>(answers);
+    auto watchPtr = std::make_shared<std::function<void()>>();
+    *watchPtr = [shown, pending, watchPtr] {
+        for (int i = 0; i < 100 && !pending->empty(); ++i) {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ++*shown;
+                auto answer = pending->front();
+                pending->erase(pending->begin());
+                if (!pending->empty()) {
+                    QTimer::singleShot(0, *watchPtr);
+                }
+                answer(box);
+                return;
+            }
+            QTest::qWait(20);
+        }
+    };
+    QTimer::singleShot(0, *watchPtr);
+    action();
+    QTest::qWait(50);
+    *watchPtr = nullptr;
+    return *shown;
+}
+
+// No program for an EMB hit (a desktop that knows the type but has nothing for it, and no file
+// manager): said, with the file's folder offered; "Show in folder" then gives its path.
+TEST_F(FinderWindowTest, AHitWithNoProgramSaysSoAndOffersItsFolder)
+{
+    const hooptest::TestDesktop desktop;
+    ASSERT_TRUE(desktop.ok()) << desktop.problem();
+    search(window_);
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "open");
+    window_.results()->setCurrentRow(rowEndingWith(window_, QStringLiteral("c.emb")));
+    QString noProgram;
+    QString folder;
+    const int boxes
+        = answerMessageBoxes([&] { QTest::keyClick(window_.results(), Qt::Key_Return); },
+            {[&](QMessageBox* box) {
+                 noProgram = box->text();
+                 for (QAbstractButton* b : box->buttons()) {
+                     if (b->text() == QStringLiteral("在文件夹中显示")) {
+                         b->click();
+                     }
+                 }
+             },
+                [&](QMessageBox* box) {
+                    folder = box->text();
+                    box->accept();
+                }});
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_EQ(boxes, 2);
+    EXPECT_EQ(noProgram,
+        QStringLiteral("系统中没有可以打开 %1 的程序。")
+            .arg(window_.results()->currentItem()->text()));
+    EXPECT_TRUE(folder.contains(QString::fromStdString((dir_.path() / "sub").string())))
+        << folder.toStdString();
+    EXPECT_TRUE(catcher.urls.isEmpty()); // nothing was handed to the desktop
+
+    // A web page without a browser: said, not lost.
+    QString page;
+    EXPECT_EQ(answerMessageBoxes(
+                  [&] {
+                      emit window_.findChild<QLabel*>(QStringLiteral("homePageLink"))
+                          ->linkActivated(QStringLiteral("https://example.org/"));
+                  },
+                  {[&](QMessageBox* box) {
+                      page = box->text();
+                      box->accept();
+                  }}),
+        1);
+    EXPECT_TRUE(page.contains(QStringLiteral("https://example.org/"))) << page.toStdString();
 }
 
 TEST_F(FinderWindowTest, OpeningThatFailsSaysSo)
@@ -471,6 +557,8 @@ TEST(FinderWindowState, AFolderNamedInGbkIsSearchedAndRememberedAsItsBytes)
 
 TEST(FinderWindowLinks, OnlyAWebAddressBecomesTheHomePageLink)
 {
+    const hooptest::TestDesktop desktop({.browser = true});
+    ASSERT_TRUE(desktop.ok()) << desktop.problem();
     UrlCatcher catcher;
     for (const char* scheme : {"https", "http", "file", "javascript", "mailto"}) {
         QDesktopServices::setUrlHandler(scheme, &catcher, "open");

@@ -8,6 +8,7 @@
 #include "support/TempDir.h"
 
 #include <QLabel>
+#include <QProcess>
 #include <QTabWidget>
 #include <QTest>
 
@@ -60,6 +61,50 @@ TEST(PropertiesWindow, SeveralFilesGetATabEachAndProblemsAreSaid)
     EXPECT_TRUE(window.problems().contains(QStringLiteral("broken.dst")))
         << window.problems().toStdString();
     EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("problems"))->isVisible());
+}
+
+// The program the file managers start speaks one language: its caption and its labels both
+// follow the locale (it installs the translations, as the viewer does).
+TEST(PropertiesWindow, TheProgramSpeaksTheLocalesLanguage)
+{
+    test::TempDir home;
+    const struct
+    {
+        const char* locale;
+        const char* caption;
+    } cases[]
+        = {{"zh_CN.UTF-8", "版带属性 - Star.DST"}, {"en_US.UTF-8", "Design properties - Star.DST"}};
+    for (const auto& c : cases) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(c.locale));
+        env.insert(QStringLiteral("HOOPSCOPE_HOME"), QString::fromStdString(home.path().string()));
+        QProcess window;
+        window.setProcessEnvironment(env);
+        window.start(QStringLiteral(HOOPSCOPE_PROPERTIES_PATH),
+            {QStringLiteral(HOOP_TEST_DATA "/Star.DST")});
+        ASSERT_TRUE(window.waitForStarted());
+        // xdotool is not ours: without the sanitizer runtime these tests preload.
+        QProcessEnvironment plain = QProcessEnvironment::systemEnvironment();
+        plain.remove(QStringLiteral("LD_PRELOAD"));
+        QProcess search;
+        search.setProcessEnvironment(plain);
+        search.start(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--pid"),
+                QString::number(window.processId()), QStringLiteral("--name"),
+                QStringLiteral("Star")});
+        EXPECT_TRUE(search.waitForFinished(30000));
+        const QByteArray id = search.readAllStandardOutput().trimmed().split('\n').value(0);
+        QProcess name;
+        name.setProcessEnvironment(plain);
+        name.start(
+            QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), QString::fromLatin1(id)});
+        EXPECT_TRUE(name.waitForFinished(30000));
+        EXPECT_EQ(
+            QString::fromUtf8(name.readAllStandardOutput().trimmed()), QString::fromUtf8(c.caption))
+            << c.locale;
+        window.kill();
+        window.waitForFinished();
+    }
 }
 
 } // namespace

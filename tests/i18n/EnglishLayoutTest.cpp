@@ -6,6 +6,7 @@
 
 #include "app/browser/DesignBrowser.h"
 #include "app/commands/Command.h"
+#include "finder/CriteriaPanel.h"
 #include "finder/FinderWindow.h"
 #include "i18n/Translations.h"
 #include "playback/window/PlaybackWindow.h"
@@ -15,6 +16,8 @@
 #include "settings/ui/FabricChooser.h"
 #include "settings/ui/SettingsDialog.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace hooptest {
@@ -114,6 +117,15 @@ TEST_F(EnglishLayoutTest, FinderWindow)
 {
     hoop::FinderWindow finder(hoop::FinderSettings{});
     expectReadable(&finder, true);
+    // The count of results reads as English, one or many.
+    finder.folderEdit()->setText(designs.path());
+    for (const QString& expected :
+        {QStringLiteral("Found: 1 result"), QStringLiteral("Found: 2 results")}) {
+        QTest::mouseClick(finder.criteria()->searchButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return !finder.issearch(); }, 20000));
+        EXPECT_EQ(finder.statusLabel()->text(), expected);
+        design(QStringLiteral("Second.dst"));
+    }
 }
 
 } // namespace

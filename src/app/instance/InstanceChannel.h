@@ -1,8 +1,8 @@
 // How a second start of the viewer reaches the running one: a local socket in the user's
-// runtime folder (see instanceFolder), named after the instance setting, beside
-// the lock file that says who runs. A request is a 32-bit big-endian byte count followed by the
-// path's bytes as the file system names the file (UTF-8 or not; empty: no argument); the reply
-// is one byte saying what the viewer did.
+// runtime folder (see instanceFolder), named after the instance setting and the scope the
+// viewer serves (InstanceScope), beside the lock file that says who runs. A request is a 32-bit
+// big-endian byte count followed by the path's bytes as the file system names the file (UTF-8 or
+// not; empty: no argument); the reply is one byte saying what the viewer did.
 #pragma once
 
 #include <QByteArray>
@@ -25,9 +25,32 @@ struct InstanceEndpoint
 // neither can be had (the reason is printed on stderr).
 QString instanceFolder();
 
-// The lock and socket paths for an instance name (ProgramSettings::instanceName()); both ""
-// when there is no folder for them (the viewer then runs on its own).
-InstanceEndpoint instanceEndpoint(const QString& instanceName);
+// What one running viewer serves: starts of the same user on the same display with the same
+// settings folder. A start on another display (another X server or Wayland compositor, another
+// seat, a remote session) or with another settings folder (HOOPSCOPE_HOME) gets a viewer of
+// its own: its file never goes to a window the user cannot see or that saves elsewhere.
+struct InstanceScope
+{
+    unsigned userId = 0;
+    // The displays of the session: "wayland=NAME" and "x11=HOST:NUMBER" (the screen number
+    // dropped: ":0" and ":0.1" are one display), those that are set, joined by ';'.
+    std::string display;
+    // The settings folder made absolute and canonical where it exists; "" for none.
+    std::string settingsFolder;
+};
+
+// The scope of this process: its real user, WAYLAND_DISPLAY and DISPLAY as they are in the
+// environment, and `settingsFolder` (AppPaths::userDir()).
+InstanceScope currentInstanceScope(const std::string& settingsFolder);
+
+// The display part of a scope from the two variables as set ("" for unset).
+std::string displayKey(const std::string& waylandDisplay, const std::string& x11Display);
+
+// The lock and socket paths for an instance name (ProgramSettings::instanceName()) within a
+// scope: "<folder>/<start of instanceName>-<16 hex digits of the hash of the name and the
+// scope>.lock" and ".socket" ("hoopscope-A7D3E5F1-49f266556c14a579.socket");
+// both "" when there is no folder for them (the viewer then runs on its own).
+InstanceEndpoint instanceEndpoint(const QString& instanceName, const InstanceScope& scope);
 
 // What the running viewer did with a hand-off.
 enum class HandOffReply : char {

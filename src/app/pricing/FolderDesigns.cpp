@@ -4,6 +4,7 @@
 #include "formats/StitchFormat.h"
 #include "model/Tembs.h"
 #include "text/Messages.h"
+#include "text/SystemError.h"
 
 #include <filesystem>
 #include <system_error>
@@ -29,7 +30,8 @@ Status readFolderDesigns(const std::string& folder, std::vector<ReportDesign>& d
         const Status::Code code = ec == std::errc::no_such_file_or_directory
             ? Status::Code::NotFound
             : Status::Code::Unreadable;
-        return Status::error(code, msg("cannot list %1: %2", {folder, ec.message()}));
+        return Status::error(
+            code, msg("cannot list %1: %2", {folder, systemErrorText(ec.value())}));
     }
 
     designs.reserve(names.size());

@@ -2,6 +2,7 @@
 
 #include "model/PathText.h"
 #include "settings/core/WebAddress.h"
+#include "system/DefaultApplication.h"
 #include "system/DetachedProcess.h"
 
 #include <QDBusConnection>
@@ -65,6 +66,12 @@ bool openWebPage(const QString& address)
 {
     const QUrl url(address, QUrl::StrictMode);
     if (!isWebAddress(address.toStdString()) || !url.isValid()) {
+        return false;
+    }
+    // The desktop's opener starts, and reports success, even when no browser will show the
+    // page: ask GIO first (when it cannot tell, the opener's own answer counts).
+    const std::string type = DefaultApplication::typeOfAddress(address.toStdString());
+    if (DefaultApplication::forType(type).found() == DefaultApplication::Found::No) {
         return false;
     }
     return QDesktopServices::openUrl(url);

@@ -2,6 +2,9 @@
 // the selected designs of any format read (registered by the viewer's settings dialog or
 // installed).
 #include "finder/properties/PropertiesWindow.h"
+#include "i18n/Translations.h"
+#include "settings/core/AppPaths.h"
+#include "text/Messages.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -16,13 +19,19 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         files.emplace_back(argv[i]);
     }
+    // The window and the readers' messages in the language the viewer speaks.
+    hoop::setMessageLanguage(hoop::localeLanguage());
+    const hoop::Language language
+        = hoop::programLanguage(hoop::AppPaths::fromEnvironment().configFile());
+    hoop::setMessageLanguage(language);
+    if (files.empty()) {
+        std::fprintf(stderr, "%s\n", hoop::msg("usage: hoopscope-properties FILE...").c_str());
+        return 2;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("hoopscope-properties"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("hoopscope")));
-    if (files.empty()) {
-        std::fputs("usage: hoopscope-properties FILE...\n", stderr);
-        return 2;
-    }
+    hoop::installTranslations(language);
     // Preview pictures come from the files shown: keep any picture Qt decodes small.
     QImageReader::setAllocationLimit(64);
     hoop::PropertiesWindow window(files);

@@ -2,6 +2,7 @@
 
 #include "formats/StitchFormat.h"
 #include "text/Messages.h"
+#include "text/SystemError.h"
 
 #include <cerrno>
 #include <cstring>
@@ -164,7 +165,7 @@ std::vector<std::string> scanFolder(const std::string& folderText, const FinderC
         if (readFolder(f.path, f.entries)) {
             stack.push_back(std::move(f));
         } else if (problem) {
-            problem(f.path, msg("cannot read the folder: %1", {std::strerror(errno)}));
+            problem(f.path, msg("cannot read the folder: %1", {systemErrorText(errno)}));
         }
     };
     enter(normalizeFolder(folderText));

@@ -1,6 +1,7 @@
 #include "settings/core/FolderTrust.h"
 
 #include "text/Messages.h"
+#include "text/SystemError.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -21,7 +22,7 @@ std::string folderTrustProblem(const std::string& path)
     if (::stat(path.c_str(), &st) != 0) {
         return errno == ENOENT
             ? std::string()
-            : msg("The folder %1 cannot be checked: %2", {path, std::strerror(errno)});
+            : msg("The folder %1 cannot be checked: %2", {path, systemErrorText(errno)});
     }
     if (!S_ISDIR(st.st_mode)) {
         return msg("%1 is not a folder.", {path});
@@ -45,7 +46,7 @@ Status makeOwnFolder(const std::string& path)
     }
     if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
         return Status::error(Status::Code::WriteFailed,
-            msg("cannot make the folder %1: %2", {path, std::strerror(errno)}));
+            msg("cannot make the folder %1: %2", {path, systemErrorText(errno)}));
     }
     if (std::string problem = folderTrustProblem(path); !problem.empty()) {
         return Status::error(Status::Code::Unreadable, problem);

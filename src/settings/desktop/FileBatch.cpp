@@ -3,6 +3,7 @@
 #include "model/FileBytes.h"
 #include "model/SaveFile.h"
 #include "text/Messages.h"
+#include "text/SystemError.h"
 
 #include <cerrno>
 #include <cstring>
@@ -30,7 +31,7 @@ Status readBefore(const std::string& path, std::optional<std::string>& before, u
             return Status::ok();
         }
         return Status::error(
-            Status::Code::Unreadable, msg("cannot read %1: %2", {path, std::strerror(errno)}));
+            Status::Code::Unreadable, msg("cannot read %1: %2", {path, systemErrorText(errno)}));
     }
     FileBytes file;
     if (Status s = FileBytes::open(path, file, kMaxKeptFile); !s) {
@@ -51,7 +52,7 @@ Status makeParent(const std::string& path)
     }
     if (ec) {
         return Status::error(Status::Code::WriteFailed,
-            msg("cannot make the folder %1: %2", {parent.string(), ec.message()}));
+            msg("cannot make the folder %1: %2", {parent.string(), systemErrorText(ec.value())}));
     }
     return Status::ok();
 }
@@ -61,7 +62,7 @@ Status makeExecutable(const std::string& path)
     struct stat st = {};
     if (::stat(path.c_str(), &st) != 0) {
         return Status::error(Status::Code::WriteFailed,
-            msg("cannot mark %1 executable: %2", {path, std::strerror(errno)}));
+            msg("cannot mark %1 executable: %2", {path, systemErrorText(errno)}));
     }
     mode_t mode = st.st_mode & 07777;
     mode |= S_IXUSR;
@@ -69,7 +70,7 @@ Status makeExecutable(const std::string& path)
     mode |= (mode & S_IROTH) != 0 ? S_IXOTH : 0;
     if (::chmod(path.c_str(), mode) != 0) {
         return Status::error(Status::Code::WriteFailed,
-            msg("cannot mark %1 executable: %2", {path, std::strerror(errno)}));
+            msg("cannot mark %1 executable: %2", {path, systemErrorText(errno)}));
     }
     return Status::ok();
 }
@@ -78,7 +79,7 @@ Status removeFile(const std::string& path)
 {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
         return Status::error(
-            Status::Code::WriteFailed, msg("cannot remove %1: %2", {path, std::strerror(errno)}));
+            Status::Code::WriteFailed, msg("cannot remove %1: %2", {path, systemErrorText(errno)}));
     }
     return Status::ok();
 }

@@ -1,5 +1,6 @@
-// One viewer per user, with real processes: the built hoopscope started as a second start
-// against a viewer in this test, a crashed viewer taken over, and a viewer that never answers.
+// One viewer per user, display and settings folder, with real processes: the built hoopscope
+// started as a second start against a viewer in this test, a start on another X server or with
+// other settings, a crashed viewer taken over, and a viewer that never answers.
 #include "app/WindowFixture.h"
 
 #include "app/instance/InstanceChannel.h"
@@ -34,7 +35,7 @@ protected:
     {
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
         qputenv("HOOPSCOPE_HOME", QFile::encodeName(home.path()));
-        endpoint = instanceEndpoint(defaultSettings().instanceName());
+        endpoint = instanceEndpoint(defaultSettings().instanceName(), scope(home.path()));
         ASSERT_TRUE(endpoint.socketPath.startsWith(runtime.path()));
     }
 
@@ -42,6 +43,26 @@ protected:
     {
         qunsetenv("XDG_RUNTIME_DIR");
         qunsetenv("HOOPSCOPE_HOME");
+    }
+
+    // The scope of a start of hoopscope from this test with `settings` as HOOPSCOPE_HOME, on
+    // the display `x11` ("": this test's own).
+    static InstanceScope scope(const QString& settings, const QByteArray& x11 = {})
+    {
+        InstanceScope s = currentInstanceScope(fsPath(settings));
+        if (!x11.isEmpty()) {
+            s.display = displayKey(qgetenv("WAYLAND_DISPLAY").toStdString(), x11.toStdString());
+        }
+        return s;
+    }
+
+    void serveFromWindow(InstanceLock& lock, std::unique_ptr<InstanceServer>& server)
+    {
+        ASSERT_EQ(lock.tryLock(), InstanceLock::Result::Locked);
+        makeWindow();
+        server = std::make_unique<InstanceServer>(
+            endpoint.socketPath, [this](const std::string& path) { return window->handOff(path); });
+        ASSERT_TRUE(server->listen());
     }
 
     static QString program()
@@ -61,12 +82,12 @@ protected:
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
     }
 
-    bool answers(int ms = 30000) const
+    bool answers(int ms = 30000) const { return answersAt(endpoint, ms); }
+
+    static bool answersAt(const InstanceEndpoint& at, int ms = 30000)
     {
         return waitUntil(
-            [&] {
-                return handOff(endpoint.socketPath, {}, 2000).outcome == HandOffOutcome::Answered;
-            },
+            [&] { return handOff(at.socketPath, {}, 2000).outcome == HandOffOutcome::Answered; },
             ms);
     }
 };
@@ -112,6 +133,93 @@ TEST_F(SingleInstanceTest, SecondStartHandsOverAnotherFileOnly)
     EXPECT_EQ(runToEnd(p, {QStringLiteral("third.dst")}), 0);
     EXPECT_EQ(window->windowTitle(),
         QStringLiteral("Hoopscope v4.0 - ") + other.filePath(QStringLiteral("third.dst")));
+}
+
+TEST(InstanceScope, DisplaysAreTheServersNotTheirScreens)
+{
+    EXPECT_EQ(displayKey({}, ":0"), displayKey({}, ":0.1"));
+    EXPECT_EQ(displayKey({}, "host:10.0"), "x11=host:10");
+    EXPECT_NE(displayKey({}, ":0"), displayKey({}, ":1"));
+    EXPECT_NE(displayKey({}, "host:0"), displayKey({}, ":0"));
+    EXPECT_NE(displayKey("wayland-0", ":0"), displayKey("wayland-1", ":0"));
+    EXPECT_NE(displayKey("wayland-0", {}), displayKey({}, {}));
+}
+
+TEST_F(SingleInstanceTest, AStartOnAnotherDisplayOrWithOtherSettingsOpensItsOwnViewer)
+{
+    const QString first = design(QStringLiteral("first.dst"));
+    const QString second = design(QStringLiteral("second.dst"), shamrockDst());
+    InstanceLock lock(endpoint.lockPath);
+    std::unique_ptr<InstanceServer> server;
+    serveFromWindow(lock, server);
+    window->openArgument(fsPath(first));
+
+    // A second X server, on the first free display number.
+    QProcess xvfb;
+    xvfb.start(QStringLiteral("Xvfb"),
+        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+            QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+            QStringLiteral("800x600x24")});
+    ASSERT_TRUE(waitUntil([&] { return xvfb.canReadLine(); }, 30000))
+        << xvfb.readAllStandardError().constData();
+    const QByteArray otherDisplay = ':' + xvfb.readLine().trimmed();
+    const struct StopServer
+    {
+        QProcess& p;
+        ~StopServer()
+        {
+            p.terminate();
+            p.waitForFinished();
+        }
+    } stop{xvfb};
+
+    QTemporaryDir otherHome;
+    const QByteArray ownDisplay = qgetenv("DISPLAY");
+    ASSERT_FALSE(ownDisplay.isEmpty());
+    struct Case
+    {
+        const char* what;
+        QByteArray display;
+        QString settings;
+    };
+    for (const Case& c : {Case{"another display", otherDisplay, home.path()},
+             Case{"another settings folder", ownDisplay, otherHome.path()}}) {
+        SCOPED_TRACE(c.what);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), QString::fromLocal8Bit(c.display));
+        env.insert(QStringLiteral("HOOPSCOPE_HOME"), c.settings);
+        QProcess other;
+        other.setProcessEnvironment(env);
+        other.start(program(), {second});
+        const InstanceEndpoint its
+            = instanceEndpoint(defaultSettings().instanceName(), scope(c.settings, c.display));
+        EXPECT_NE(its.socketPath, endpoint.socketPath);
+        EXPECT_TRUE(answersAt(its)) << other.readAllStandardError().constData();
+        EXPECT_EQ(other.state(), QProcess::Running);
+        // Its window is on its own display, showing the file it was given.
+        QProcess search;
+        QProcessEnvironment searchEnv = QProcessEnvironment::systemEnvironment();
+        searchEnv.insert(QStringLiteral("DISPLAY"), QString::fromLocal8Bit(c.display));
+        search.setProcessEnvironment(searchEnv);
+        search.start(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--pid"),
+                QString::number(other.processId()), QStringLiteral("--name"),
+                QStringLiteral("second\\.dst")});
+        ASSERT_TRUE(waitUntil([&] { return search.state() == QProcess::NotRunning; }, 30000));
+        EXPECT_FALSE(search.readAllStandardOutput().trimmed().isEmpty());
+        // This test's viewer kept its design.
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Hoopscope v4.0 - ") + first);
+        other.kill();
+        other.waitForFinished();
+    }
+
+    // The same display named with its screen, the same settings folder: handed over.
+    QProcess same;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), QString::fromLocal8Bit(ownDisplay + ".0"));
+    same.setProcessEnvironment(env);
+    EXPECT_EQ(runToEnd(same, {second}), 0) << same.readAllStandardError().constData();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Hoopscope v4.0 - ") + second);
 }
 
 TEST_F(SingleInstanceTest, ASecondStartHandsOverANameInGbkAsItsBytes)
@@ -203,7 +311,8 @@ TEST_F(SingleInstanceTest, WithoutARuntimeFolderTheLockAndSocketArePrivateToTheU
     qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
     ASSERT_TRUE(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).isEmpty());
 
-    const InstanceEndpoint own = instanceEndpoint(defaultSettings().instanceName());
+    const InstanceEndpoint own
+        = instanceEndpoint(defaultSettings().instanceName(), scope(home.path()));
     const QString folder = cache.filePath(QStringLiteral("hoopscope/run"));
     EXPECT_EQ(QFileInfo(own.lockPath).absolutePath(), folder);
     EXPECT_EQ(QFileInfo(own.socketPath).absolutePath(), folder);

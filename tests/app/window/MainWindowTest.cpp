@@ -5,9 +5,11 @@
 #include "app/commands/CommandBar.h"
 #include "app/listing/DesignListModel.h"
 #include "app/listing/DesignListing.h"
+#include "app/window/ExternalPrograms.h"
 #include "model/PathText.h"
 #include "print/window/PrintWindow.h"
 #include "support/FileOpens.h"
+#include "support/TestDesktop.h"
 #include "view/Thoopscope.h"
 
 #include <QAbstractItemView>
@@ -696,6 +698,8 @@ TEST_F(WindowTest, LocateAndHomePageGoToTheDesktop)
     if (QDBusConnection::sessionBus().isConnected()) {
         GTEST_SKIP() << "a desktop session bus would show the file in a real file manager";
     }
+    const TestDesktop desktop({.browser = true});
+    ASSERT_TRUE(desktop.ok()) << desktop.problem();
     UrlSink sink;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &sink, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "open");
@@ -864,6 +868,27 @@ TEST_F(WindowTest, OpensEveryFormatAndStepsThroughAMixedFolder)
     }
     EXPECT_TRUE(filters.contains(QStringLiteral("Brother PES (*.pes *.PES)")))
         << filters.join(QLatin1Char('\n')).toStdString();
+}
+
+// The About window's home page goes to the browser only when the desktop has one: the desktop's
+// opener would start and report success with none, and the click would do nothing visible.
+TEST(OpenWebPage, OnlyWhenTheDesktopHasABrowser)
+{
+    UrlSink sink;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "open");
+    {
+        const TestDesktop none;
+        ASSERT_TRUE(none.ok()) << none.problem();
+        EXPECT_FALSE(openWebPage(QStringLiteral("https://example.org/")));
+        EXPECT_TRUE(sink.urls.isEmpty());
+    }
+    {
+        const TestDesktop withBrowser({.browser = true});
+        ASSERT_TRUE(withBrowser.ok()) << withBrowser.problem();
+        EXPECT_TRUE(openWebPage(QStringLiteral("https://example.org/")));
+        EXPECT_EQ(sink.urls, QList<QUrl>{QUrl(QStringLiteral("https://example.org/"))});
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
 #include "MainWindowTest.moc"
