@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
     # build
     cmake ninja-build g++ pkg-config
+    # the linker of the sanitizer and fuzz builds (much faster than the default)
+    lld
     # Qt 6 (Widgets, OpenGL widgets, Concurrent, DBus, PrintSupport, Test); translations: lupdate
     # and lrelease, their CMake functions (qt6-tools-dev) and Qt's own catalogues
     qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-l10n-tools qt6-tools-dev
