@@ -462,6 +462,10 @@
         <source>file is too short to hold an STC design</source>
         <translation>file is too short to hold an STC design</translation>
     </message>
+    <message>
+        <source>%1 is a link that another user put in a folder everyone may write to; it is not followed</source>
+        <translation>%1 is a link that another user put in a folder everyone may write to; it is not followed</translation>
+    </message>
 </context>
 <context>
     <name>hoop::AboutWindow</name>

@@ -462,6 +462,10 @@
         <source>file is too short to hold an STC design</source>
         <translation>文件太短，不是 STC 版带</translation>
     </message>
+    <message>
+        <source>%1 is a link that another user put in a folder everyone may write to; it is not followed</source>
+        <translation>%1 是其他用户放在人人可写文件夹中的链接，不跟随该链接</translation>
+    </message>
 </context>
 <context>
     <name>hoop::AboutWindow</name>
