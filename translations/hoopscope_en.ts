@@ -2376,110 +2376,6 @@ The design browser and the finder still work.</translation>
         <translation>cannot use &apos;%1&apos; as the preview folder</translation>
     </message>
     <message>
-        <source>usage: hoop find FOLDER [OPTIONS]
-
-Searches FOLDER and its sub-folders for DST and EMB designs that meet every criterion given,
-as the finder window does, and prints the path of each (FOLDER followed by the file&apos;s path
-below it) on a line of its own, in the order the folders list them.
-
-options:
-  --dst, --emb          only these file types (neither given: both; the extension in any case)
-  --name TEXT           the file name without extension contains TEXT (any case)
-  --stitches MIN:MAX    stitch count between MIN and MAX, both included
-  --colors MIN:MAX      colour count between MIN and MAX
-  --width MIN:MAX       width in millimetres between MIN and MAX (&apos;.&apos; as decimal point)
-  --height MIN:MAX      height in millimetres between MIN and MAX
-  --sequins             DST designs with at least one sequin (EMB designs never have any)
-  --keyword TEXT        the EMB keywords contain TEXT (any case; DST files never match)
-  --comment TEXT        the EMB comments contain TEXT (any case; DST files never match)
-  --created FROM:TO     created between the days FROM and TO (YYYY-MM-DD, UTC, both included)
-  --modified FROM:TO    last changed between the days FROM and TO
-  --codepage NAME       code page of EMB keywords and comments (default GBK)
-  --json                print each result as `hoop summary` does: one JSON object per line
-
-Files are opened only when a criterion needs what is inside them. A file that cannot be read
-when one does, and a folder that cannot be read, are skipped and named on stderr.
-
-exit status: 0 when the search ran (also when nothing matched), 1 when files or folders had
-to be skipped, 2 on wrong usage or a missing folder.
-</source>
-        <translation>usage: hoop find FOLDER [OPTIONS]
-
-Searches FOLDER and its sub-folders for DST and EMB designs that meet every criterion given,
-as the finder window does, and prints the path of each (FOLDER followed by the file&apos;s path
-below it) on a line of its own, in the order the folders list them.
-
-options:
-  --dst, --emb          only these file types (neither given: both; the extension in any case)
-  --name TEXT           the file name without extension contains TEXT (any case)
-  --stitches MIN:MAX    stitch count between MIN and MAX, both included
-  --colors MIN:MAX      colour count between MIN and MAX
-  --width MIN:MAX       width in millimetres between MIN and MAX (&apos;.&apos; as decimal point)
-  --height MIN:MAX      height in millimetres between MIN and MAX
-  --sequins             DST designs with at least one sequin (EMB designs never have any)
-  --keyword TEXT        the EMB keywords contain TEXT (any case; DST files never match)
-  --comment TEXT        the EMB comments contain TEXT (any case; DST files never match)
-  --created FROM:TO     created between the days FROM and TO (YYYY-MM-DD, UTC, both included)
-  --modified FROM:TO    last changed between the days FROM and TO
-  --codepage NAME       code page of EMB keywords and comments (default GBK)
-  --json                print each result as `hoop summary` does: one JSON object per line
-
-Files are opened only when a criterion needs what is inside them. A file that cannot be read
-when one does, and a folder that cannot be read, are skipped and named on stderr.
-
-exit status: 0 when the search ran (also when nothing matched), 1 when files or folders had
-to be skipped, 2 on wrong usage or a missing folder.
-</translation>
-    </message>
-    <message>
-        <source>usage: hoop price [--start N:AMOUNT] [--up-to H:PRICE]... [-o FILE] FOLDER
-
-Prices the DST designs of FOLDER by their stitch counts and writes the statistics report the
-viewer saves as total.txt: one row per design in directory order (size, stitches, unit price,
-amount), the number of designs, the total stitches and the total amount, in fixed-width columns
-in the code page of config.ini ([general] codepage, else GBK) with CRLF line ends.
-
-options:
-  --start N:AMOUNT   a design of at most N stitches costs AMOUNT yuan (default 0:0)
-  --up-to H:PRICE    the next stitch range, from where the one before ended (the first from N)
-                     up to H stitches (H itself not included), at PRICE li (thousandths of a
-                     yuan) a stitch; up to three, in order. A count in no range costs 0.
-  -o, --output FILE  write the report to FILE (replaced in one piece) instead of standard output
-  --codepage NAME    the report&apos;s code page instead of config.ini&apos;s
-
-Stitch counts are whole numbers; amounts and prices take &apos;.&apos; or the locale&apos;s decimal separator,
-and the report writes decimals with the locale&apos;s separator (LC_ALL, LC_NUMERIC, LANG), as the
-viewer does. A design that cannot be read has its row say so (&quot;无法读取&quot;) and adds nothing.
-
-exit status: 0 when the report was written and every design read; 1 when the folder could not
-be listed, a design could not be read (the report is still written) or the output could not be
-written; 2 on wrong usage.
-</source>
-        <translation>usage: hoop price [--start N:AMOUNT] [--up-to H:PRICE]... [-o FILE] FOLDER
-
-Prices the DST designs of FOLDER by their stitch counts and writes the statistics report the
-viewer saves as total.txt: one row per design in directory order (size, stitches, unit price,
-amount), the number of designs, the total stitches and the total amount, in fixed-width columns
-in the code page of config.ini ([general] codepage, else GBK) with CRLF line ends.
-
-options:
-  --start N:AMOUNT   a design of at most N stitches costs AMOUNT yuan (default 0:0)
-  --up-to H:PRICE    the next stitch range, from where the one before ended (the first from N)
-                     up to H stitches (H itself not included), at PRICE li (thousandths of a
-                     yuan) a stitch; up to three, in order. A count in no range costs 0.
-  -o, --output FILE  write the report to FILE (replaced in one piece) instead of standard output
-  --codepage NAME    the report&apos;s code page instead of config.ini&apos;s
-
-Stitch counts are whole numbers; amounts and prices take &apos;.&apos; or the locale&apos;s decimal separator,
-and the report writes decimals with the locale&apos;s separator (LC_ALL, LC_NUMERIC, LANG), as the
-viewer does. A design that cannot be read has its row say so (&quot;无法读取&quot;) and adds nothing.
-
-exit status: 0 when the report was written and every design read; 1 when the folder could not
-be listed, a design could not be read (the report is still written) or the output could not be
-written; 2 on wrong usage.
-</translation>
-    </message>
-    <message>
         <source>usage: hoop print DESIGN.dst -o SHEET.pdf [OPTIONS]
 
 Draws the design sheet of the viewer&apos;s print window into a one-page PDF: the company header,
@@ -2725,6 +2621,122 @@ options:
 exit status: 0 when every file was read, 1 when any failed, 2 on wrong usage.
 </translation>
     </message>
+    <message>
+        <source>usage: hoop find FOLDER [OPTIONS]
+
+Searches FOLDER and its sub-folders for DST and EMB designs that meet every criterion given,
+as the finder window does, and prints the path of each (FOLDER, as given, followed by the
+file&apos;s path below it) on a line of its own, in the order the folders list them.
+
+options:
+  --dst, --emb          only these file types (neither given: both; the extension in any case)
+  --name TEXT           the file name without extension contains TEXT (any case)
+  --stitches MIN:MAX    stitch count between MIN and MAX, both included
+  --colors MIN:MAX      colour count between MIN and MAX
+  --width MIN:MAX       width in millimetres between MIN and MAX (&apos;.&apos; as decimal point)
+  --height MIN:MAX      height in millimetres between MIN and MAX
+  --sequins             DST designs with at least one sequin (EMB designs never have any)
+  --keyword TEXT        the EMB keywords contain TEXT (any case; DST files never match)
+  --comment TEXT        the EMB comments contain TEXT (any case; DST files never match)
+  --created FROM:TO     created between the days FROM and TO (YYYY-MM-DD, UTC, both included)
+  --modified FROM:TO    last changed between the days FROM and TO
+  --codepage NAME       code page of EMB keywords and comments (default GBK)
+  --json                print each result as `hoop summary` does: one JSON object per line
+                        (the safe form for programs: names are quoted, line breaks included)
+  -0, --null            end each path with a NUL byte instead of a line break, as
+                        `find -print0` does, for names that hold line breaks
+
+Files are opened only when a criterion needs what is inside them. A file that cannot be read
+when one does, and a folder that cannot be read, are skipped and named on stderr.
+
+exit status: 0 when the search ran (also when nothing matched), 1 when files or folders had
+to be skipped, 2 on wrong usage or a missing folder.
+</source>
+        <translation>usage: hoop find FOLDER [OPTIONS]
+
+Searches FOLDER and its sub-folders for DST and EMB designs that meet every criterion given,
+as the finder window does, and prints the path of each (FOLDER, as given, followed by the
+file's path below it) on a line of its own, in the order the folders list them.
+
+options:
+  --dst, --emb          only these file types (neither given: both; the extension in any case)
+  --name TEXT           the file name without extension contains TEXT (any case)
+  --stitches MIN:MAX    stitch count between MIN and MAX, both included
+  --colors MIN:MAX      colour count between MIN and MAX
+  --width MIN:MAX       width in millimetres between MIN and MAX ('.' as decimal point)
+  --height MIN:MAX      height in millimetres between MIN and MAX
+  --sequins             DST designs with at least one sequin (EMB designs never have any)
+  --keyword TEXT        the EMB keywords contain TEXT (any case; DST files never match)
+  --comment TEXT        the EMB comments contain TEXT (any case; DST files never match)
+  --created FROM:TO     created between the days FROM and TO (YYYY-MM-DD, UTC, both included)
+  --modified FROM:TO    last changed between the days FROM and TO
+  --codepage NAME       code page of EMB keywords and comments (default GBK)
+  --json                print each result as `hoop summary` does: one JSON object per line
+                        (the safe form for programs: names are quoted, line breaks included)
+  -0, --null            end each path with a NUL byte instead of a line break, as
+                        `find -print0` does, for names that hold line breaks
+
+Files are opened only when a criterion needs what is inside them. A file that cannot be read
+when one does, and a folder that cannot be read, are skipped and named on stderr.
+
+exit status: 0 when the search ran (also when nothing matched), 1 when files or folders had
+to be skipped, 2 on wrong usage or a missing folder.
+</translation>
+    </message>
+    <message>
+        <source>--json and --null cannot be used together</source>
+        <translation>--json and --null cannot be used together</translation>
+    </message>
+    <message>
+        <source>usage: hoop price [--start N:AMOUNT] [--up-to H:PRICE]... [-o FILE] FOLDER
+
+Prices the DST designs of FOLDER by their stitch counts and writes the statistics report the
+viewer saves as total.txt: one row per design in directory order (size, stitches, unit price,
+amount), the number of designs, the total stitches and the total amount, in fixed-width columns
+in the code page of config.ini ([general] codepage, else GBK) with CRLF line ends.
+
+options:
+  --start N:AMOUNT   a design of at most N stitches costs AMOUNT yuan (default 0:0)
+  --up-to H:PRICE    the next stitch range, from where the one before ended (the first from N)
+                     up to H stitches (H itself not included), at PRICE li (thousandths of a
+                     yuan) a stitch; up to three, in increasing order of H, each H above
+                     where its range starts. A count in no range costs 0.
+  -o, --output FILE  write the report to FILE (replaced in one piece) instead of standard output
+  --codepage NAME    the report&apos;s code page instead of config.ini&apos;s
+
+Stitch counts are whole numbers; amounts and prices take &apos;.&apos; or the locale&apos;s decimal separator,
+and the report writes decimals with the locale&apos;s separator (LC_ALL, LC_NUMERIC, LANG), as the
+viewer does. A design that cannot be read has its row say so (&quot;无法读取&quot;) and adds nothing.
+
+exit status: 0 when the report was written and every design read; 1 when the folder could not
+be listed, a design could not be read (the report is still written) or the output could not be
+written; 2 on wrong usage.
+</source>
+        <translation>usage: hoop price [--start N:AMOUNT] [--up-to H:PRICE]... [-o FILE] FOLDER
+
+Prices the DST designs of FOLDER by their stitch counts and writes the statistics report the
+viewer saves as total.txt: one row per design in directory order (size, stitches, unit price,
+amount), the number of designs, the total stitches and the total amount, in fixed-width columns
+in the code page of config.ini ([general] codepage, else GBK) with CRLF line ends.
+
+options:
+  --start N:AMOUNT   a design of at most N stitches costs AMOUNT yuan (default 0:0)
+  --up-to H:PRICE    the next stitch range, from where the one before ended (the first from N)
+                     up to H stitches (H itself not included), at PRICE li (thousandths of a
+                     yuan) a stitch; up to three, in increasing order of H, each H above
+                     where its range starts. A count in no range costs 0.
+  -o, --output FILE  write the report to FILE (replaced in one piece) instead of standard output
+  --codepage NAME    the report's code page instead of config.ini's
+
+Stitch counts are whole numbers; amounts and prices take '.' or the locale's decimal separator,
+and the report writes decimals with the locale's separator (LC_ALL, LC_NUMERIC, LANG), as the
+viewer does. A design that cannot be read has its row say so ("无法读取") and adds nothing.
+
+exit status: 0 when the report was written and every design read; 1 when the folder could not
+be listed, a design could not be read (the report is still written) or the output could not be
+written; 2 on wrong usage.
+</translation>
+    </message>
 </context>
 <context>
     <name>hoop::desktop</name>
@@ -2817,6 +2829,10 @@ exit status: 0 when every file was read, 1 when any failed, 2 on wrong usage.
     <message>
         <source>the %1 file ends before the data its header describes</source>
         <translation>the %1 file ends before the data its header describes</translation>
+    </message>
+    <message>
+        <source>--up-to %1: the range would end at or below where it starts (%2 stitches); give the ranges in increasing order</source>
+        <translation>--up-to %1: the range would end at or below where it starts (%2 stitches); give the ranges in increasing order</translation>
     </message>
 </context>
 </TS>

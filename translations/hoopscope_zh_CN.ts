@@ -2370,107 +2370,6 @@ The design browser and the finder still work.</source>
         <translation>无法使用“%1”作为预览图文件夹</translation>
     </message>
     <message>
-        <source>usage: hoop find FOLDER [OPTIONS]
-
-Searches FOLDER and its sub-folders for DST and EMB designs that meet every criterion given,
-as the finder window does, and prints the path of each (FOLDER followed by the file&apos;s path
-below it) on a line of its own, in the order the folders list them.
-
-options:
-  --dst, --emb          only these file types (neither given: both; the extension in any case)
-  --name TEXT           the file name without extension contains TEXT (any case)
-  --stitches MIN:MAX    stitch count between MIN and MAX, both included
-  --colors MIN:MAX      colour count between MIN and MAX
-  --width MIN:MAX       width in millimetres between MIN and MAX (&apos;.&apos; as decimal point)
-  --height MIN:MAX      height in millimetres between MIN and MAX
-  --sequins             DST designs with at least one sequin (EMB designs never have any)
-  --keyword TEXT        the EMB keywords contain TEXT (any case; DST files never match)
-  --comment TEXT        the EMB comments contain TEXT (any case; DST files never match)
-  --created FROM:TO     created between the days FROM and TO (YYYY-MM-DD, UTC, both included)
-  --modified FROM:TO    last changed between the days FROM and TO
-  --codepage NAME       code page of EMB keywords and comments (default GBK)
-  --json                print each result as `hoop summary` does: one JSON object per line
-
-Files are opened only when a criterion needs what is inside them. A file that cannot be read
-when one does, and a folder that cannot be read, are skipped and named on stderr.
-
-exit status: 0 when the search ran (also when nothing matched), 1 when files or folders had
-to be skipped, 2 on wrong usage or a missing folder.
-</source>
-        <translation>用法：hoop find 文件夹 [选项]
-
-像版带查找工具窗口一样，在“文件夹”及其子文件夹中查找满足所有给定条件的 DST 和 EMB 版带，
-并按文件夹列出的顺序，每行输出一个结果的路径（“文件夹”后接文件在其下的路径）。
-
-选项：
-  --dst, --emb          只找这些文件类型（都不给：两种都找；扩展名不区分大小写）
-  --name 文本           不含扩展名的文件名包含“文本”（不区分大小写）
-  --stitches 最小:最大  针数在“最小”和“最大”之间，两端都包括
-  --colors 最小:最大    颜色数在“最小”和“最大”之间
-  --width 最小:最大     宽度（毫米）在“最小”和“最大”之间（小数点用“.”）
-  --height 最小:最大    高度（毫米）在“最小”和“最大”之间
-  --sequins             至少有一个珠片的 DST 版带（EMB 版带从不含珠片）
-  --keyword 文本        EMB 关键字包含“文本”（不区分大小写；DST 文件从不匹配）
-  --comment 文本        EMB 备注包含“文本”（不区分大小写；DST 文件从不匹配）
-  --created 起:止       创建日期在“起”和“止”两天之间（YYYY-MM-DD，UTC，两端都包括）
-  --modified 起:止      最后修改日期在“起”和“止”两天之间
-  --codepage 名称       EMB 关键字和备注的代码页（默认 GBK）
-  --json                像 `hoop summary` 一样输出每个结果：每行一个 JSON 对象
-
-只有在某个条件需要文件内容时才会打开文件。需要读取却无法读取的文件，以及无法读取的文件夹，
-会被跳过，并在标准错误输出中列出。
-
-退出状态：0 表示查找已完成（没有找到任何结果也是 0），1 表示有文件或文件夹被跳过，
-2 表示用法错误或文件夹不存在。
-</translation>
-    </message>
-    <message>
-        <source>usage: hoop price [--start N:AMOUNT] [--up-to H:PRICE]... [-o FILE] FOLDER
-
-Prices the DST designs of FOLDER by their stitch counts and writes the statistics report the
-viewer saves as total.txt: one row per design in directory order (size, stitches, unit price,
-amount), the number of designs, the total stitches and the total amount, in fixed-width columns
-in the code page of config.ini ([general] codepage, else GBK) with CRLF line ends.
-
-options:
-  --start N:AMOUNT   a design of at most N stitches costs AMOUNT yuan (default 0:0)
-  --up-to H:PRICE    the next stitch range, from where the one before ended (the first from N)
-                     up to H stitches (H itself not included), at PRICE li (thousandths of a
-                     yuan) a stitch; up to three, in order. A count in no range costs 0.
-  -o, --output FILE  write the report to FILE (replaced in one piece) instead of standard output
-  --codepage NAME    the report&apos;s code page instead of config.ini&apos;s
-
-Stitch counts are whole numbers; amounts and prices take &apos;.&apos; or the locale&apos;s decimal separator,
-and the report writes decimals with the locale&apos;s separator (LC_ALL, LC_NUMERIC, LANG), as the
-viewer does. A design that cannot be read has its row say so (&quot;无法读取&quot;) and adds nothing.
-
-exit status: 0 when the report was written and every design read; 1 when the folder could not
-be listed, a design could not be read (the report is still written) or the output could not be
-written; 2 on wrong usage.
-</source>
-        <translation>用法：hoop price [--start N:金额] [--up-to H:单价]... [-o 文件] 文件夹
-
-按针数为“文件夹”中的 DST 版带计价，并写出查看器保存为 total.txt 的统计结果：按目录顺序每个
-版带一行（尺寸、针数、单价、金额），以及版带数量、总针数和总金额；采用固定宽度的列，
-使用 config.ini 的代码页（[general] codepage，否则为 GBK），行尾为 CRLF。
-
-选项：
-  --start N:金额     不超过 N 针的版带收“金额”元（默认 0:0）
-  --up-to H:单价     下一个针数区间，从上一个区间结束处开始（第一个从 N 开始），到 H 针为止
-                     （不包括 H），每针“单价”厘（千分之一元）；最多三个，按顺序给出。
-                     不在任何区间内的针数收费为 0。
-  -o, --output 文件  把统计结果写入“文件”（整体替换），而不是标准输出
-  --codepage 名称    统计结果使用的代码页，代替 config.ini 中的设置
-
-针数是整数；金额和单价可以用“.”或当前区域设置的小数点，统计结果中的小数使用区域设置的
-小数点（LC_ALL、LC_NUMERIC、LANG），与查看器相同。无法读取的版带在其行中注明（“无法读取”），
-不计入总数。
-
-退出状态：0 表示统计结果已写出且所有版带都已读取；1 表示文件夹无法列出、有版带无法读取
-（统计结果仍会写出）或结果无法写出；2 表示用法错误。
-</translation>
-    </message>
-    <message>
         <source>usage: hoop print DESIGN.dst -o SHEET.pdf [OPTIONS]
 
 Draws the design sheet of the viewer&apos;s print window into a one-page PDF: the company header,
@@ -2704,6 +2603,118 @@ hoop --help）及其旁边的 .hsq 色序文件（如有）后、比例为 1 时
 退出状态：0 表示所有文件都已读取，1 表示有文件读取失败，2 表示用法错误。
 </translation>
     </message>
+    <message>
+        <source>usage: hoop find FOLDER [OPTIONS]
+
+Searches FOLDER and its sub-folders for DST and EMB designs that meet every criterion given,
+as the finder window does, and prints the path of each (FOLDER, as given, followed by the
+file&apos;s path below it) on a line of its own, in the order the folders list them.
+
+options:
+  --dst, --emb          only these file types (neither given: both; the extension in any case)
+  --name TEXT           the file name without extension contains TEXT (any case)
+  --stitches MIN:MAX    stitch count between MIN and MAX, both included
+  --colors MIN:MAX      colour count between MIN and MAX
+  --width MIN:MAX       width in millimetres between MIN and MAX (&apos;.&apos; as decimal point)
+  --height MIN:MAX      height in millimetres between MIN and MAX
+  --sequins             DST designs with at least one sequin (EMB designs never have any)
+  --keyword TEXT        the EMB keywords contain TEXT (any case; DST files never match)
+  --comment TEXT        the EMB comments contain TEXT (any case; DST files never match)
+  --created FROM:TO     created between the days FROM and TO (YYYY-MM-DD, UTC, both included)
+  --modified FROM:TO    last changed between the days FROM and TO
+  --codepage NAME       code page of EMB keywords and comments (default GBK)
+  --json                print each result as `hoop summary` does: one JSON object per line
+                        (the safe form for programs: names are quoted, line breaks included)
+  -0, --null            end each path with a NUL byte instead of a line break, as
+                        `find -print0` does, for names that hold line breaks
+
+Files are opened only when a criterion needs what is inside them. A file that cannot be read
+when one does, and a folder that cannot be read, are skipped and named on stderr.
+
+exit status: 0 when the search ran (also when nothing matched), 1 when files or folders had
+to be skipped, 2 on wrong usage or a missing folder.
+</source>
+        <translation>用法：hoop find 文件夹 [选项]
+
+像版带查找工具窗口一样，在“文件夹”及其子文件夹中查找满足所有给定条件的 DST 和 EMB 版带，
+并按文件夹列出的顺序，每行输出一个结果的路径（“文件夹”按原样，后接文件在其下的路径）。
+
+选项：
+  --dst, --emb          只找这些文件类型（都不给：两种都找；扩展名不区分大小写）
+  --name 文本           不含扩展名的文件名包含“文本”（不区分大小写）
+  --stitches 最小:最大  针数在“最小”和“最大”之间，两端都包括
+  --colors 最小:最大    颜色数在“最小”和“最大”之间
+  --width 最小:最大     宽度（毫米）在“最小”和“最大”之间（小数点用“.”）
+  --height 最小:最大    高度（毫米）在“最小”和“最大”之间
+  --sequins             至少有一个珠片的 DST 版带（EMB 版带从不含珠片）
+  --keyword 文本        EMB 关键字包含“文本”（不区分大小写；DST 文件从不匹配）
+  --comment 文本        EMB 备注包含“文本”（不区分大小写；DST 文件从不匹配）
+  --created 起:止       创建日期在“起”和“止”两天之间（YYYY-MM-DD，UTC，两端都包括）
+  --modified 起:止      最后修改日期在“起”和“止”两天之间
+  --codepage 名称       EMB 关键字和备注的代码页（默认 GBK）
+  --json                像 `hoop summary` 一样输出每个结果：每行一个 JSON 对象
+                        （供程序使用的安全形式：名称带引号，换行符也会转义）
+  -0, --null            每个路径以 NUL 字节结尾而不是换行，与 `find -print0` 相同，
+                        适用于含换行符的文件名
+
+只有在某个条件需要文件内容时才会打开文件。需要读取却无法读取的文件，以及无法读取的文件夹，
+会被跳过，并在标准错误输出中列出。
+
+退出状态：0 表示查找已完成（没有找到任何结果也是 0），1 表示有文件或文件夹被跳过，
+2 表示用法错误或文件夹不存在。
+</translation>
+    </message>
+    <message>
+        <source>--json and --null cannot be used together</source>
+        <translation>--json 和 --null 不能同时使用</translation>
+    </message>
+    <message>
+        <source>usage: hoop price [--start N:AMOUNT] [--up-to H:PRICE]... [-o FILE] FOLDER
+
+Prices the DST designs of FOLDER by their stitch counts and writes the statistics report the
+viewer saves as total.txt: one row per design in directory order (size, stitches, unit price,
+amount), the number of designs, the total stitches and the total amount, in fixed-width columns
+in the code page of config.ini ([general] codepage, else GBK) with CRLF line ends.
+
+options:
+  --start N:AMOUNT   a design of at most N stitches costs AMOUNT yuan (default 0:0)
+  --up-to H:PRICE    the next stitch range, from where the one before ended (the first from N)
+                     up to H stitches (H itself not included), at PRICE li (thousandths of a
+                     yuan) a stitch; up to three, in increasing order of H, each H above
+                     where its range starts. A count in no range costs 0.
+  -o, --output FILE  write the report to FILE (replaced in one piece) instead of standard output
+  --codepage NAME    the report&apos;s code page instead of config.ini&apos;s
+
+Stitch counts are whole numbers; amounts and prices take &apos;.&apos; or the locale&apos;s decimal separator,
+and the report writes decimals with the locale&apos;s separator (LC_ALL, LC_NUMERIC, LANG), as the
+viewer does. A design that cannot be read has its row say so (&quot;无法读取&quot;) and adds nothing.
+
+exit status: 0 when the report was written and every design read; 1 when the folder could not
+be listed, a design could not be read (the report is still written) or the output could not be
+written; 2 on wrong usage.
+</source>
+        <translation>用法：hoop price [--start N:金额] [--up-to H:单价]... [-o 文件] 文件夹
+
+按针数为“文件夹”中的 DST 版带计价，并写出查看器保存为 total.txt 的统计结果：按目录顺序每个
+版带一行（尺寸、针数、单价、金额），以及版带数量、总针数和总金额；采用固定宽度的列，
+使用 config.ini 的代码页（[general] codepage，否则为 GBK），行尾为 CRLF。
+
+选项：
+  --start N:金额     不超过 N 针的版带收“金额”元（默认 0:0）
+  --up-to H:单价     下一个针数区间，从上一个区间结束处开始（第一个从 N 开始），到 H 针为止
+                     （不包括 H），每针“单价”厘（千分之一元）；最多三个，H 按从小到大的顺序给出，每个 H 都要大于其区间的起点。
+                     不在任何区间内的针数收费为 0。
+  -o, --output 文件  把统计结果写入“文件”（整体替换），而不是标准输出
+  --codepage 名称    统计结果使用的代码页，代替 config.ini 中的设置
+
+针数是整数；金额和单价可以用“.”或当前区域设置的小数点，统计结果中的小数使用区域设置的
+小数点（LC_ALL、LC_NUMERIC、LANG），与查看器相同。无法读取的版带在其行中注明（“无法读取”），
+不计入总数。
+
+退出状态：0 表示统计结果已写出且所有版带都已读取；1 表示文件夹无法列出、有版带无法读取
+（统计结果仍会写出）或结果无法写出；2 表示用法错误。
+</translation>
+    </message>
 </context>
 <context>
     <name>hoop::desktop</name>
@@ -2796,6 +2807,10 @@ hoop --help）及其旁边的 .hsq 色序文件（如有）后、比例为 1 时
     <message>
         <source>the %1 file ends before the data its header describes</source>
         <translation>%1 文件在其文件头所述的数据之前就结束了</translation>
+    </message>
+    <message>
+        <source>--up-to %1: the range would end at or below where it starts (%2 stitches); give the ranges in increasing order</source>
+        <translation>--up-to %1：该区间的终点不高于起点（%2 针）；请按从小到大的顺序给出区间</translation>
     </message>
 </context>
 </TS>
