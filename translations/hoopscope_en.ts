@@ -466,6 +466,26 @@
         <source>%1 is a link that another user put in a folder everyone may write to; it is not followed</source>
         <translation>%1 is a link that another user put in a folder everyone may write to; it is not followed</translation>
     </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>a NUL byte: this is not a text file</source>
+        <translation>a NUL byte: this is not a text file</translation>
+    </message>
+    <message>
+        <source>bytes that are not %1 text</source>
+        <translation>bytes that are not %1 text</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 bytes</source>
+        <translation>the line is longer than %1 bytes</translation>
+    </message>
+    <message>
+        <source>field %1 is longer than %2 bytes</source>
+        <translation>field %1 is longer than %2 bytes</translation>
+    </message>
 </context>
 <context>
     <name>hoop::AboutWindow</name>
@@ -2656,14 +2676,14 @@ to be skipped, 2 on wrong usage or a missing folder.
 
 Searches FOLDER and its sub-folders for DST and EMB designs that meet every criterion given,
 as the finder window does, and prints the path of each (FOLDER, as given, followed by the
-file's path below it) on a line of its own, in the order the folders list them.
+file&apos;s path below it) on a line of its own, in the order the folders list them.
 
 options:
   --dst, --emb          only these file types (neither given: both; the extension in any case)
   --name TEXT           the file name without extension contains TEXT (any case)
   --stitches MIN:MAX    stitch count between MIN and MAX, both included
   --colors MIN:MAX      colour count between MIN and MAX
-  --width MIN:MAX       width in millimetres between MIN and MAX ('.' as decimal point)
+  --width MIN:MAX       width in millimetres between MIN and MAX (&apos;.&apos; as decimal point)
   --height MIN:MAX      height in millimetres between MIN and MAX
   --sequins             DST designs with at least one sequin (EMB designs never have any)
   --keyword TEXT        the EMB keywords contain TEXT (any case; DST files never match)
@@ -2726,11 +2746,11 @@ options:
                      yuan) a stitch; up to three, in increasing order of H, each H above
                      where its range starts. A count in no range costs 0.
   -o, --output FILE  write the report to FILE (replaced in one piece) instead of standard output
-  --codepage NAME    the report's code page instead of config.ini's
+  --codepage NAME    the report&apos;s code page instead of config.ini&apos;s
 
-Stitch counts are whole numbers; amounts and prices take '.' or the locale's decimal separator,
-and the report writes decimals with the locale's separator (LC_ALL, LC_NUMERIC, LANG), as the
-viewer does. A design that cannot be read has its row say so ("无法读取") and adds nothing.
+Stitch counts are whole numbers; amounts and prices take &apos;.&apos; or the locale&apos;s decimal separator,
+and the report writes decimals with the locale&apos;s separator (LC_ALL, LC_NUMERIC, LANG), as the
+viewer does. A design that cannot be read has its row say so (&quot;无法读取&quot;) and adds nothing.
 
 exit status: 0 when the report was written and every design read; 1 when the folder could not
 be listed, a design could not be read (the report is still written) or the output could not be

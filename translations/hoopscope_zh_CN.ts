@@ -466,6 +466,26 @@
         <source>%1 is a link that another user put in a folder everyone may write to; it is not followed</source>
         <translation>%1 是其他用户放在人人可写文件夹中的链接，不跟随该链接</translation>
     </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>a NUL byte: this is not a text file</source>
+        <translation>含有 NUL 字节：这不是文本文件</translation>
+    </message>
+    <message>
+        <source>bytes that are not %1 text</source>
+        <translation>含有不是 %1 文本的字节</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 bytes</source>
+        <translation>该行超过 %1 字节</translation>
+    </message>
+    <message>
+        <source>field %1 is longer than %2 bytes</source>
+        <translation>第 %1 个字段超过 %2 字节</translation>
+    </message>
 </context>
 <context>
     <name>hoop::AboutWindow</name>
