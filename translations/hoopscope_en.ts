@@ -486,6 +486,10 @@
         <source>field %1 is longer than %2 bytes</source>
         <translation>field %1 is longer than %2 bytes</translation>
     </message>
+    <message>
+        <source>the company logo is left out of the sheet: %1</source>
+        <translation>the company logo is left out of the sheet: %1</translation>
+    </message>
 </context>
 <context>
     <name>hoop::AboutWindow</name>
@@ -2396,62 +2400,6 @@ The design browser and the finder still work.</translation>
         <translation>cannot use &apos;%1&apos; as the preview folder</translation>
     </message>
     <message>
-        <source>usage: hoop print DESIGN.dst -o SHEET.pdf [OPTIONS]
-
-Draws the design sheet of the viewer&apos;s print window into a one-page PDF: the company header,
-the design information, the text description, the thread colours and the design as coloured
-stitch lines. The options default to those saved in the print window (config.ini, section
-[printer]); the company details come from [companyinfo] and the logo companylogo.bmp in the
-settings folder. The thread colours are those of the .hsq file beside the design. Needs no
-display.
-
-options:
-  -o, --output FILE       the PDF file to write
-  --fit                   fit the design to the paper (shrunk when larger than 555 x 640)
-  --actual                actual size (scale 1)
-                          (default: fit when the design is larger than that, else actual size)
-  --header, --no-header   the company header
-  --info, --no-info       the design information
-  --colors, --no-colors   the thread colour swatches
-  --border, --no-border   the rule above the design
-  --shading, --no-shading stitches drawn as shaded thread
-  --marks, --no-marks     the first and last needle positions marked
-  --text TEXT             the text description (a line break in TEXT starts a new line)
-  --stitches N            the stitch count printed instead of the design&apos;s
-  --paper NAME            A4 (the default), A3, A5, Letter or Legal
-
-exit status: 0 when the sheet was written, 1 when the design could not be read or the sheet
-not written (no PDF is left then), 2 on wrong usage.
-</source>
-        <translation>usage: hoop print DESIGN.dst -o SHEET.pdf [OPTIONS]
-
-Draws the design sheet of the viewer&apos;s print window into a one-page PDF: the company header,
-the design information, the text description, the thread colours and the design as coloured
-stitch lines. The options default to those saved in the print window (config.ini, section
-[printer]); the company details come from [companyinfo] and the logo companylogo.bmp in the
-settings folder. The thread colours are those of the .hsq file beside the design. Needs no
-display.
-
-options:
-  -o, --output FILE       the PDF file to write
-  --fit                   fit the design to the paper (shrunk when larger than 555 x 640)
-  --actual                actual size (scale 1)
-                          (default: fit when the design is larger than that, else actual size)
-  --header, --no-header   the company header
-  --info, --no-info       the design information
-  --colors, --no-colors   the thread colour swatches
-  --border, --no-border   the rule above the design
-  --shading, --no-shading stitches drawn as shaded thread
-  --marks, --no-marks     the first and last needle positions marked
-  --text TEXT             the text description (a line break in TEXT starts a new line)
-  --stitches N            the stitch count printed instead of the design&apos;s
-  --paper NAME            A4 (the default), A3, A5, Letter or Legal
-
-exit status: 0 when the sheet was written, 1 when the design could not be read or the sheet
-not written (no PDF is left then), 2 on wrong usage.
-</translation>
-    </message>
-    <message>
         <source>usage: hoop render [--size N] DESIGN.dst OUT.jpg
        hoop render [--size N] -o DIR DESIGN.dst...
 
@@ -2756,6 +2704,72 @@ exit status: 0 when the report was written and every design read; 1 when the fol
 be listed, a design could not be read (the report is still written) or the output could not be
 written; 2 on wrong usage.
 </translation>
+    </message>
+    <message>
+        <source>usage: hoop print DESIGN.dst -o SHEET.pdf [OPTIONS]
+
+Draws the design sheet of the viewer&apos;s print window into a one-page PDF: the company header,
+the design information, the text description, the thread colours and the design as coloured
+stitch lines. The options default to those saved in the print window (config.ini, section
+[printer]); the company details come from [companyinfo] and the logo companylogo.bmp in the
+settings folder. The thread colours are those of the .hsq file beside the design. Needs no
+display.
+
+options:
+  -o, --output FILE       the PDF file to write
+  --fit                   fit the design to the paper (shrunk when larger than 555 x 640)
+  --actual                actual size (scale 1)
+                          (default: fit when the design is larger than that, else actual size)
+  --header, --no-header   the company header
+  --info, --no-info       the design information
+  --colors, --no-colors   the thread colour swatches
+  --border, --no-border   the rule above the design
+  --shading, --no-shading stitches drawn as shaded thread
+  --marks, --no-marks     the first and last needle positions marked
+  --text TEXT             the text description (a line break in TEXT starts a new line)
+  --stitches N            the stitch count printed instead of the design&apos;s
+  --paper NAME            A4 (the default), A3, A5, Letter or Legal
+
+A design of more than 4000000 stitches is refused (no sheet could show them). A company logo
+that cannot be read is left out and the reason is said on stderr.
+
+exit status: 0 when the sheet was written, 1 when the design could not be read, had too many
+stitches, or the sheet was not written (no PDF is left then), 2 on wrong usage.
+</source>
+        <translation>usage: hoop print DESIGN.dst -o SHEET.pdf [OPTIONS]
+
+Draws the design sheet of the viewer's print window into a one-page PDF: the company header,
+the design information, the text description, the thread colours and the design as coloured
+stitch lines. The options default to those saved in the print window (config.ini, section
+[printer]); the company details come from [companyinfo] and the logo companylogo.bmp in the
+settings folder. The thread colours are those of the .hsq file beside the design. Needs no
+display.
+
+options:
+  -o, --output FILE       the PDF file to write
+  --fit                   fit the design to the paper (shrunk when larger than 555 x 640)
+  --actual                actual size (scale 1)
+                          (default: fit when the design is larger than that, else actual size)
+  --header, --no-header   the company header
+  --info, --no-info       the design information
+  --colors, --no-colors   the thread colour swatches
+  --border, --no-border   the rule above the design
+  --shading, --no-shading stitches drawn as shaded thread
+  --marks, --no-marks     the first and last needle positions marked
+  --text TEXT             the text description (a line break in TEXT starts a new line)
+  --stitches N            the stitch count printed instead of the design's
+  --paper NAME            A4 (the default), A3, A5, Letter or Legal
+
+A design of more than 4000000 stitches is refused (no sheet could show them). A company logo
+that cannot be read is left out and the reason is said on stderr.
+
+exit status: 0 when the sheet was written, 1 when the design could not be read, had too many
+stitches, or the sheet was not written (no PDF is left then), 2 on wrong usage.
+</translation>
+    </message>
+    <message>
+        <source>%1: %2 stitches are more than a sheet can draw (at most %3)</source>
+        <translation>%1: %2 stitches are more than a sheet can draw (at most %3)</translation>
     </message>
 </context>
 <context>

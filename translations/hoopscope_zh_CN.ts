@@ -486,6 +486,10 @@
         <source>field %1 is longer than %2 bytes</source>
         <translation>第 %1 个字段超过 %2 字节</translation>
     </message>
+    <message>
+        <source>the company logo is left out of the sheet: %1</source>
+        <translation>页面中略去了公司图标：%1</translation>
+    </message>
 </context>
 <context>
     <name>hoop::AboutWindow</name>
@@ -2390,60 +2394,6 @@ The design browser and the finder still work.</source>
         <translation>无法使用“%1”作为预览图文件夹</translation>
     </message>
     <message>
-        <source>usage: hoop print DESIGN.dst -o SHEET.pdf [OPTIONS]
-
-Draws the design sheet of the viewer&apos;s print window into a one-page PDF: the company header,
-the design information, the text description, the thread colours and the design as coloured
-stitch lines. The options default to those saved in the print window (config.ini, section
-[printer]); the company details come from [companyinfo] and the logo companylogo.bmp in the
-settings folder. The thread colours are those of the .hsq file beside the design. Needs no
-display.
-
-options:
-  -o, --output FILE       the PDF file to write
-  --fit                   fit the design to the paper (shrunk when larger than 555 x 640)
-  --actual                actual size (scale 1)
-                          (default: fit when the design is larger than that, else actual size)
-  --header, --no-header   the company header
-  --info, --no-info       the design information
-  --colors, --no-colors   the thread colour swatches
-  --border, --no-border   the rule above the design
-  --shading, --no-shading stitches drawn as shaded thread
-  --marks, --no-marks     the first and last needle positions marked
-  --text TEXT             the text description (a line break in TEXT starts a new line)
-  --stitches N            the stitch count printed instead of the design&apos;s
-  --paper NAME            A4 (the default), A3, A5, Letter or Legal
-
-exit status: 0 when the sheet was written, 1 when the design could not be read or the sheet
-not written (no PDF is left then), 2 on wrong usage.
-</source>
-        <translation>用法：hoop print 版带.dst -o 页面.pdf [选项]
-
-把查看器打印窗口中的版带页面画到一页 PDF 中：公司信息、花样信息、文本描述、线色以及
-以彩色针迹线表示的版带。选项默认采用打印窗口中保存的设置（config.ini 的 [printer] 节）；
-公司信息来自 [companyinfo]，公司图标来自设置文件夹中的 companylogo.bmp。线色取自版带旁边的
-.hsq 文件。不需要显示器。
-
-选项：
-  -o, --output 文件       要写出的 PDF 文件
-  --fit                   适合纸张（版带大于 555 x 640 时缩小）
-  --actual                实际尺寸（比例 1）
-                          （默认：版带大于上述尺寸时适合纸张，否则实际尺寸）
-  --header, --no-header   公司信息
-  --info, --no-info       花样信息
-  --colors, --no-colors   线色色块
-  --border, --no-border   版带上方的横线
-  --shading, --no-shading 以仿真线迹绘制针迹
-  --marks, --no-marks     标出第一针和最后一针的位置
-  --text 文本             文本描述（“文本”中的换行另起一行）
-  --stitches N            打印的针数，代替版带的针数
-  --paper 名称            A4（默认）、A3、A5、Letter 或 Legal
-
-退出状态：0 表示页面已写出，1 表示版带无法读取或页面无法写出（此时不会留下 PDF），
-2 表示用法错误。
-</translation>
-    </message>
-    <message>
         <source>usage: hoop render [--size N] DESIGN.dst OUT.jpg
        hoop render [--size N] -o DIR DESIGN.dst...
 
@@ -2734,6 +2684,70 @@ written; 2 on wrong usage.
 退出状态：0 表示统计结果已写出且所有版带都已读取；1 表示文件夹无法列出、有版带无法读取
 （统计结果仍会写出）或结果无法写出；2 表示用法错误。
 </translation>
+    </message>
+    <message>
+        <source>usage: hoop print DESIGN.dst -o SHEET.pdf [OPTIONS]
+
+Draws the design sheet of the viewer&apos;s print window into a one-page PDF: the company header,
+the design information, the text description, the thread colours and the design as coloured
+stitch lines. The options default to those saved in the print window (config.ini, section
+[printer]); the company details come from [companyinfo] and the logo companylogo.bmp in the
+settings folder. The thread colours are those of the .hsq file beside the design. Needs no
+display.
+
+options:
+  -o, --output FILE       the PDF file to write
+  --fit                   fit the design to the paper (shrunk when larger than 555 x 640)
+  --actual                actual size (scale 1)
+                          (default: fit when the design is larger than that, else actual size)
+  --header, --no-header   the company header
+  --info, --no-info       the design information
+  --colors, --no-colors   the thread colour swatches
+  --border, --no-border   the rule above the design
+  --shading, --no-shading stitches drawn as shaded thread
+  --marks, --no-marks     the first and last needle positions marked
+  --text TEXT             the text description (a line break in TEXT starts a new line)
+  --stitches N            the stitch count printed instead of the design&apos;s
+  --paper NAME            A4 (the default), A3, A5, Letter or Legal
+
+A design of more than 4000000 stitches is refused (no sheet could show them). A company logo
+that cannot be read is left out and the reason is said on stderr.
+
+exit status: 0 when the sheet was written, 1 when the design could not be read, had too many
+stitches, or the sheet was not written (no PDF is left then), 2 on wrong usage.
+</source>
+        <translation>用法：hoop print 版带.dst -o 页面.pdf [选项]
+
+把查看器打印窗口中的版带页面画到一页 PDF 中：公司信息、花样信息、文本描述、线色以及
+以彩色针迹线表示的版带。选项默认采用打印窗口中保存的设置（config.ini 的 [printer] 节）；
+公司信息来自 [companyinfo]，公司图标来自设置文件夹中的 companylogo.bmp。线色取自版带旁边的
+.hsq 文件。不需要显示器。
+
+选项：
+  -o, --output 文件       要写出的 PDF 文件
+  --fit                   适合纸张（版带大于 555 x 640 时缩小）
+  --actual                实际尺寸（比例 1）
+                          （默认：版带大于上述尺寸时适合纸张，否则实际尺寸）
+  --header, --no-header   公司信息
+  --info, --no-info       花样信息
+  --colors, --no-colors   线色色块
+  --border, --no-border   版带上方的横线
+  --shading, --no-shading 以仿真线迹绘制针迹
+  --marks, --no-marks     标出第一针和最后一针的位置
+  --text 文本             文本描述（“文本”中的换行另起一行）
+  --stitches N            打印的针数，代替版带的针数
+  --paper 名称            A4（默认）、A3、A5、Letter 或 Legal
+
+超过 4000000 针的版带会被拒绝（页面无法显示这么多针）。无法读取的公司图标会被略去，
+并在标准错误输出中说明原因。
+
+退出状态：0 表示页面已写出，1 表示版带无法读取、针数过多或页面无法写出（此时不会留下
+PDF），2 表示用法错误。
+</translation>
+    </message>
+    <message>
+        <source>%1: %2 stitches are more than a sheet can draw (at most %3)</source>
+        <translation>%1：%2 针超出了页面能绘制的针数（最多 %3 针）</translation>
     </message>
 </context>
 <context>
