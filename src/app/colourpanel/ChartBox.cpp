@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFormLayout>
+#include <QFutureWatcher>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,10 +16,22 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
 namespace hoop {
+
+namespace {
+
+// What reading a chart on the loading thread gave.
+struct ChartLoad
+{
+    Status status;
+    std::vector<ThreadEntry> chart;
+};
+
+} // namespace
 
 ChartBox::ChartBox(std::string codePage, QWidget* parent)
     : QWidget(parent)
@@ -80,6 +93,8 @@ void ChartBox::setCharts(std::vector<ChartFile> charts, const QString& preferred
 {
     files_ = std::move(charts);
     loaded_ = -1;
+    ++generation_; // a load still running was for the list before
+    loading_ = false;
     int chosen = 0;
     {
         const QSignalBlocker quiet(chooser_);
@@ -103,17 +118,43 @@ void ChartBox::setCharts(std::vector<ChartFile> charts, const QString& preferred
 
 QString ChartBox::chartName() const
 {
-    return chooser_->currentText();
+    return loaded_ < 0 ? QString() : chooser_->itemText(loaded_);
 }
 
 void ChartBox::loadChosen(int index)
 {
-    if (index < 0 || static_cast<std::size_t>(index) >= files_.size() || index == loaded_) {
+    if (index == loaded_) {
+        // Back to the chart shown: a load still running is no longer wanted.
+        ++generation_;
+        loading_ = false;
         return;
     }
-    const ChartFile& file = files_[static_cast<std::size_t>(index)];
-    std::vector<ThreadEntry> chart;
-    const Status status = loadThreadChart(file.path.string(), codePage_, chart);
+    if (index < 0 || static_cast<std::size_t>(index) >= files_.size()) {
+        return;
+    }
+    const std::string path = files_[static_cast<std::size_t>(index)].path.string();
+    const int generation = ++generation_;
+    loading_ = true;
+    auto* watcher = new QFutureWatcher<ChartLoad>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation, index, path] {
+        watcher->deleteLater();
+        if (generation != generation_) {
+            return;
+        }
+        loading_ = false;
+        ChartLoad load = watcher->future().takeResult();
+        finishLoad(index, path, std::move(load.status), std::move(load.chart));
+    });
+    watcher->setFuture(QtConcurrent::run([path, codePage = codePage_] {
+        ChartLoad load;
+        load.status = loadThreadChart(path, codePage, load.chart);
+        return load;
+    }));
+}
+
+void ChartBox::finishLoad(
+    int index, const std::string& path, Status status, std::vector<ThreadEntry> chart)
+{
     if (!status) {
         // The chart shown stays, and so does its name in the chooser.
         {
@@ -121,7 +162,7 @@ void ChartBox::loadChosen(int index)
             chooser_->setCurrentIndex(loaded_);
         }
         emit problem(tr("The thread chart %1 could not be read: %2")
-                         .arg(QFile::decodeName(QByteArray::fromStdString(file.path.string())),
+                         .arg(QFile::decodeName(QByteArray::fromStdString(path)),
                              QString::fromStdString(status.message)));
         return;
     }

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 using namespace hoop;
@@ -128,6 +129,7 @@ protected:
         window->run(Command::ColourPanel);
         panel = window->colourPanel();
         ASSERT_TRUE(waitUntil([&] { return panel->isVisible(); }));
+        ASSERT_TRUE(waitUntil([&] { return !panel->chartBox()->loading(); }, 60000));
     }
 
     QStringList listedCodes() const
@@ -184,12 +186,47 @@ TEST_F(ColourPanelTest, ABadChartSaysWhereAndKeepsTheChartShown)
     openWithPanel();
     ChartBox* chart = panel->chartBox();
     ASSERT_EQ(chart->chartName(), QStringLiteral("A good"));
-    const QStringList texts
-        = answerMessageBoxes({QMessageBox::Ok}, [&] { chart->chooser()->setCurrentIndex(1); });
+    const QStringList texts = answerMessageBoxes({QMessageBox::Ok}, [&] {
+        chart->chooser()->setCurrentIndex(1);
+        waitUntil([&] { return !chart->loading(); }, 60000);
+    });
     ASSERT_EQ(texts.size(), 1);
     const QString said = texts[0];
     EXPECT_TRUE(said.contains(QStringLiteral("B bad.tch"))) << said.toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral("line 2"))) << said.toStdString();
+    EXPECT_EQ(chart->chartName(), QStringLiteral("A good"));
+    EXPECT_EQ(chart->chooser()->currentText(), QStringLiteral("A good"));
+    EXPECT_EQ(listedCodes().size(), 4);
+}
+
+// A file of random bytes named .tch is read off the window's thread (the window goes on while
+// it is read) and refused with the line at fault; the chart shown stays.
+TEST_F(ColourPanelTest, BinaryDataNamedAsAChartIsReadAsideAndRefused)
+{
+    writeChart(QStringLiteral("A good"), kChart);
+    QByteArray noise(256 * 1024, '\0');
+    std::uint32_t state = 12345;
+    for (char& c : noise) {
+        state = state * 1664525u + 1013904223u;
+        c = static_cast<char>(state >> 24);
+    }
+    writeChart(QStringLiteral("B noise"), noise);
+    openWithPanel();
+    ChartBox* chart = panel->chartBox();
+    ASSERT_EQ(chart->chartName(), QStringLiteral("A good"));
+    bool readAside = false;
+    const QStringList texts = answerMessageBoxes({QMessageBox::Ok}, [&] {
+        chart->chooser()->setCurrentIndex(1);
+        readAside = chart->loading(); // not read yet: the window's thread went on
+        EXPECT_EQ(listedCodes().size(), 4);
+        // Generous: the reading thread gets little of a machine busy with other work.
+        waitUntil([&] { return !chart->loading(); }, 60000);
+    });
+    EXPECT_TRUE(readAside);
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("B noise.tch"))) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains(QRegularExpression(QStringLiteral("line [0-9]+: "))))
+        << texts[0].toStdString();
     EXPECT_EQ(chart->chartName(), QStringLiteral("A good"));
     EXPECT_EQ(listedCodes().size(), 4);
 }
