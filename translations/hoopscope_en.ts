@@ -2738,7 +2738,7 @@ stitches, or the sheet was not written (no PDF is left then), 2 on wrong usage.
 </source>
         <translation>usage: hoop print DESIGN.dst -o SHEET.pdf [OPTIONS]
 
-Draws the design sheet of the viewer's print window into a one-page PDF: the company header,
+Draws the design sheet of the viewer&apos;s print window into a one-page PDF: the company header,
 the design information, the text description, the thread colours and the design as coloured
 stitch lines. The options default to those saved in the print window (config.ini, section
 [printer]); the company details come from [companyinfo] and the logo companylogo.bmp in the
@@ -2757,7 +2757,7 @@ options:
   --shading, --no-shading stitches drawn as shaded thread
   --marks, --no-marks     the first and last needle positions marked
   --text TEXT             the text description (a line break in TEXT starts a new line)
-  --stitches N            the stitch count printed instead of the design's
+  --stitches N            the stitch count printed instead of the design&apos;s
   --paper NAME            A4 (the default), A3, A5, Letter or Legal
 
 A design of more than 4000000 stitches is refused (no sheet could show them). A company logo
