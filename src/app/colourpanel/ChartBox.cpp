@@ -2,6 +2,7 @@
 
 #include "app/colour/ChartSearch.h"
 #include "app/colour/ColourMatch.h"
+#include "app/colourpanel/ChartListModel.h"
 #include "app/colourpanel/ThreadGrid.h"
 
 #include <QCollator>
@@ -14,7 +15,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -37,13 +38,14 @@ ChartBox::ChartBox(std::string codePage, QWidget* parent)
     : QWidget(parent)
     , codePage_(std::move(codePage))
     , chooser_(new QComboBox)
-    , list_(new QTableWidget(0, 2))
+    , list_(new QTableView)
+    , rows_(new ChartListModel(chart_, shown_, {tr("颜色"), tr("色号")}, this))
     , search_(new QLineEdit)
 {
+    list_->setModel(rows_);
     chooser_->setObjectName(QStringLiteral("chartChooser"));
     chooser_->setToolTip(tr("Thread chart"));
     list_->setObjectName(QStringLiteral("chartList"));
-    list_->setHorizontalHeaderLabels({tr("颜色"), tr("色号")});
     list_->verticalHeader()->hide();
     list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     list_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
@@ -77,16 +79,19 @@ ChartBox::ChartBox(std::string codePage, QWidget* parent)
 
     connect(chooser_, &QComboBox::currentIndexChanged, this, &ChartBox::loadChosen);
     connect(search_, &QLineEdit::textChanged, this, &ChartBox::search);
-    connect(list_, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+    connect(list_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        const int row = index.row();
         if (row >= 0 && static_cast<std::size_t>(row) < shown_.size()) {
             emit threadChosen(chart_[shown_[static_cast<std::size_t>(row)]]);
         }
     });
-    connect(list_, &QTableWidget::currentCellChanged, this, [this](int row) {
-        if (row >= 0 && static_cast<std::size_t>(row) < shown_.size()) {
-            emit threadSelected(chart_[shown_[static_cast<std::size_t>(row)]].color);
-        }
-    });
+    connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex& current) {
+            const int row = current.row();
+            if (row >= 0 && static_cast<std::size_t>(row) < shown_.size()) {
+                emit threadSelected(chart_[shown_[static_cast<std::size_t>(row)]].color);
+            }
+        });
 }
 
 void ChartBox::setCharts(std::vector<ChartFile> charts, const QString& preferred)
@@ -195,19 +200,9 @@ std::optional<std::uint32_t> ChartBox::match(std::uint32_t target)
 void ChartBox::show(std::vector<std::size_t> entries)
 {
     shown_ = std::move(entries);
-    const QSignalBlocker quiet(list_);
-    list_->clearContents();
-    list_->setRowCount(static_cast<int>(shown_.size()));
-    for (int r = 0; r < list_->rowCount(); ++r) {
-        const ThreadEntry& entry = chart_[shown_[static_cast<std::size_t>(r)]];
-        auto* swatch = new QTableWidgetItem;
-        swatch->setData(SwatchDelegate::kColorRole, entry.color);
-        auto* code = new QTableWidgetItem(QString::fromStdString(entry.code));
-        if (!entry.name.empty()) {
-            code->setToolTip(QString::fromStdString(entry.name));
-        }
-        list_->setItem(r, 0, swatch);
-        list_->setItem(r, 1, code);
+    {
+        const QSignalBlocker quiet(list_->selectionModel());
+        rows_->reset();
     }
     list_->scrollToTop();
 }

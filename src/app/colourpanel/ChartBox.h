@@ -17,9 +17,11 @@
 
 class QComboBox;
 class QLineEdit;
-class QTableWidget;
+class QTableView;
 
 namespace hoop {
+
+class ChartListModel;
 
 class ChartBox : public QWidget
 {
@@ -46,7 +48,7 @@ public:
     const std::vector<std::size_t>& shown() const { return shown_; }
 
     QLineEdit* searchBox() const { return search_; }
-    QTableWidget* list() const { return list_; }
+    QTableView* list() const { return list_; }
     QComboBox* chooser() const { return chooser_; }
 
 signals:
@@ -76,7 +78,8 @@ private:
     int generation_ = 0;
     bool loading_ = false;
     QComboBox* chooser_;
-    QTableWidget* list_;
+    QTableView* list_;
+    ChartListModel* rows_;
     QLineEdit* search_;
 };
 

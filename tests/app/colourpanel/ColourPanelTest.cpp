@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTableWidget>
 
 using namespace hoop;
@@ -62,10 +63,10 @@ int withModals(
     return shown;
 }
 
-// A double click on a cell as a user makes it: a click, then the second click.
-void doubleClickItem(QTableWidget* table, QTableWidgetItem* item)
+// A double click on the cell at `row`, `column` as a user makes it: a click, then the second.
+void doubleClickCell(QAbstractItemView* table, int row, int column)
 {
-    const QPoint at = table->visualItemRect(item).center();
+    const QPoint at = table->visualRect(table->model()->index(row, column)).center();
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
 }
@@ -135,9 +136,9 @@ protected:
     QStringList listedCodes() const
     {
         QStringList codes;
-        const QTableWidget* list = panel->chartBox()->list();
-        for (int r = 0; r < list->rowCount(); ++r) {
-            codes << list->item(r, 1)->text();
+        const QAbstractItemModel* rows = panel->chartBox()->list()->model();
+        for (int r = 0; r < rows->rowCount(); ++r) {
+            codes << rows->index(r, 1).data().toString();
         }
         return codes;
     }
@@ -175,7 +176,7 @@ TEST_F(ColourPanelTest, ChartIsListedSearchedAndMatched)
     EXPECT_EQ(panel->matchSwatch()->color(), rgb(100, 100, 100));
 
     // Selecting a row shows its colour in the match swatch.
-    chart->list()->setCurrentCell(2, 1);
+    chart->list()->setCurrentIndex(chart->list()->model()->index(2, 1));
     EXPECT_EQ(panel->matchSwatch()->color(), rgb(255, 0, 0));
 }
 
@@ -246,14 +247,13 @@ TEST_F(ColourPanelTest, AssigningAPaletteThreadRecoloursTheView)
 
     // Chart thread 1801 (red) into palette entry 5, then onto colour section 2.
     palette->selectRow(4);
-    const QTableWidget* list = panel->chartBox()->list();
-    doubleClickItem(panel->chartBox()->list(), list->item(0, 1));
+    doubleClickCell(panel->chartBox()->list(), 0, 1);
     EXPECT_EQ(palette->threadAt(4), (ThreadRow{rgb(255, 0, 0), "1801"}));
     EXPECT_EQ(pixelsOf(window->view()->grabFramebuffer(), rgb(255, 0, 0)), 0);
 
     sequence->selectRow(1);
     palette->selectRow(4);
-    doubleClickItem(palette, palette->item(4, 1));
+    doubleClickCell(palette, 4, 1);
     EXPECT_EQ(sequence->threadAt(1), (ThreadRow{rgb(255, 0, 0), "1801"}));
     EXPECT_EQ(window->view()->readcolorlist(1), rgb(255, 0, 0));
     EXPECT_GT(pixelsOf(window->view()->grabFramebuffer(), rgb(255, 0, 0)), 50);
@@ -331,7 +331,7 @@ TEST_F(ColourPanelTest, SavedSequenceReadsBackWhenTheDesignOpensAgain)
     sequence->selectRow(0);
     panel->palette()->setThreadAt(2, {rgb(1, 2, 3), "金色线 Gold thread with a long name"});
     panel->palette()->selectRow(2);
-    doubleClickItem(panel->palette(), panel->palette()->item(2, 1));
+    doubleClickCell(panel->palette(), 2, 1);
     ASSERT_EQ(window->view()->readcolorlist(0), rgb(1, 2, 3));
 
     const QString hsq = designs.filePath(QStringLiteral("star.hsq"));
