@@ -466,6 +466,34 @@
         <source>usage: hoopscope-properties FILE...</source>
         <translation>usage: hoopscope-properties FILE...</translation>
     </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>a NUL byte: this is not a text file</source>
+        <translation>a NUL byte: this is not a text file</translation>
+    </message>
+    <message>
+        <source>bytes that are not %1 text</source>
+        <translation>bytes that are not %1 text</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 bytes</source>
+        <translation>the line is longer than %1 bytes</translation>
+    </message>
+    <message>
+        <source>field %1 is longer than %2 bytes</source>
+        <translation>field %1 is longer than %2 bytes</translation>
+    </message>
+    <message>
+        <source>%1 is a link that another user put in a folder everyone may write to; it is not followed</source>
+        <translation>%1 is a link that another user put in a folder everyone may write to; it is not followed</translation>
+    </message>
+    <message>
+        <source>the company logo is left out of the sheet: %1</source>
+        <translation>the company logo is left out of the sheet: %1</translation>
+    </message>
 </context>
 <context>
     <name>hoop::AboutWindow</name>
@@ -2532,176 +2560,6 @@ carries no picture, or OUTPUT cannot be written (OUTPUT is then left as it was);
 </translation>
     </message>
     <message>
-        <source>usage: hoop find FOLDER [OPTIONS]
-
-Searches FOLDER and its sub-folders for designs (EMB and every format `hoop --help` lists)
-that meet every criterion given, as the finder window does, and prints the path of each
-(FOLDER followed by the file&apos;s path below it) on a line of its own, in the order the folders
-list them.
-
-options:
-  --dst, --emb          only these file types (the extension in any case)
-  --type LIST           only these formats, by their short names separated by commas
-                        (`--type pes,jef,dst`; emb is one); with --dst or --emb, those too.
-                        No type option: every format read
-  --name TEXT           the file name without extension contains TEXT (any case)
-  --stitches MIN:MAX    stitch count between MIN and MAX, both included
-  --colors MIN:MAX      colour count between MIN and MAX
-  --width MIN:MAX       width in millimetres between MIN and MAX (&apos;.&apos; as decimal point)
-  --height MIN:MAX      height in millimetres between MIN and MAX
-  --sequins             designs with at least one sequin (EMB designs never have any)
-  --keyword TEXT        the EMB keywords contain TEXT (any case; other files never match)
-  --comment TEXT        the EMB comments contain TEXT (any case; other files never match)
-  --created FROM:TO     created between the days FROM and TO (YYYY-MM-DD, UTC, both included)
-  --modified FROM:TO    last changed between the days FROM and TO
-  --codepage NAME       code page of EMB keywords and comments (default GBK)
-  --json                print each result as `hoop summary` does: one JSON object per line
-
-Files are opened only when a criterion needs what is inside them. A file that cannot be read
-when one does, and a folder that cannot be read, are skipped and named on stderr.
-
-exit status: 0 when the search ran (also when nothing matched), 1 when files or folders had
-to be skipped, 2 on wrong usage or a missing folder.
-</source>
-        <translation>usage: hoop find FOLDER [OPTIONS]
-
-Searches FOLDER and its sub-folders for designs (EMB and every format `hoop --help` lists)
-that meet every criterion given, as the finder window does, and prints the path of each
-(FOLDER followed by the file&apos;s path below it) on a line of its own, in the order the folders
-list them.
-
-options:
-  --dst, --emb          only these file types (the extension in any case)
-  --type LIST           only these formats, by their short names separated by commas
-                        (`--type pes,jef,dst`; emb is one); with --dst or --emb, those too.
-                        No type option: every format read
-  --name TEXT           the file name without extension contains TEXT (any case)
-  --stitches MIN:MAX    stitch count between MIN and MAX, both included
-  --colors MIN:MAX      colour count between MIN and MAX
-  --width MIN:MAX       width in millimetres between MIN and MAX (&apos;.&apos; as decimal point)
-  --height MIN:MAX      height in millimetres between MIN and MAX
-  --sequins             designs with at least one sequin (EMB designs never have any)
-  --keyword TEXT        the EMB keywords contain TEXT (any case; other files never match)
-  --comment TEXT        the EMB comments contain TEXT (any case; other files never match)
-  --created FROM:TO     created between the days FROM and TO (YYYY-MM-DD, UTC, both included)
-  --modified FROM:TO    last changed between the days FROM and TO
-  --codepage NAME       code page of EMB keywords and comments (default GBK)
-  --json                print each result as `hoop summary` does: one JSON object per line
-
-Files are opened only when a criterion needs what is inside them. A file that cannot be read
-when one does, and a folder that cannot be read, are skipped and named on stderr.
-
-exit status: 0 when the search ran (also when nothing matched), 1 when files or folders had
-to be skipped, 2 on wrong usage or a missing folder.
-</translation>
-    </message>
-    <message>
-        <source>usage: hoop print DESIGN -o SHEET.pdf [OPTIONS]
-
-Draws the design sheet of the viewer&apos;s print window (for a design of any format `hoop --help`
-lists) into a one-page PDF: the company header, the design information, the text description,
-the thread colours and the design as coloured stitch lines. The options default to those saved
-in the print window (config.ini, section [printer]); the company details come from
-[companyinfo] and the logo companylogo.bmp in the settings folder. The thread colours are those
-of the file, or of the .hsq file beside the design. Needs no display.
-
-options:
-  -o, --output FILE       the PDF file to write
-  --fit                   fit the design to the paper (shrunk when larger than 555 x 640)
-  --actual                actual size (scale 1)
-                          (default: fit when the design is larger than that, else actual size)
-  --header, --no-header   the company header
-  --info, --no-info       the design information
-  --colors, --no-colors   the thread colour swatches
-  --border, --no-border   the rule above the design
-  --shading, --no-shading stitches drawn as shaded thread
-  --marks, --no-marks     the first and last needle positions marked
-  --text TEXT             the text description (a line break in TEXT starts a new line)
-  --stitches N            the stitch count printed instead of the design&apos;s
-  --paper NAME            A4 (the default), A3, A5, Letter or Legal
-
-exit status: 0 when the sheet was written, 1 when the design could not be read or the sheet
-not written (no PDF is left then), 2 on wrong usage.
-</source>
-        <translation>usage: hoop print DESIGN -o SHEET.pdf [OPTIONS]
-
-Draws the design sheet of the viewer&apos;s print window (for a design of any format `hoop --help`
-lists) into a one-page PDF: the company header, the design information, the text description,
-the thread colours and the design as coloured stitch lines. The options default to those saved
-in the print window (config.ini, section [printer]); the company details come from
-[companyinfo] and the logo companylogo.bmp in the settings folder. The thread colours are those
-of the file, or of the .hsq file beside the design. Needs no display.
-
-options:
-  -o, --output FILE       the PDF file to write
-  --fit                   fit the design to the paper (shrunk when larger than 555 x 640)
-  --actual                actual size (scale 1)
-                          (default: fit when the design is larger than that, else actual size)
-  --header, --no-header   the company header
-  --info, --no-info       the design information
-  --colors, --no-colors   the thread colour swatches
-  --border, --no-border   the rule above the design
-  --shading, --no-shading stitches drawn as shaded thread
-  --marks, --no-marks     the first and last needle positions marked
-  --text TEXT             the text description (a line break in TEXT starts a new line)
-  --stitches N            the stitch count printed instead of the design&apos;s
-  --paper NAME            A4 (the default), A3, A5, Letter or Legal
-
-exit status: 0 when the sheet was written, 1 when the design could not be read or the sheet
-not written (no PDF is left then), 2 on wrong usage.
-</translation>
-    </message>
-    <message>
-        <source>usage: hoop price [--start N:AMOUNT] [--up-to H:PRICE]... [-o FILE] FOLDER
-
-Prices the designs of FOLDER (every format `hoop --help` lists, as the viewer&apos;s browser lists
-them) by their stitch counts and writes the statistics report the viewer saves as total.txt:
-one row per design in directory order (size, stitches, unit price, amount), the number of
-designs, the total stitches and the total amount, in fixed-width columns
-in the code page of config.ini ([general] codepage, else GBK) with CRLF line ends.
-
-options:
-  --start N:AMOUNT   a design of at most N stitches costs AMOUNT yuan (default 0:0)
-  --up-to H:PRICE    the next stitch range, from where the one before ended (the first from N)
-                     up to H stitches (H itself not included), at PRICE li (thousandths of a
-                     yuan) a stitch; up to three, in order. A count in no range costs 0.
-  -o, --output FILE  write the report to FILE (replaced in one piece) instead of standard output
-  --codepage NAME    the report&apos;s code page instead of config.ini&apos;s
-
-Stitch counts are whole numbers; amounts and prices take &apos;.&apos; or the locale&apos;s decimal separator,
-and the report writes decimals with the locale&apos;s separator (LC_ALL, LC_NUMERIC, LANG), as the
-viewer does. A design that cannot be read has its row say so (&quot;无法读取&quot;) and adds nothing.
-
-exit status: 0 when the report was written and every design read; 1 when the folder could not
-be listed, a design could not be read (the report is still written) or the output could not be
-written; 2 on wrong usage.
-</source>
-        <translation>usage: hoop price [--start N:AMOUNT] [--up-to H:PRICE]... [-o FILE] FOLDER
-
-Prices the designs of FOLDER (every format `hoop --help` lists, as the viewer&apos;s browser lists
-them) by their stitch counts and writes the statistics report the viewer saves as total.txt:
-one row per design in directory order (size, stitches, unit price, amount), the number of
-designs, the total stitches and the total amount, in fixed-width columns
-in the code page of config.ini ([general] codepage, else GBK) with CRLF line ends.
-
-options:
-  --start N:AMOUNT   a design of at most N stitches costs AMOUNT yuan (default 0:0)
-  --up-to H:PRICE    the next stitch range, from where the one before ended (the first from N)
-                     up to H stitches (H itself not included), at PRICE li (thousandths of a
-                     yuan) a stitch; up to three, in order. A count in no range costs 0.
-  -o, --output FILE  write the report to FILE (replaced in one piece) instead of standard output
-  --codepage NAME    the report&apos;s code page instead of config.ini&apos;s
-
-Stitch counts are whole numbers; amounts and prices take &apos;.&apos; or the locale&apos;s decimal separator,
-and the report writes decimals with the locale&apos;s separator (LC_ALL, LC_NUMERIC, LANG), as the
-viewer does. A design that cannot be read has its row say so (&quot;无法读取&quot;) and adds nothing.
-
-exit status: 0 when the report was written and every design read; 1 when the folder could not
-be listed, a design could not be read (the report is still written) or the output could not be
-written; 2 on wrong usage.
-</translation>
-    </message>
-    <message>
         <source>usage: hoop render [--size N] DESIGN OUT.jpg
        hoop render [--size N] -o DIR DESIGN...
 
@@ -2800,6 +2658,198 @@ exit status: 0 when every file was read, 1 when any problem was met, 2 on wrong 
     <message>
         <source>FROM:TO (YYYY-MM-DD:YYYY-MM-DD)</source>
         <translation>FROM:TO (YYYY-MM-DD:YYYY-MM-DD)</translation>
+    </message>
+    <message>
+        <source>usage: hoop find FOLDER [OPTIONS]
+
+Searches FOLDER and its sub-folders for designs (EMB and every format `hoop --help` lists)
+that meet every criterion given, as the finder window does, and prints the path of each
+(FOLDER, as given, followed by the file&apos;s path below it) on a line of its own, in the order the
+folders list them.
+
+options:
+  --dst, --emb          only these file types (the extension in any case)
+  --type LIST           only these formats, by their short names separated by commas
+                        (`--type pes,jef,dst`; emb is one); with --dst or --emb, those too.
+                        No type option: every format read
+  --name TEXT           the file name without extension contains TEXT (any case)
+  --stitches MIN:MAX    stitch count between MIN and MAX, both included
+  --colors MIN:MAX      colour count between MIN and MAX
+  --width MIN:MAX       width in millimetres between MIN and MAX (&apos;.&apos; as decimal point)
+  --height MIN:MAX      height in millimetres between MIN and MAX
+  --sequins             designs with at least one sequin (EMB designs never have any)
+  --keyword TEXT        the EMB keywords contain TEXT (any case; other files never match)
+  --comment TEXT        the EMB comments contain TEXT (any case; other files never match)
+  --created FROM:TO     created between the days FROM and TO (YYYY-MM-DD, UTC, both included)
+  --modified FROM:TO    last changed between the days FROM and TO
+  --codepage NAME       code page of EMB keywords and comments (default GBK)
+  --json                print each result as `hoop summary` does: one JSON object per line
+                        (the safe form for programs: names are quoted, line breaks included)
+  -0, --null            end each path with a NUL byte instead of a line break, as
+                        `find -print0` does, for names that hold line breaks
+
+Files are opened only when a criterion needs what is inside them. A file that cannot be read
+when one does, and a folder that cannot be read, are skipped and named on stderr.
+
+exit status: 0 when the search ran (also when nothing matched), 1 when files or folders had
+to be skipped, 2 on wrong usage or a missing folder.
+</source>
+        <translation>usage: hoop find FOLDER [OPTIONS]
+
+Searches FOLDER and its sub-folders for designs (EMB and every format `hoop --help` lists)
+that meet every criterion given, as the finder window does, and prints the path of each
+(FOLDER, as given, followed by the file&apos;s path below it) on a line of its own, in the order the
+folders list them.
+
+options:
+  --dst, --emb          only these file types (the extension in any case)
+  --type LIST           only these formats, by their short names separated by commas
+                        (`--type pes,jef,dst`; emb is one); with --dst or --emb, those too.
+                        No type option: every format read
+  --name TEXT           the file name without extension contains TEXT (any case)
+  --stitches MIN:MAX    stitch count between MIN and MAX, both included
+  --colors MIN:MAX      colour count between MIN and MAX
+  --width MIN:MAX       width in millimetres between MIN and MAX (&apos;.&apos; as decimal point)
+  --height MIN:MAX      height in millimetres between MIN and MAX
+  --sequins             designs with at least one sequin (EMB designs never have any)
+  --keyword TEXT        the EMB keywords contain TEXT (any case; other files never match)
+  --comment TEXT        the EMB comments contain TEXT (any case; other files never match)
+  --created FROM:TO     created between the days FROM and TO (YYYY-MM-DD, UTC, both included)
+  --modified FROM:TO    last changed between the days FROM and TO
+  --codepage NAME       code page of EMB keywords and comments (default GBK)
+  --json                print each result as `hoop summary` does: one JSON object per line
+                        (the safe form for programs: names are quoted, line breaks included)
+  -0, --null            end each path with a NUL byte instead of a line break, as
+                        `find -print0` does, for names that hold line breaks
+
+Files are opened only when a criterion needs what is inside them. A file that cannot be read
+when one does, and a folder that cannot be read, are skipped and named on stderr.
+
+exit status: 0 when the search ran (also when nothing matched), 1 when files or folders had
+to be skipped, 2 on wrong usage or a missing folder.
+</translation>
+    </message>
+    <message>
+        <source>--json and --null cannot be used together</source>
+        <translation>--json and --null cannot be used together</translation>
+    </message>
+    <message>
+        <source>usage: hoop price [--start N:AMOUNT] [--up-to H:PRICE]... [-o FILE] FOLDER
+
+Prices the designs of FOLDER (every format `hoop --help` lists, as the viewer&apos;s browser lists
+them) by their stitch counts and writes the statistics report the viewer saves as total.txt:
+one row per design in directory order (size, stitches, unit price, amount), the number of
+designs, the total stitches and the total amount, in fixed-width columns
+in the code page of config.ini ([general] codepage, else GBK) with CRLF line ends.
+
+options:
+  --start N:AMOUNT   a design of at most N stitches costs AMOUNT yuan (default 0:0)
+  --up-to H:PRICE    the next stitch range, from where the one before ended (the first from N)
+                     up to H stitches (H itself not included), at PRICE li (thousandths of a
+                     yuan) a stitch; up to three, in increasing order of H, each H above
+                     where its range starts. A count in no range costs 0.
+  -o, --output FILE  write the report to FILE (replaced in one piece) instead of standard output
+  --codepage NAME    the report&apos;s code page instead of config.ini&apos;s
+
+Stitch counts are whole numbers; amounts and prices take &apos;.&apos; or the locale&apos;s decimal separator,
+and the report writes decimals with the locale&apos;s separator (LC_ALL, LC_NUMERIC, LANG), as the
+viewer does. A design that cannot be read has its row say so (&quot;无法读取&quot;) and adds nothing.
+
+exit status: 0 when the report was written and every design read; 1 when the folder could not
+be listed, a design could not be read (the report is still written) or the output could not be
+written; 2 on wrong usage.
+</source>
+        <translation>usage: hoop price [--start N:AMOUNT] [--up-to H:PRICE]... [-o FILE] FOLDER
+
+Prices the designs of FOLDER (every format `hoop --help` lists, as the viewer&apos;s browser lists
+them) by their stitch counts and writes the statistics report the viewer saves as total.txt:
+one row per design in directory order (size, stitches, unit price, amount), the number of
+designs, the total stitches and the total amount, in fixed-width columns
+in the code page of config.ini ([general] codepage, else GBK) with CRLF line ends.
+
+options:
+  --start N:AMOUNT   a design of at most N stitches costs AMOUNT yuan (default 0:0)
+  --up-to H:PRICE    the next stitch range, from where the one before ended (the first from N)
+                     up to H stitches (H itself not included), at PRICE li (thousandths of a
+                     yuan) a stitch; up to three, in increasing order of H, each H above
+                     where its range starts. A count in no range costs 0.
+  -o, --output FILE  write the report to FILE (replaced in one piece) instead of standard output
+  --codepage NAME    the report&apos;s code page instead of config.ini&apos;s
+
+Stitch counts are whole numbers; amounts and prices take &apos;.&apos; or the locale&apos;s decimal separator,
+and the report writes decimals with the locale&apos;s separator (LC_ALL, LC_NUMERIC, LANG), as the
+viewer does. A design that cannot be read has its row say so (&quot;无法读取&quot;) and adds nothing.
+
+exit status: 0 when the report was written and every design read; 1 when the folder could not
+be listed, a design could not be read (the report is still written) or the output could not be
+written; 2 on wrong usage.
+</translation>
+    </message>
+    <message>
+        <source>usage: hoop print DESIGN -o SHEET.pdf [OPTIONS]
+
+Draws the design sheet of the viewer&apos;s print window (for a design of any format `hoop --help`
+lists) into a one-page PDF: the company header, the design information, the text description,
+the thread colours and the design as coloured stitch lines. The options default to those saved
+in the print window (config.ini, section [printer]); the company details come from
+[companyinfo] and the logo companylogo.bmp in the settings folder. The thread colours are those
+of the file, or of the .hsq file beside the design. Needs no display.
+
+options:
+  -o, --output FILE       the PDF file to write
+  --fit                   fit the design to the paper (shrunk when larger than 555 x 640)
+  --actual                actual size (scale 1)
+                          (default: fit when the design is larger than that, else actual size)
+  --header, --no-header   the company header
+  --info, --no-info       the design information
+  --colors, --no-colors   the thread colour swatches
+  --border, --no-border   the rule above the design
+  --shading, --no-shading stitches drawn as shaded thread
+  --marks, --no-marks     the first and last needle positions marked
+  --text TEXT             the text description (a line break in TEXT starts a new line)
+  --stitches N            the stitch count printed instead of the design&apos;s
+  --paper NAME            A4 (the default), A3, A5, Letter or Legal
+
+A design of more than 4000000 stitches is refused (no sheet could show them). A company logo
+that cannot be read is left out and the reason is said on stderr.
+
+exit status: 0 when the sheet was written, 1 when the design could not be read, had too many
+stitches, or the sheet was not written (no PDF is left then), 2 on wrong usage.
+</source>
+        <translation>usage: hoop print DESIGN -o SHEET.pdf [OPTIONS]
+
+Draws the design sheet of the viewer&apos;s print window (for a design of any format `hoop --help`
+lists) into a one-page PDF: the company header, the design information, the text description,
+the thread colours and the design as coloured stitch lines. The options default to those saved
+in the print window (config.ini, section [printer]); the company details come from
+[companyinfo] and the logo companylogo.bmp in the settings folder. The thread colours are those
+of the file, or of the .hsq file beside the design. Needs no display.
+
+options:
+  -o, --output FILE       the PDF file to write
+  --fit                   fit the design to the paper (shrunk when larger than 555 x 640)
+  --actual                actual size (scale 1)
+                          (default: fit when the design is larger than that, else actual size)
+  --header, --no-header   the company header
+  --info, --no-info       the design information
+  --colors, --no-colors   the thread colour swatches
+  --border, --no-border   the rule above the design
+  --shading, --no-shading stitches drawn as shaded thread
+  --marks, --no-marks     the first and last needle positions marked
+  --text TEXT             the text description (a line break in TEXT starts a new line)
+  --stitches N            the stitch count printed instead of the design&apos;s
+  --paper NAME            A4 (the default), A3, A5, Letter or Legal
+
+A design of more than 4000000 stitches is refused (no sheet could show them). A company logo
+that cannot be read is left out and the reason is said on stderr.
+
+exit status: 0 when the sheet was written, 1 when the design could not be read, had too many
+stitches, or the sheet was not written (no PDF is left then), 2 on wrong usage.
+</translation>
+    </message>
+    <message>
+        <source>%1: %2 stitches are more than a sheet can draw (at most %3)</source>
+        <translation>%1: %2 stitches are more than a sheet can draw (at most %3)</translation>
     </message>
 </context>
 <context>
@@ -2997,6 +3047,10 @@ exit status: 0 when every file was read, 1 when any problem was met, 2 on wrong 
     <message>
         <source>Interrupted system call</source>
         <translation>Interrupted system call</translation>
+    </message>
+    <message>
+        <source>--up-to %1: the range would end at or below where it starts (%2 stitches); give the ranges in increasing order</source>
+        <translation>--up-to %1: the range would end at or below where it starts (%2 stitches); give the ranges in increasing order</translation>
     </message>
 </context>
 </TS>

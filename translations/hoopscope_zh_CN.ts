@@ -466,6 +466,34 @@
         <source>usage: hoopscope-properties FILE...</source>
         <translation>用法：hoopscope-properties 文件...</translation>
     </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>a NUL byte: this is not a text file</source>
+        <translation>含有 NUL 字节：这不是文本文件</translation>
+    </message>
+    <message>
+        <source>bytes that are not %1 text</source>
+        <translation>含有不是 %1 文本的字节</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 bytes</source>
+        <translation>该行超过 %1 字节</translation>
+    </message>
+    <message>
+        <source>field %1 is longer than %2 bytes</source>
+        <translation>第 %1 个字段超过 %2 字节</translation>
+    </message>
+    <message>
+        <source>%1 is a link that another user put in a folder everyone may write to; it is not followed</source>
+        <translation>%1 是其他用户放在人人可写文件夹中的链接，不跟随该链接</translation>
+    </message>
+    <message>
+        <source>the company logo is left out of the sheet: %1</source>
+        <translation>页面中略去了公司图标：%1</translation>
+    </message>
 </context>
 <context>
     <name>hoop::AboutWindow</name>
@@ -2518,170 +2546,6 @@ carries no picture, or OUTPUT cannot be written (OUTPUT is then left as it was);
 </translation>
     </message>
     <message>
-        <source>usage: hoop find FOLDER [OPTIONS]
-
-Searches FOLDER and its sub-folders for designs (EMB and every format `hoop --help` lists)
-that meet every criterion given, as the finder window does, and prints the path of each
-(FOLDER followed by the file&apos;s path below it) on a line of its own, in the order the folders
-list them.
-
-options:
-  --dst, --emb          only these file types (the extension in any case)
-  --type LIST           only these formats, by their short names separated by commas
-                        (`--type pes,jef,dst`; emb is one); with --dst or --emb, those too.
-                        No type option: every format read
-  --name TEXT           the file name without extension contains TEXT (any case)
-  --stitches MIN:MAX    stitch count between MIN and MAX, both included
-  --colors MIN:MAX      colour count between MIN and MAX
-  --width MIN:MAX       width in millimetres between MIN and MAX (&apos;.&apos; as decimal point)
-  --height MIN:MAX      height in millimetres between MIN and MAX
-  --sequins             designs with at least one sequin (EMB designs never have any)
-  --keyword TEXT        the EMB keywords contain TEXT (any case; other files never match)
-  --comment TEXT        the EMB comments contain TEXT (any case; other files never match)
-  --created FROM:TO     created between the days FROM and TO (YYYY-MM-DD, UTC, both included)
-  --modified FROM:TO    last changed between the days FROM and TO
-  --codepage NAME       code page of EMB keywords and comments (default GBK)
-  --json                print each result as `hoop summary` does: one JSON object per line
-
-Files are opened only when a criterion needs what is inside them. A file that cannot be read
-when one does, and a folder that cannot be read, are skipped and named on stderr.
-
-exit status: 0 when the search ran (also when nothing matched), 1 when files or folders had
-to be skipped, 2 on wrong usage or a missing folder.
-</source>
-        <translation>用法：hoop find 文件夹 [选项]
-
-像版带查找工具窗口一样，在“文件夹”及其子文件夹中查找满足所有给定条件的版带（EMB 以及
-`hoop --help` 列出的所有格式），并按文件夹列出的顺序，每行输出一个结果的路径（“文件夹”后接
-文件在其下的路径）。
-
-选项：
-  --dst, --emb          只找这些文件类型（扩展名不区分大小写）
-  --type 列表           只找这些格式，用逗号分隔的简称（`--type pes,jef,dst`；emb 也算一种）；
-                        同时给出 --dst 或 --emb 时也包括它们。不给任何类型选项：所有可读取的格式
-  --name 文本           不含扩展名的文件名包含“文本”（不区分大小写）
-  --stitches 最小:最大  针数在“最小”和“最大”之间，两端都包括
-  --colors 最小:最大    颜色数在“最小”和“最大”之间
-  --width 最小:最大     宽度（毫米）在“最小”和“最大”之间（小数点用“.”）
-  --height 最小:最大    高度（毫米）在“最小”和“最大”之间
-  --sequins             至少有一个珠片的版带（EMB 版带从不含珠片）
-  --keyword 文本        EMB 关键字包含“文本”（不区分大小写；其他文件从不匹配）
-  --comment 文本        EMB 备注包含“文本”（不区分大小写；其他文件从不匹配）
-  --created 起:止       创建日期在“起”和“止”两天之间（YYYY-MM-DD，UTC，两端都包括）
-  --modified 起:止      最后修改日期在“起”和“止”两天之间
-  --codepage 名称       EMB 关键字和备注的代码页（默认 GBK）
-  --json                像 `hoop summary` 一样输出每个结果：每行一个 JSON 对象
-
-只有在某个条件需要文件内容时才会打开文件。需要读取却无法读取的文件，以及无法读取的文件夹，
-会被跳过，并在标准错误输出中列出。
-
-退出状态：0 表示查找已完成（没有找到任何结果也是 0），1 表示有文件或文件夹被跳过，
-2 表示用法错误或文件夹不存在。
-</translation>
-    </message>
-    <message>
-        <source>usage: hoop print DESIGN -o SHEET.pdf [OPTIONS]
-
-Draws the design sheet of the viewer&apos;s print window (for a design of any format `hoop --help`
-lists) into a one-page PDF: the company header, the design information, the text description,
-the thread colours and the design as coloured stitch lines. The options default to those saved
-in the print window (config.ini, section [printer]); the company details come from
-[companyinfo] and the logo companylogo.bmp in the settings folder. The thread colours are those
-of the file, or of the .hsq file beside the design. Needs no display.
-
-options:
-  -o, --output FILE       the PDF file to write
-  --fit                   fit the design to the paper (shrunk when larger than 555 x 640)
-  --actual                actual size (scale 1)
-                          (default: fit when the design is larger than that, else actual size)
-  --header, --no-header   the company header
-  --info, --no-info       the design information
-  --colors, --no-colors   the thread colour swatches
-  --border, --no-border   the rule above the design
-  --shading, --no-shading stitches drawn as shaded thread
-  --marks, --no-marks     the first and last needle positions marked
-  --text TEXT             the text description (a line break in TEXT starts a new line)
-  --stitches N            the stitch count printed instead of the design&apos;s
-  --paper NAME            A4 (the default), A3, A5, Letter or Legal
-
-exit status: 0 when the sheet was written, 1 when the design could not be read or the sheet
-not written (no PDF is left then), 2 on wrong usage.
-</source>
-        <translation>用法：hoop print 版带 -o 页面.pdf [选项]
-
-把查看器打印窗口中的版带页面（版带可以是 `hoop --help` 列出的任何格式）画到一页 PDF 中：
-公司信息、花样信息、文本描述、线色以及以彩色针迹线表示的版带。选项默认采用打印窗口中保存的
-设置（config.ini 的 [printer] 节）；公司信息来自 [companyinfo]，公司图标来自设置文件夹中的
-companylogo.bmp。线色取自版带文件，或版带旁边的 .hsq 文件。不需要显示器。
-
-选项：
-  -o, --output 文件       要写出的 PDF 文件
-  --fit                   适合纸张（版带大于 555 x 640 时缩小）
-  --actual                实际尺寸（比例 1）
-                          （默认：版带大于上述尺寸时适合纸张，否则实际尺寸）
-  --header, --no-header   公司信息
-  --info, --no-info       花样信息
-  --colors, --no-colors   线色色块
-  --border, --no-border   版带上方的横线
-  --shading, --no-shading 以仿真线迹绘制针迹
-  --marks, --no-marks     标出第一针和最后一针的位置
-  --text 文本             文本描述（“文本”中的换行另起一行）
-  --stitches N            打印的针数，代替版带的针数
-  --paper 名称            A4（默认）、A3、A5、Letter 或 Legal
-
-退出状态：0 表示页面已写出，1 表示版带无法读取或页面无法写出（此时不会留下 PDF），
-2 表示用法错误。
-</translation>
-    </message>
-    <message>
-        <source>usage: hoop price [--start N:AMOUNT] [--up-to H:PRICE]... [-o FILE] FOLDER
-
-Prices the designs of FOLDER (every format `hoop --help` lists, as the viewer&apos;s browser lists
-them) by their stitch counts and writes the statistics report the viewer saves as total.txt:
-one row per design in directory order (size, stitches, unit price, amount), the number of
-designs, the total stitches and the total amount, in fixed-width columns
-in the code page of config.ini ([general] codepage, else GBK) with CRLF line ends.
-
-options:
-  --start N:AMOUNT   a design of at most N stitches costs AMOUNT yuan (default 0:0)
-  --up-to H:PRICE    the next stitch range, from where the one before ended (the first from N)
-                     up to H stitches (H itself not included), at PRICE li (thousandths of a
-                     yuan) a stitch; up to three, in order. A count in no range costs 0.
-  -o, --output FILE  write the report to FILE (replaced in one piece) instead of standard output
-  --codepage NAME    the report&apos;s code page instead of config.ini&apos;s
-
-Stitch counts are whole numbers; amounts and prices take &apos;.&apos; or the locale&apos;s decimal separator,
-and the report writes decimals with the locale&apos;s separator (LC_ALL, LC_NUMERIC, LANG), as the
-viewer does. A design that cannot be read has its row say so (&quot;无法读取&quot;) and adds nothing.
-
-exit status: 0 when the report was written and every design read; 1 when the folder could not
-be listed, a design could not be read (the report is still written) or the output could not be
-written; 2 on wrong usage.
-</source>
-        <translation>用法：hoop price [--start N:金额] [--up-to H:单价]... [-o 文件] 文件夹
-
-按针数为“文件夹”中的版带（`hoop --help` 列出的所有格式，与查看器的浏览器列出的相同）计价，
-并写出查看器保存为 total.txt 的统计结果：按目录顺序每个版带一行（尺寸、针数、单价、金额），
-以及版带数量、总针数和总金额；采用固定宽度的列，使用 config.ini 的代码页（[general] codepage，
-否则为 GBK），行尾为 CRLF。
-
-选项：
-  --start N:金额     不超过 N 针的版带收“金额”元（默认 0:0）
-  --up-to H:单价     下一个针数区间，从上一个区间结束处开始（第一个从 N 开始），到 H 针为止
-                     （不包括 H），每针“单价”厘（千分之一元）；最多三个，按顺序给出。
-                     不在任何区间内的针数收费为 0。
-  -o, --output 文件  把统计结果写入“文件”（整体替换），而不是标准输出
-  --codepage 名称    统计结果使用的代码页，代替 config.ini 中的设置
-
-针数是整数；金额和单价可以用“.”或当前区域设置的小数点，统计结果中的小数使用区域设置的
-小数点（LC_ALL、LC_NUMERIC、LANG），与查看器相同。无法读取的版带在其行中注明（“无法读取”），
-不计入总数。
-
-退出状态：0 表示统计结果已写出且所有版带都已读取；1 表示文件夹无法列出、有版带无法读取
-（统计结果仍会写出）或结果无法写出；2 表示用法错误。
-</translation>
-    </message>
-    <message>
         <source>usage: hoop render [--size N] DESIGN OUT.jpg
        hoop render [--size N] -o DIR DESIGN...
 
@@ -2776,6 +2640,192 @@ EMB 中不是有效数值的针数（该字段为 0xFF 字节）输出为 null�
     <message>
         <source>FROM:TO (YYYY-MM-DD:YYYY-MM-DD)</source>
         <translation>起:止（YYYY-MM-DD:YYYY-MM-DD）</translation>
+    </message>
+    <message>
+        <source>usage: hoop find FOLDER [OPTIONS]
+
+Searches FOLDER and its sub-folders for designs (EMB and every format `hoop --help` lists)
+that meet every criterion given, as the finder window does, and prints the path of each
+(FOLDER, as given, followed by the file&apos;s path below it) on a line of its own, in the order the
+folders list them.
+
+options:
+  --dst, --emb          only these file types (the extension in any case)
+  --type LIST           only these formats, by their short names separated by commas
+                        (`--type pes,jef,dst`; emb is one); with --dst or --emb, those too.
+                        No type option: every format read
+  --name TEXT           the file name without extension contains TEXT (any case)
+  --stitches MIN:MAX    stitch count between MIN and MAX, both included
+  --colors MIN:MAX      colour count between MIN and MAX
+  --width MIN:MAX       width in millimetres between MIN and MAX (&apos;.&apos; as decimal point)
+  --height MIN:MAX      height in millimetres between MIN and MAX
+  --sequins             designs with at least one sequin (EMB designs never have any)
+  --keyword TEXT        the EMB keywords contain TEXT (any case; other files never match)
+  --comment TEXT        the EMB comments contain TEXT (any case; other files never match)
+  --created FROM:TO     created between the days FROM and TO (YYYY-MM-DD, UTC, both included)
+  --modified FROM:TO    last changed between the days FROM and TO
+  --codepage NAME       code page of EMB keywords and comments (default GBK)
+  --json                print each result as `hoop summary` does: one JSON object per line
+                        (the safe form for programs: names are quoted, line breaks included)
+  -0, --null            end each path with a NUL byte instead of a line break, as
+                        `find -print0` does, for names that hold line breaks
+
+Files are opened only when a criterion needs what is inside them. A file that cannot be read
+when one does, and a folder that cannot be read, are skipped and named on stderr.
+
+exit status: 0 when the search ran (also when nothing matched), 1 when files or folders had
+to be skipped, 2 on wrong usage or a missing folder.
+</source>
+        <translation>用法：hoop find 文件夹 [选项]
+
+像版带查找工具窗口一样，在“文件夹”及其子文件夹中查找满足所有给定条件的版带（EMB 以及
+`hoop --help` 列出的所有格式），并按文件夹列出的顺序，每行输出一个结果的路径（“文件夹”按原样，后接
+文件在其下的路径）。
+
+选项：
+  --dst, --emb          只找这些文件类型（扩展名不区分大小写）
+  --type 列表           只找这些格式，用逗号分隔的简称（`--type pes,jef,dst`；emb 也算一种）；
+                        同时给出 --dst 或 --emb 时也包括它们。不给任何类型选项：所有可读取的格式
+  --name 文本           不含扩展名的文件名包含“文本”（不区分大小写）
+  --stitches 最小:最大  针数在“最小”和“最大”之间，两端都包括
+  --colors 最小:最大    颜色数在“最小”和“最大”之间
+  --width 最小:最大     宽度（毫米）在“最小”和“最大”之间（小数点用“.”）
+  --height 最小:最大    高度（毫米）在“最小”和“最大”之间
+  --sequins             至少有一个珠片的版带（EMB 版带从不含珠片）
+  --keyword 文本        EMB 关键字包含“文本”（不区分大小写；其他文件从不匹配）
+  --comment 文本        EMB 备注包含“文本”（不区分大小写；其他文件从不匹配）
+  --created 起:止       创建日期在“起”和“止”两天之间（YYYY-MM-DD，UTC，两端都包括）
+  --modified 起:止      最后修改日期在“起”和“止”两天之间
+  --codepage 名称       EMB 关键字和备注的代码页（默认 GBK）
+  --json                像 `hoop summary` 一样输出每个结果：每行一个 JSON 对象
+                        （供程序使用的安全形式：名称带引号，换行符也会转义）
+  -0, --null            每个路径以 NUL 字节结尾而不是换行，与 `find -print0` 相同，
+                        适用于含换行符的文件名
+
+只有在某个条件需要文件内容时才会打开文件。需要读取却无法读取的文件，以及无法读取的文件夹，
+会被跳过，并在标准错误输出中列出。
+
+退出状态：0 表示查找已完成（没有找到任何结果也是 0），1 表示有文件或文件夹被跳过，
+2 表示用法错误或文件夹不存在。
+</translation>
+    </message>
+    <message>
+        <source>--json and --null cannot be used together</source>
+        <translation>--json 和 --null 不能同时使用</translation>
+    </message>
+    <message>
+        <source>usage: hoop price [--start N:AMOUNT] [--up-to H:PRICE]... [-o FILE] FOLDER
+
+Prices the designs of FOLDER (every format `hoop --help` lists, as the viewer&apos;s browser lists
+them) by their stitch counts and writes the statistics report the viewer saves as total.txt:
+one row per design in directory order (size, stitches, unit price, amount), the number of
+designs, the total stitches and the total amount, in fixed-width columns
+in the code page of config.ini ([general] codepage, else GBK) with CRLF line ends.
+
+options:
+  --start N:AMOUNT   a design of at most N stitches costs AMOUNT yuan (default 0:0)
+  --up-to H:PRICE    the next stitch range, from where the one before ended (the first from N)
+                     up to H stitches (H itself not included), at PRICE li (thousandths of a
+                     yuan) a stitch; up to three, in increasing order of H, each H above
+                     where its range starts. A count in no range costs 0.
+  -o, --output FILE  write the report to FILE (replaced in one piece) instead of standard output
+  --codepage NAME    the report&apos;s code page instead of config.ini&apos;s
+
+Stitch counts are whole numbers; amounts and prices take &apos;.&apos; or the locale&apos;s decimal separator,
+and the report writes decimals with the locale&apos;s separator (LC_ALL, LC_NUMERIC, LANG), as the
+viewer does. A design that cannot be read has its row say so (&quot;无法读取&quot;) and adds nothing.
+
+exit status: 0 when the report was written and every design read; 1 when the folder could not
+be listed, a design could not be read (the report is still written) or the output could not be
+written; 2 on wrong usage.
+</source>
+        <translation>用法：hoop price [--start N:金额] [--up-to H:单价]... [-o 文件] 文件夹
+
+按针数为“文件夹”中的版带（`hoop --help` 列出的所有格式，与查看器的浏览器列出的相同）计价，
+并写出查看器保存为 total.txt 的统计结果：按目录顺序每个版带一行（尺寸、针数、单价、金额），
+以及版带数量、总针数和总金额；采用固定宽度的列，使用 config.ini 的代码页（[general] codepage，
+否则为 GBK），行尾为 CRLF。
+
+选项：
+  --start N:金额     不超过 N 针的版带收“金额”元（默认 0:0）
+  --up-to H:单价     下一个针数区间，从上一个区间结束处开始（第一个从 N 开始），到 H 针为止
+                     （不包括 H），每针“单价”厘（千分之一元）；最多三个，H 按从小到大的顺序给出，
+                     每个 H 都要大于其区间的起点。
+                     不在任何区间内的针数收费为 0。
+  -o, --output 文件  把统计结果写入“文件”（整体替换），而不是标准输出
+  --codepage 名称    统计结果使用的代码页，代替 config.ini 中的设置
+
+针数是整数；金额和单价可以用“.”或当前区域设置的小数点，统计结果中的小数使用区域设置的
+小数点（LC_ALL、LC_NUMERIC、LANG），与查看器相同。无法读取的版带在其行中注明（“无法读取”），
+不计入总数。
+
+退出状态：0 表示统计结果已写出且所有版带都已读取；1 表示文件夹无法列出、有版带无法读取
+（统计结果仍会写出）或结果无法写出；2 表示用法错误。
+</translation>
+    </message>
+    <message>
+        <source>usage: hoop print DESIGN -o SHEET.pdf [OPTIONS]
+
+Draws the design sheet of the viewer&apos;s print window (for a design of any format `hoop --help`
+lists) into a one-page PDF: the company header, the design information, the text description,
+the thread colours and the design as coloured stitch lines. The options default to those saved
+in the print window (config.ini, section [printer]); the company details come from
+[companyinfo] and the logo companylogo.bmp in the settings folder. The thread colours are those
+of the file, or of the .hsq file beside the design. Needs no display.
+
+options:
+  -o, --output FILE       the PDF file to write
+  --fit                   fit the design to the paper (shrunk when larger than 555 x 640)
+  --actual                actual size (scale 1)
+                          (default: fit when the design is larger than that, else actual size)
+  --header, --no-header   the company header
+  --info, --no-info       the design information
+  --colors, --no-colors   the thread colour swatches
+  --border, --no-border   the rule above the design
+  --shading, --no-shading stitches drawn as shaded thread
+  --marks, --no-marks     the first and last needle positions marked
+  --text TEXT             the text description (a line break in TEXT starts a new line)
+  --stitches N            the stitch count printed instead of the design&apos;s
+  --paper NAME            A4 (the default), A3, A5, Letter or Legal
+
+A design of more than 4000000 stitches is refused (no sheet could show them). A company logo
+that cannot be read is left out and the reason is said on stderr.
+
+exit status: 0 when the sheet was written, 1 when the design could not be read, had too many
+stitches, or the sheet was not written (no PDF is left then), 2 on wrong usage.
+</source>
+        <translation>用法：hoop print 版带 -o 页面.pdf [选项]
+
+把查看器打印窗口中的版带页面（版带可以是 `hoop --help` 列出的任何格式）画到一页 PDF 中：
+公司信息、花样信息、文本描述、线色以及以彩色针迹线表示的版带。选项默认采用打印窗口中保存的
+设置（config.ini 的 [printer] 节）；公司信息来自 [companyinfo]，公司图标来自设置文件夹中的
+companylogo.bmp。线色取自版带文件，或版带旁边的 .hsq 文件。不需要显示器。
+
+选项：
+  -o, --output 文件       要写出的 PDF 文件
+  --fit                   适合纸张（版带大于 555 x 640 时缩小）
+  --actual                实际尺寸（比例 1）
+                          （默认：版带大于上述尺寸时适合纸张，否则实际尺寸）
+  --header, --no-header   公司信息
+  --info, --no-info       花样信息
+  --colors, --no-colors   线色色块
+  --border, --no-border   版带上方的横线
+  --shading, --no-shading 以仿真线迹绘制针迹
+  --marks, --no-marks     标出第一针和最后一针的位置
+  --text 文本             文本描述（“文本”中的换行另起一行）
+  --stitches N            打印的针数，代替版带的针数
+  --paper 名称            A4（默认）、A3、A5、Letter 或 Legal
+
+超过 4000000 针的版带会被拒绝（页面无法显示这么多针）。无法读取的公司图标会被略去，
+并在标准错误输出中说明原因。
+
+退出状态：0 表示页面已写出，1 表示版带无法读取、针数过多或页面无法写出（此时不会留下
+PDF），2 表示用法错误。
+</translation>
+    </message>
+    <message>
+        <source>%1: %2 stitches are more than a sheet can draw (at most %3)</source>
+        <translation>%1：%2 针超出了页面能绘制的针数（最多 %3 针）</translation>
     </message>
 </context>
 <context>
@@ -2973,6 +3023,10 @@ EMB 中不是有效数值的针数（该字段为 0xFF 字节）输出为 null�
     <message>
         <source>Interrupted system call</source>
         <translation>被中断的系统调用</translation>
+    </message>
+    <message>
+        <source>--up-to %1: the range would end at or below where it starts (%2 stitches); give the ranges in increasing order</source>
+        <translation>--up-to %1：该区间的终点不高于起点（%2 针）；请按从小到大的顺序给出区间</translation>
     </message>
 </context>
 </TS>

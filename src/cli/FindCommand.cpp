@@ -7,6 +7,7 @@
 #include "formats/StitchFormat.h"
 #include "text/Messages.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <optional>
@@ -21,8 +22,8 @@ const char* kFindHelp = HOOP_MSG_NOOP(R"(usage: hoop find FOLDER [OPTIONS]
 
 Searches FOLDER and its sub-folders for designs (EMB and every format `hoop --help` lists)
 that meet every criterion given, as the finder window does, and prints the path of each
-(FOLDER followed by the file's path below it) on a line of its own, in the order the folders
-list them.
+(FOLDER, as given, followed by the file's path below it) on a line of its own, in the order the
+folders list them.
 
 options:
   --dst, --emb          only these file types (the extension in any case)
@@ -41,6 +42,9 @@ options:
   --modified FROM:TO    last changed between the days FROM and TO
   --codepage NAME       code page of EMB keywords and comments (default GBK)
   --json                print each result as `hoop summary` does: one JSON object per line
+                        (the safe form for programs: names are quoted, line breaks included)
+  -0, --null            end each path with a NUL byte instead of a line break, as
+                        `find -print0` does, for names that hold line breaks
 
 Files are opened only when a criterion needs what is inside them. A file that cannot be read
 when one does, and a folder that cannot be read, are skipped and named on stderr.
@@ -80,10 +84,12 @@ std::int64_t parseCount(const std::string& option, std::string_view text)
 float parseMillimetres(const std::string& option, std::string_view text)
 {
     double value = 0;
+    // from_chars takes "nan" and "inf" too; a length is written in digits and '.' only.
+    const bool plain = std::all_of(
+        text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
     const auto [end, ec]
         = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    if (text.empty() || text[0] == '-' || text[0] == '+' || ec != std::errc()
-        || end != text.data() + text.size()) {
+    if (text.empty() || !plain || ec != std::errc() || end != text.data() + text.size()) {
         throw UsageError{
             msg("%1: '%2' is not a number of millimetres (digits and '.')", {option, text})};
     }
@@ -225,7 +231,7 @@ int runFind(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         {{"--dst"}, {"--emb"}, {"--type", true}, {"--name", true}, {"--stitches", true},
             {"--colors", true}, {"--width", true}, {"--height", true}, {"--sequins"},
             {"--keyword", true}, {"--comment", true}, {"--created", true}, {"--modified", true},
-            {"--json"}, {"--codepage", true}});
+            {"--json"}, {"--codepage", true}, {"--null", false, "-0"}});
     if (parsed.help) {
         out << msg(kFindHelp);
         return kExitOk;
@@ -248,6 +254,9 @@ int runFind(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     } catch (const UsageError& e) {
         return usage(e.message);
     }
+    if (parsed.has("--json") && parsed.has("--null")) {
+        return usage(msg("--json and --null cannot be used together"));
+    }
     const std::string codepageName = parsed.get("--codepage").value_or(kDefaultCodePage);
     const CodePage codepage(codepageName);
     if (parsed.has("--codepage") && !codepage.valid()) {
@@ -269,9 +278,10 @@ int runFind(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         status = kExitFailed;
     };
     const SearchOutcome outcome = runSearch(folder, criteria, codepage, hooks);
+    const char end = parsed.has("--null") ? '\0' : '\n';
     for (const std::string& path : outcome.results) {
         if (!parsed.has("--json")) {
-            out << path << '\n';
+            out << path << end;
             continue;
         }
         const SummaryRecord record = describeDesignFile(path, "", codepage);

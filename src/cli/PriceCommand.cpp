@@ -16,6 +16,7 @@
 #include <langinfo.h>
 #include <locale.h>
 #include <ostream>
+#include <string>
 
 namespace hoop::cli {
 
@@ -34,7 +35,8 @@ options:
   --start N:AMOUNT   a design of at most N stitches costs AMOUNT yuan (default 0:0)
   --up-to H:PRICE    the next stitch range, from where the one before ended (the first from N)
                      up to H stitches (H itself not included), at PRICE li (thousandths of a
-                     yuan) a stitch; up to three, in order. A count in no range costs 0.
+                     yuan) a stitch; up to three, in increasing order of H, each H above
+                     where its range starts. A count in no range costs 0.
   -o, --output FILE  write the report to FILE (replaced in one piece) instead of standard output
   --codepage NAME    the report's code page instead of config.ini's
 
@@ -134,6 +136,13 @@ std::string readOptions(const ParsedArgs& parsed, const std::string& point, Pric
         if (!paired || !high || !price) {
             return msg(
                 "--up-to wants H:PRICE (whole stitches, then li a stitch), not '%1'", {ranges[i]});
+        }
+        // The viewer's boxes raise a high end below the low one to it, which leaves a range that
+        // prices nothing; on the command line that is a mistake to say.
+        if (*high <= o.ranges[i].low) {
+            return msg("--up-to %1: the range would end at or below where it starts (%2 "
+                       "stitches); give the ranges in increasing order",
+                {ranges[i], std::to_string(o.ranges[i].low)});
         }
         o.ranges[i].high = *high;
         o.ranges[i].price = *price;

@@ -2,6 +2,7 @@
 // without a display, so job sheets for a whole folder can come from a script.
 #include "cli/Args.h"
 #include "cli/DrawCommands.h"
+#include "cli/DrawingBudget.h"
 #include "cli/GuiApplication.h"
 #include "formats/DesignFile.h"
 #include "model/PathText.h"
@@ -47,8 +48,11 @@ options:
   --stitches N            the stitch count printed instead of the design's
   --paper NAME            A4 (the default), A3, A5, Letter or Legal
 
-exit status: 0 when the sheet was written, 1 when the design could not be read or the sheet
-not written (no PDF is left then), 2 on wrong usage.
+A design of more than 4000000 stitches is refused (no sheet could show them). A company logo
+that cannot be read is left out and the reason is said on stderr.
+
+exit status: 0 when the sheet was written, 1 when the design could not be read, had too many
+stitches, or the sheet was not written (no PDF is left then), 2 on wrong usage.
 )");
 
 struct Switch
@@ -118,6 +122,9 @@ PrintSettings readSettings(std::ostream& err)
         err << "hoop print: " << problem.toStdString() << "\n";
     }
     settings.company = readCompanyInfo(config, paths.userFile(kLogoFileName));
+    if (!settings.company.logoProblem.isEmpty()) {
+        err << "hoop print: " << settings.company.logoProblem.toStdString() << "\n";
+    }
     if (const QString codepage = config.text(config::kCodePage); !codepage.isEmpty()) {
         settings.codepage = codepage.toStdString();
     }
@@ -176,6 +183,14 @@ int runPrint(const std::vector<std::string>& args, std::ostream& out, std::ostre
         err << "hoop print: " << design << ": "
             << (file.status.code == Status::Code::Ignored ? msg("not a design of a format read")
                                                           : file.status.message)
+            << "\n";
+        return kExitFailed;
+    }
+    if (const auto stitches = static_cast<std::uint64_t>(file.design->stitchs());
+        stitches > kSheetStitchBudget) {
+        err << "hoop print: "
+            << msg("%1: %2 stitches are more than a sheet can draw (at most %3)",
+                   {design, std::to_string(stitches), std::to_string(kSheetStitchBudget)})
             << "\n";
         return kExitFailed;
     }

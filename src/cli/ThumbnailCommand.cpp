@@ -4,6 +4,7 @@
 // .hsq file beside it; the picture an EMB file carries, shrunk to fit.
 #include "cli/Args.h"
 #include "cli/Commands.h"
+#include "cli/DrawingBudget.h"
 #include "finder/readers/DesignPreview.h"
 #include "finder/readers/DstPreviewWalk.h"
 #include "finder/readers/EmbIcon.h"
@@ -50,12 +51,8 @@ carries no picture, or OUTPUT cannot be written (OUTPUT is then left as it was);
 constexpr int kDefaultSize = 128;
 constexpr int kMaxSize = 1024;
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
-// Pixels a DST drawing may step through before the rest of its lines are left out. A real
-// design of a million stitches at 1024 pixels stays far below; a made-up file of millions of
-// records zigzagging across the picture would otherwise take minutes.
-constexpr std::uint64_t kPixelBudget = 400'000'000;
 
-// Draws into the canvas until the pixel budget is spent.
+// Draws into the canvas until the pixel budget (DrawingBudget.h) is spent.
 class BudgetSink : public DstPenSink
 {
 public:

@@ -196,7 +196,7 @@ std::string FinderWindow::folderPath() const
     if (!rememberedFolder_.empty() && text == shownFolder_) {
         return rememberedFolder_;
     }
-    return QFile::encodeName(text).toStdString();
+    return trimTypedFolder(QFile::encodeName(text).toStdString());
 }
 
 void FinderWindow::stopSearch()

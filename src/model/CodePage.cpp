@@ -15,9 +15,14 @@ iconv_t openConverter(const std::string& to, const std::string& from)
 }
 
 // Runs a converter over the whole input. On an invalid or incomplete sequence it appends
-// `replacement`, skips `skip` input bytes and goes on.
-std::string convert(void* handle, std::string_view in, std::string_view replacement)
+// `replacement`, skips one input byte and goes on; `firstInvalid` (when given) gets where the
+// first replacement went in the output, npos when there was none.
+std::string convert(void* handle, std::string_view in, std::string_view replacement,
+    std::size_t* firstInvalid = nullptr)
 {
+    if (firstInvalid != nullptr) {
+        *firstInvalid = std::string::npos;
+    }
     auto cd = static_cast<iconv_t>(handle);
     ::iconv(cd, nullptr, nullptr, nullptr, nullptr); // reset shift state
     std::string out;
@@ -35,6 +40,9 @@ std::string convert(void* handle, std::string_view in, std::string_view replacem
                 continue;
             }
             // EILSEQ or EINVAL: one bad byte; replace it and resynchronise after it.
+            if (firstInvalid != nullptr && *firstInvalid == std::string::npos) {
+                *firstInvalid = out.size();
+            }
             out.append(replacement);
             ++src;
             --srcLeft;
@@ -88,14 +96,17 @@ CodePage::~CodePage()
     }
 }
 
-std::string CodePage::toUtf8(std::string_view bytes) const
+std::string CodePage::toUtf8(std::string_view bytes, std::size_t* firstInvalid) const
 {
     std::call_once(opened_, [this] { open(); });
     if (toUtf8_ == nullptr) {
+        if (firstInvalid != nullptr) {
+            *firstInvalid = std::string::npos;
+        }
         return std::string(bytes);
     }
     const std::lock_guard lock(converting_);
-    return convert(toUtf8_, bytes, "\xEF\xBF\xBD");
+    return convert(toUtf8_, bytes, "\xEF\xBF\xBD", firstInvalid);
 }
 
 std::string CodePage::fromUtf8(std::string_view utf8) const

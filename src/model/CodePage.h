@@ -28,8 +28,9 @@ public:
     const std::string& name() const { return name_; }
 
     // Bytes in this code page to UTF-8; a byte sequence that is not valid in the code page
-    // becomes U+FFFD and the conversion goes on after it.
-    std::string toUtf8(std::string_view bytes) const;
+    // becomes U+FFFD and the conversion goes on after it. With `firstInvalid`, that is set to
+    // where the first such U+FFFD stands in the result (npos when every byte was valid).
+    std::string toUtf8(std::string_view bytes, std::size_t* firstInvalid = nullptr) const;
 
     // UTF-8 to this code page; characters the code page lacks become '?'.
     std::string fromUtf8(std::string_view utf8) const;

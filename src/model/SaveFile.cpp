@@ -31,9 +31,26 @@ std::string parentOf(const std::string& path)
     return parent.empty() ? std::string(".") : parent.string();
 }
 
+// Whether the link described by `link`, found in `folder`, may be followed: not when the folder
+// is sticky and anyone may write to it (/tmp) and the link belongs neither to us nor to the
+// folder's owner, since anyone could have put it there to turn our write onto a file of
+// ours. The kernel applies the same rule (fs.protected_symlinks) to links it follows itself.
+bool mayFollow(const struct stat& link, const std::string& folder)
+{
+    struct stat dir
+    {
+    };
+    if (::stat(folder.c_str(), &dir) != 0) {
+        return false;
+    }
+    const bool shared = (dir.st_mode & S_ISVTX) != 0 && (dir.st_mode & S_IWOTH) != 0;
+    return !shared || link.st_uid == ::geteuid() || link.st_uid == dir.st_uid;
+}
+
 // `path` with symbolic links followed to the file they finally name, which need not exist
-// yet. False with errno set when a link cannot be read or the chain does not end.
-bool followLinks(const std::string& path, std::string& target)
+// yet. False with `why` set when a link cannot be read, may not be followed or the chain does
+// not end.
+bool followLinks(const std::string& path, std::string& target, std::string& why)
 {
     std::string current = path;
     for (int hop = 0; hop <= kMaxLinks; ++hop) {
@@ -45,19 +62,27 @@ bool followLinks(const std::string& path, std::string& target)
                 target = current;
                 return true;
             }
+            why = std::strerror(errno);
             return false;
         }
         if (!S_ISLNK(st.st_mode)) {
             target = current;
             return true;
         }
+        if (!mayFollow(st, parentOf(current))) {
+            why = msg("%1 is a link that another user put in a folder everyone may write to; "
+                      "it is not followed",
+                {current});
+            return false;
+        }
         std::vector<char> link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
         const ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
         if (n < 0) {
+            why = std::strerror(errno);
             return false;
         }
         if (static_cast<std::size_t>(n) >= link.size()) {
-            errno = ENAMETOOLONG; // the link changed while it was read
+            why = std::strerror(ENAMETOOLONG); // the link changed while it was read
             return false;
         }
         const std::string next(link.data(), static_cast<std::size_t>(n));
@@ -65,7 +90,7 @@ bool followLinks(const std::string& path, std::string& target)
             ? next
             : (fs::path(parentOf(current)) / next).string();
     }
-    errno = ELOOP;
+    why = std::strerror(ELOOP);
     return false;
 }
 
@@ -125,8 +150,8 @@ bool SaveFile::open()
         fail(msg("no file name"));
         return false;
     }
-    if (!followLinks(path_, target_)) {
-        fail(errno);
+    if (std::string why; !followLinks(path_, target_, why)) {
+        fail(why);
         return false;
     }
     struct stat old

@@ -3,8 +3,10 @@
 // temporary file replaces the target only when every write, the flush and the close succeeded.
 // A failure (a full disk, a quota, a lost network share) leaves the old file as it was, removes
 // the temporary file and says why. A symbolic link is written through: the file it points to
-// is replaced and the link stays a link. The new file keeps the permissions and group of the
-// file it replaces; a new file gets 0666 less the umask.
+// is replaced and the link stays a link, except a link in a folder everyone may write to (/tmp)
+// that belongs neither to the user nor to the folder's owner: the save is refused. The new
+// file keeps the permissions and group of the file it replaces; a new file gets 0666 less the
+// umask.
 //
 // Every file the programs write goes through here (pictures, config.ini, colour-sequence
 // files, reports): saveFile for bytes already in memory, or a SaveFile to write in pieces:

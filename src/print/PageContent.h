@@ -40,6 +40,9 @@ struct CompanyInfo
     QString email;
     QString tel;
     QImage logo; // null when there is none
+    // Why the logo file there could not be used (it is left out); empty when it was read or
+    // there is none.
+    QString logoProblem = {};
 };
 
 struct PageContent

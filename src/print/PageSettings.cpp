@@ -3,6 +3,7 @@
 #include "print/CompanyLogo.h"
 #include "settings/ConfigReader.h"
 #include "settings/ConfigWriter.h"
+#include "text/Messages.h"
 
 #include <utility>
 
@@ -56,8 +57,15 @@ CompanyInfo readCompanyInfo(const ConfigReader& config, const std::string& logoP
     info.tel = config.text(config::kCompanyTel);
     if (!logoPath.empty()) {
         QImage logo;
-        if (readPicture(logoPath, logo)) {
+        if (Status s = readPicture(logoPath, logo); s) {
             info.logo = std::move(logo);
+        } else if (s.code != Status::Code::NotFound) {
+            // readPicture names the file when the picture is at fault, not when the file is.
+            const std::string why = s.message.find(logoPath) == std::string::npos
+                ? logoPath + ": " + s.message
+                : s.message;
+            info.logoProblem = QString::fromStdString(
+                msg("the company logo is left out of the sheet: %1", {why}));
         }
     }
     return info;

@@ -22,7 +22,7 @@ QString readPageOptions(const ConfigReader& config, PageOptions& options);
 void writePageOptions(ConfigWriter& config, const PageOptions& options);
 
 // The four [companyinfo] texts (empty when absent) and the logo at `logoPath` (null when
-// there is none or it cannot be decoded; see CompanyLogo.h).
+// there is none or it cannot be decoded, `logoProblem` then saying why; see CompanyLogo.h).
 CompanyInfo readCompanyInfo(const ConfigReader& config, const std::string& logoPath);
 
 } // namespace hoop

@@ -260,6 +260,28 @@ TEST_F(FindCommand, UnreadableFoldersLoopsAndOddNames)
     }
 }
 
+// Folders are taken as given (a name may begin or end with a space), and -0 ends each path with
+// a NUL so that a name holding a line break stays one name.
+TEST_F(FindCommand, FolderNamesWithSpacesAndLineBreaks)
+{
+    for (const char* name : {" lead", "trail ", "line\nbreak"}) {
+        fs::create_directories(dir_.path() / name);
+        test::writeDstWithStitches(dir_.file(std::string(name) + "/a.dst"), 10);
+    }
+    for (const char* name : {" lead", "trail "}) {
+        const std::string folder = dir_.file(name);
+        const FindRun r = find({folder});
+        EXPECT_EQ(r.status, 0) << name << r.err;
+        EXPECT_EQ(r.out, folder + "/a.dst\n") << name;
+    }
+    const FindRun r = find({"-0", dir_.file("line\nbreak")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, dir_.file("line\nbreak") + "/a.dst" + std::string(1, '\0'));
+    const FindRun all = find({"--null", dir_.path().string()});
+    EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\0'), 3) << all.out;
+    EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 1) << all.out; // in the name
+}
+
 TEST_F(FindCommand, WrongUsageExitsWithTwoAndPrintsNothing)
 {
     test::writeDstWithStitches(dir_.file("a.dst"), 10);
@@ -269,11 +291,12 @@ TEST_F(FindCommand, WrongUsageExitsWithTwoAndPrintsNothing)
         {d, "--stitches", "a:b"}, {d, "--stitches", "-1:5"}, {d, "--stitches", "1:2:3"},
         {d, "--stitches", "99999999999999999999:1"}, {d, "--colors", "5000:1000"}, // reversed
         {d, "--width", "1,5:2"}, // '.' is the decimal point whatever the locale
-        {d, "--width", "2:1.5"}, {d, "--height", "1e3:2e3"},
-        {d, "--created", "2012-02-30:2012-03-01"}, {d, "--created", "2012-3-1:2012-03-02"},
-        {d, "--modified", "2012-03-02:2012-03-01"}, {d, "--modified", "2012-03-02"},
-        {d, "--codepage", "no-such-code-page"}, {d, "--json=yes"}, {dir_.file("missing")},
-        {d, "--type", "pes,bogus"}, {d, "--type", ""}, {d, "--type"},
+        {d, "--width", "2:1.5"}, {d, "--height", "1e3:2e3"}, {d, "--width", "nan:5"},
+        {d, "--width", "0:inf"}, {d, "--height", "0:NAN"}, {d, "--height", "infinity:9"},
+        {d, "--json", "-0"}, {d, "--created", "2012-02-30:2012-03-01"},
+        {d, "--created", "2012-3-1:2012-03-02"}, {d, "--modified", "2012-03-02:2012-03-01"},
+        {d, "--modified", "2012-03-02"}, {d, "--codepage", "no-such-code-page"}, {d, "--json=yes"},
+        {dir_.file("missing")}, {d, "--type", "pes,bogus"}, {d, "--type", ""}, {d, "--type"},
         {dir_.file("a.dst")}, // not a folder
     };
     for (const auto& args : cases) {

@@ -81,8 +81,7 @@ TEST(FolderScan, DepthFirstAndEachFolderOnce)
     fs::create_directory_symlink(dir.path(), dir.path() / "sub" / "loop");
     fs::create_directory_symlink(dir.path() / "sub" / "deeper", dir.path() / "again");
     fs::create_symlink(dir.path() / "missing.dst", dir.path() / "broken.dst");
-    const std::string folder = "  " + dir.path().string() + "  "; // blanks are trimmed
-    const auto found = scanFolder(folder, FinderCriteria{});
+    const auto found = scanFolder(dir.path().string(), FinderCriteria{});
     EXPECT_EQ(names(found), (std::vector<std::string>{"x.dst", "y.emb"}));
     for (const std::string& p : found) {
         EXPECT_EQ(p.find(dir.path().string() + "/"), 0u) << p;
@@ -170,7 +169,10 @@ TEST(FolderScan, SpecialFilesAreNeitherListedNorWaitedOn)
 TEST(FolderScan, MissingFolder)
 {
     EXPECT_FALSE(folderExists("/nonexistent/folder"));
-    EXPECT_FALSE(folderExists("   "));
+    EXPECT_FALSE(folderExists(""));
+    // Only a folder typed into the window loses the blanks around it.
+    EXPECT_EQ(trimTypedFolder("  /a b/ "), "/a b/");
+    EXPECT_EQ(trimTypedFolder("   "), "");
     EXPECT_TRUE(scanFolder("/nonexistent/folder", FinderCriteria{}).empty());
     const SearchOutcome outcome = runSearch("/nonexistent/folder", FinderCriteria{}, CodePage());
     EXPECT_FALSE(outcome.folderFound);

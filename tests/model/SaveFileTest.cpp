@@ -173,4 +173,48 @@ TEST(SaveFile, AnUncommittedFileLeavesNothingBehind)
     EXPECT_EQ(entries(dir), std::vector<std::string>{"total.txt"});
 }
 
+// A link another user planted in a folder like /tmp must not turn our write onto our own file;
+// links of our own, and of the folder's owner, are followed as before.
+TEST(SaveFile, RefusesLinksOthersPlantedInASharedFolder)
+{
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "needs root to give a link to another user";
+    }
+    constexpr uid_t kOther = 65534; // nobody
+    const fs::path dir = freshFolder("sticky");
+    const fs::path shared = dir / "shared";
+    fs::create_directories(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    writeAll(dir / "precious.txt", "precious");
+    writeAll(dir / "mine.ini", "old");
+
+    fs::create_symlink(dir / "precious.txt", shared / "total.txt");
+    ASSERT_EQ(::lchown((shared / "total.txt").c_str(), kOther, kOther), 0);
+    const Status planted = hoop::saveFile((shared / "total.txt").string(), std::string_view("x"));
+    EXPECT_EQ(planted.code, Status::Code::WriteFailed);
+    EXPECT_NE(planted.message.find("another user"), std::string::npos) << planted.message;
+    EXPECT_EQ(readAll(dir / "precious.txt"), "precious");
+    EXPECT_TRUE(fs::is_symlink(shared / "total.txt"));
+    EXPECT_EQ(entries(shared), std::vector<std::string>{"total.txt"});
+
+    // The planted link as the second hop of a chain that starts with a link of our own.
+    fs::create_symlink(shared / "total.txt", dir / "chain.txt");
+    EXPECT_FALSE(hoop::saveFile((dir / "chain.txt").string(), std::string_view("x")));
+    EXPECT_EQ(readAll(dir / "precious.txt"), "precious");
+
+    // Our own link in the shared folder is written through.
+    fs::create_symlink(dir / "mine.ini", shared / "config.ini");
+    ASSERT_TRUE(hoop::saveFile((shared / "config.ini").string(), std::string_view("new")));
+    EXPECT_EQ(readAll(dir / "mine.ini"), "new");
+
+    // The same link of another user where the folder is not shared, or is that user's own.
+    ASSERT_EQ(::chmod(shared.c_str(), 0755), 0);
+    ASSERT_TRUE(hoop::saveFile((shared / "total.txt").string(), std::string_view("a")));
+    EXPECT_EQ(readAll(dir / "precious.txt"), "a");
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(::chown(shared.c_str(), kOther, kOther), 0);
+    ASSERT_TRUE(hoop::saveFile((shared / "total.txt").string(), std::string_view("b")));
+    EXPECT_EQ(readAll(dir / "precious.txt"), "b");
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // hoop print run as a user runs it: the built program, started without a display, its PDF
 // read back with poppler's tools.
 #include "PrintTestSupport.h"
+#include "cli/DrawingBudget.h"
 #include "support/FullDisk.h"
 
 #include <QProcessEnvironment>
@@ -152,6 +153,37 @@ TEST_F(PrintCommand, ABadDesignOrUsageWritesNoSheet)
         EXPECT_EQ(test::readBytes(sheet), QByteArray("the old sheet"))
             << c.args.join(' ').toStdString();
     }
+}
+
+// A logo that cannot be read is left out with a word on stderr; a design beyond the drawing
+// budget is refused before any drawing, and the sheet before stays.
+TEST_F(PrintCommand, SaysWhatItLeavesOutAndRefusesDesignsBeyondItsBudget)
+{
+    ASSERT_TRUE(test::writeBytes(home.filePath(QStringLiteral("companylogo.bmp")), "not a bmp"));
+    writeConfig("[general]\nlanguage=en\n[companyinfo]\ncomname=Stitch Co\n");
+    const QString design = writeDesign();
+    const QString sheet = path(QStringLiteral("sheet.pdf"));
+    ProgramRun run = runHoop({"print", design, "-o", sheet, "--header"}, home.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("logo"))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("companylogo.bmp"))) << run.err.toStdString();
+    EXPECT_TRUE(test::pdfText(sheet).contains(QStringLiteral("Stitch Co")));
+
+    // One stitch over the budget, each a step of one unit to the right.
+    QByteArray big(512, ' ');
+    const auto stitches = static_cast<qsizetype>(cli::kSheetStitchBudget + 1);
+    big.reserve(512 + 3 * (stitches + 3));
+    for (qsizetype i = 0; i < stitches; ++i) {
+        big.append("\x01\x00\x03", 3);
+    }
+    big.append(QByteArray("\x00\x00\xF3", 3).repeated(3));
+    const QString huge = path(QStringLiteral("Huge.dst"));
+    ASSERT_TRUE(test::writeBytes(huge, big));
+    ASSERT_TRUE(test::writeBytes(sheet, "the old sheet"));
+    run = runHoop({"print", huge, "-o", sheet}, home.path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("4000001 stitches"))) << run.err.toStdString();
+    EXPECT_EQ(test::readBytes(sheet), QByteArray("the old sheet"));
 }
 
 TEST_F(PrintCommand, AFullDiskKeepsTheOldSheet)

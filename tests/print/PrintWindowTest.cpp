@@ -102,6 +102,20 @@ TEST_F(PrintWindowTest, LoadsTheDesignWithTheSavedOptionsAndTheLogo)
     EXPECT_TRUE(control<QRadioButton>(QStringLiteral("适合纸张"))->isChecked());
 }
 
+TEST_F(PrintWindowTest, ALogoThatCannotBeReadIsSaidAndLeftOut)
+{
+    ASSERT_TRUE(test::writeBytes(configPath(), "[companyinfo]\ncomname=Stitch Co\n"));
+    ASSERT_TRUE(test::writeBytes(home.filePath(QStringLiteral("companylogo.bmp")), "not a bmp"));
+    ASSERT_TRUE(window->load(designFile(test::spanning(400, 300)), {}));
+    show();
+    const QString said = window->problemText();
+    EXPECT_TRUE(said.contains(QStringLiteral("companylogo.bmp"))) << said.toStdString();
+    EXPECT_FALSE(window->pageImage().isNull());
+    // Without the header there is no logo to leave out.
+    test::clickButton(control<QCheckBox>(QStringLiteral("显示公司信息")));
+    EXPECT_TRUE(window->problemText().isEmpty()) << window->problemText().toStdString();
+}
+
 TEST_F(PrintWindowTest, WithoutAReadableDesignThereIsNothingToPrint)
 {
     const QString damaged = work.filePath(QStringLiteral("Short.dst"));

@@ -6,27 +6,29 @@
 
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace hoop {
 
 namespace {
 
-// The text of the file in UTF-8: a byte-order mark chooses UTF-8 or UTF-16, else the code page.
-std::string decodeChart(std::span<const std::uint8_t> bytes, const std::string& codepage)
+// The text of the file in UTF-8: a byte-order mark chooses UTF-8 or UTF-16, else the code page;
+// `encoding` gets the one used. `firstInvalid` gets where the first byte sequence that is not
+// text in it was replaced (npos when there was none).
+std::string decodeChart(std::span<const std::uint8_t> bytes, const std::string& codepage,
+    std::string& encoding, std::size_t& firstInvalid)
 {
     const std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    const auto startsWith
-        = [&](std::string_view mark) { return raw.substr(0, mark.size()) == mark; };
-    if (startsWith("\xEF\xBB\xBF")) {
-        return CodePage("UTF-8").toUtf8(raw.substr(3));
+    static constexpr std::pair<std::string_view, const char*> kMarks[]
+        = {{"\xEF\xBB\xBF", "UTF-8"}, {"\xFF\xFE", "UTF-16LE"}, {"\xFE\xFF", "UTF-16BE"}};
+    for (const auto& [mark, name] : kMarks) {
+        if (raw.substr(0, mark.size()) == mark) {
+            encoding = name;
+            return CodePage(encoding).toUtf8(raw.substr(mark.size()), &firstInvalid);
+        }
     }
-    if (startsWith("\xFF\xFE")) {
-        return CodePage("UTF-16LE").toUtf8(raw.substr(2));
-    }
-    if (startsWith("\xFE\xFF")) {
-        return CodePage("UTF-16BE").toUtf8(raw.substr(2));
-    }
-    return CodePage(codepage).toUtf8(raw);
+    encoding = codepage;
+    return CodePage(codepage).toUtf8(raw, &firstInvalid);
 }
 
 std::string_view trimmed(std::string_view s)
@@ -143,14 +145,40 @@ std::vector<std::string> splitChartLine(std::string_view line)
 Status parseThreadChart(
     std::span<const std::uint8_t> bytes, const std::string& codepage, std::vector<ThreadEntry>& out)
 {
-    const std::string text = decodeChart(bytes, codepage);
+    std::string encoding;
+    std::size_t firstInvalid = std::string::npos;
+    const std::string text = decodeChart(bytes, codepage, encoding, firstInvalid);
     std::vector<ThreadEntry> entries;
     Status status;
+    const auto refuse = [&](int number, const std::string& why) {
+        status = Status::error(
+            Status::Code::BadData, msg("line %1: %2", {std::to_string(number), why}));
+        return false;
+    };
     forEachLine(text, [&](std::string_view line, int number) {
+        // Binary data is no chart: it would be taken for lines of junk without end.
+        if (line.find('\0') != std::string_view::npos) {
+            return refuse(number, msg("a NUL byte: this is not a text file"));
+        }
+        const auto start = static_cast<std::size_t>(line.data() - text.data());
+        if (firstInvalid >= start && firstInvalid < start + line.size()) {
+            return refuse(number, msg("bytes that are not %1 text", {encoding}));
+        }
+        if (line.size() > kMaxChartLine) {
+            return refuse(
+                number, msg("the line is longer than %1 bytes", {std::to_string(kMaxChartLine)}));
+        }
         if (trimmed(line).empty()) {
             return true;
         }
         std::vector<std::string> fields = splitChartLine(line);
+        for (std::size_t f = 0; f < fields.size(); ++f) {
+            if (fields[f].size() > kMaxChartField) {
+                return refuse(number,
+                    msg("field %1 is longer than %2 bytes",
+                        {std::to_string(f + 1), std::to_string(kMaxChartField)}));
+            }
+        }
         ThreadEntry entry;
         entry.code = std::move(fields[0]);
         if (fields.size() > 1) {

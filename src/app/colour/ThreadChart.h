@@ -27,12 +27,18 @@ struct ThreadEntry
 
 // Chart files larger than this are refused unread (real charts are a few hundred kilobytes).
 inline constexpr std::uint64_t kMaxChartFileSize = 16 * 1024 * 1024;
+// Longest line and longest field (in UTF-8 bytes) a chart may have; real lines are a few
+// dozen bytes. Longer ones are refused: a table cell of megabytes stalls the window.
+inline constexpr std::size_t kMaxChartLine = 4096;
+inline constexpr std::size_t kMaxChartField = 256;
 
 // The fields of one line (no line break in it).
 std::vector<std::string> splitChartLine(std::string_view line);
 
-// Reads a whole chart. Blank lines are skipped. A colour field that is not a decimal integer
-// (32-bit) fails with BadData naming the line ("line 12: ..."), and `out` keeps what it held.
+// Reads a whole chart. Blank lines are skipped. Fails with BadData naming the first line at
+// fault ("line 12: ..."), `out` keeping what it held, on a NUL byte or bytes that are not text
+// in the chart's encoding (binary data), a line or field longer than the limits above, and a
+// colour field that is not a decimal integer (32-bit).
 Status parseThreadChart(std::span<const std::uint8_t> bytes, const std::string& codepage,
     std::vector<ThreadEntry>& out);
 

@@ -2,35 +2,50 @@
 
 #include "app/colour/ChartSearch.h"
 #include "app/colour/ColourMatch.h"
+#include "app/colourpanel/ChartListModel.h"
 #include "app/colourpanel/ThreadGrid.h"
 
 #include <QCollator>
 #include <QComboBox>
 #include <QFile>
 #include <QFormLayout>
+#include <QFutureWatcher>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
 namespace hoop {
 
+namespace {
+
+// What reading a chart on the loading thread gave.
+struct ChartLoad
+{
+    Status status;
+    std::vector<ThreadEntry> chart;
+};
+
+} // namespace
+
 ChartBox::ChartBox(std::string codePage, QWidget* parent)
     : QWidget(parent)
     , codePage_(std::move(codePage))
     , chooser_(new QComboBox)
-    , list_(new QTableWidget(0, 2))
+    , list_(new QTableView)
+    , rows_(new ChartListModel(chart_, shown_, {tr("颜色"), tr("色号")}, this))
     , search_(new QLineEdit)
 {
+    list_->setModel(rows_);
     chooser_->setObjectName(QStringLiteral("chartChooser"));
     chooser_->setToolTip(tr("Thread chart"));
     list_->setObjectName(QStringLiteral("chartList"));
-    list_->setHorizontalHeaderLabels({tr("颜色"), tr("色号")});
     list_->verticalHeader()->hide();
     list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     list_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
@@ -64,22 +79,27 @@ ChartBox::ChartBox(std::string codePage, QWidget* parent)
 
     connect(chooser_, &QComboBox::currentIndexChanged, this, &ChartBox::loadChosen);
     connect(search_, &QLineEdit::textChanged, this, &ChartBox::search);
-    connect(list_, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+    connect(list_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        const int row = index.row();
         if (row >= 0 && static_cast<std::size_t>(row) < shown_.size()) {
             emit threadChosen(chart_[shown_[static_cast<std::size_t>(row)]]);
         }
     });
-    connect(list_, &QTableWidget::currentCellChanged, this, [this](int row) {
-        if (row >= 0 && static_cast<std::size_t>(row) < shown_.size()) {
-            emit threadSelected(chart_[shown_[static_cast<std::size_t>(row)]].color);
-        }
-    });
+    connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex& current) {
+            const int row = current.row();
+            if (row >= 0 && static_cast<std::size_t>(row) < shown_.size()) {
+                emit threadSelected(chart_[shown_[static_cast<std::size_t>(row)]].color);
+            }
+        });
 }
 
 void ChartBox::setCharts(std::vector<ChartFile> charts, const QString& preferred)
 {
     files_ = std::move(charts);
     loaded_ = -1;
+    ++generation_; // a load still running was for the list before
+    loading_ = false;
     int chosen = 0;
     {
         const QSignalBlocker quiet(chooser_);
@@ -103,17 +123,43 @@ void ChartBox::setCharts(std::vector<ChartFile> charts, const QString& preferred
 
 QString ChartBox::chartName() const
 {
-    return chooser_->currentText();
+    return loaded_ < 0 ? QString() : chooser_->itemText(loaded_);
 }
 
 void ChartBox::loadChosen(int index)
 {
-    if (index < 0 || static_cast<std::size_t>(index) >= files_.size() || index == loaded_) {
+    if (index == loaded_) {
+        // Back to the chart shown: a load still running is no longer wanted.
+        ++generation_;
+        loading_ = false;
         return;
     }
-    const ChartFile& file = files_[static_cast<std::size_t>(index)];
-    std::vector<ThreadEntry> chart;
-    const Status status = loadThreadChart(file.path.string(), codePage_, chart);
+    if (index < 0 || static_cast<std::size_t>(index) >= files_.size()) {
+        return;
+    }
+    const std::string path = files_[static_cast<std::size_t>(index)].path.string();
+    const int generation = ++generation_;
+    loading_ = true;
+    auto* watcher = new QFutureWatcher<ChartLoad>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation, index, path] {
+        watcher->deleteLater();
+        if (generation != generation_) {
+            return;
+        }
+        loading_ = false;
+        ChartLoad load = watcher->future().takeResult();
+        finishLoad(index, path, std::move(load.status), std::move(load.chart));
+    });
+    watcher->setFuture(QtConcurrent::run([path, codePage = codePage_] {
+        ChartLoad load;
+        load.status = loadThreadChart(path, codePage, load.chart);
+        return load;
+    }));
+}
+
+void ChartBox::finishLoad(
+    int index, const std::string& path, Status status, std::vector<ThreadEntry> chart)
+{
     if (!status) {
         // The chart shown stays, and so does its name in the chooser.
         {
@@ -121,7 +167,7 @@ void ChartBox::loadChosen(int index)
             chooser_->setCurrentIndex(loaded_);
         }
         emit problem(tr("The thread chart %1 could not be read: %2")
-                         .arg(QFile::decodeName(QByteArray::fromStdString(file.path.string())),
+                         .arg(QFile::decodeName(QByteArray::fromStdString(path)),
                              QString::fromStdString(status.message)));
         return;
     }
@@ -154,19 +200,9 @@ std::optional<std::uint32_t> ChartBox::match(std::uint32_t target)
 void ChartBox::show(std::vector<std::size_t> entries)
 {
     shown_ = std::move(entries);
-    const QSignalBlocker quiet(list_);
-    list_->clearContents();
-    list_->setRowCount(static_cast<int>(shown_.size()));
-    for (int r = 0; r < list_->rowCount(); ++r) {
-        const ThreadEntry& entry = chart_[shown_[static_cast<std::size_t>(r)]];
-        auto* swatch = new QTableWidgetItem;
-        swatch->setData(SwatchDelegate::kColorRole, entry.color);
-        auto* code = new QTableWidgetItem(QString::fromStdString(entry.code));
-        if (!entry.name.empty()) {
-            code->setToolTip(QString::fromStdString(entry.name));
-        }
-        list_->setItem(r, 0, swatch);
-        list_->setItem(r, 1, code);
+    {
+        const QSignalBlocker quiet(list_->selectionModel());
+        rows_->reset();
     }
     list_->scrollToTop();
 }

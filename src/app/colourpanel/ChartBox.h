@@ -1,7 +1,8 @@
 // The colour panel's thread chart: the chooser of charts, the list of the chosen chart's threads
 // (colour and code) and the search box that filters it by code. The list shows the whole chart
 // in file order, a search result, or the chart ordered by closeness to a colour (match()).
-// Give it the charts with setCharts(); it loads the one chosen.
+// Give it the charts with setCharts(); it loads the one chosen on a thread of its own (a chart
+// may be large or not a chart at all), showing the chart loaded before until it is read.
 #pragma once
 
 #include "app/colour/ChartFiles.h"
@@ -16,9 +17,11 @@
 
 class QComboBox;
 class QLineEdit;
-class QTableWidget;
+class QTableView;
 
 namespace hoop {
+
+class ChartListModel;
 
 class ChartBox : public QWidget
 {
@@ -26,11 +29,14 @@ class ChartBox : public QWidget
 public:
     explicit ChartBox(std::string codePage, QWidget* parent = nullptr);
 
-    // Lists `charts` in the chooser and loads `preferred` when listed, else the first one; with
-    // no charts the chooser and the list are empty.
+    // Lists `charts` in the chooser and starts loading `preferred` when listed, else the first
+    // one; with no charts the chooser and the list are empty.
     void setCharts(std::vector<ChartFile> charts, const QString& preferred);
 
-    // The chosen chart's name ("" for none): what a colour-sequence file records.
+    // Whether a chart is being read; chartLoaded or problem follows.
+    bool loading() const { return loading_; }
+
+    // The loaded chart's name ("" for none): what a colour-sequence file records.
     QString chartName() const;
     const std::vector<ThreadEntry>& chart() const { return chart_; }
 
@@ -42,7 +48,7 @@ public:
     const std::vector<std::size_t>& shown() const { return shown_; }
 
     QLineEdit* searchBox() const { return search_; }
-    QTableWidget* list() const { return list_; }
+    QTableView* list() const { return list_; }
     QComboBox* chooser() const { return chooser_; }
 
 signals:
@@ -57,6 +63,8 @@ signals:
 
 private:
     void loadChosen(int index);
+    void finishLoad(
+        int index, const std::string& path, Status status, std::vector<ThreadEntry> chart);
     void search(const QString& text);
     void show(std::vector<std::size_t> entries);
 
@@ -65,8 +73,13 @@ private:
     std::vector<ThreadEntry> chart_; // the loaded chart in file order ("threadlistex")
     std::vector<std::size_t> shown_;
     int loaded_ = -1; // the chooser index of the loaded chart
+    // Counts the loads started: a load finishing after another was started (or the chart list
+    // was replaced) is dropped.
+    int generation_ = 0;
+    bool loading_ = false;
     QComboBox* chooser_;
-    QTableWidget* list_;
+    QTableView* list_;
+    ChartListModel* rows_;
     QLineEdit* search_;
 };
 

@@ -127,23 +127,26 @@ bool isCandidateName(std::string_view name, const FinderCriteria& criteria)
 
 std::string normalizeFolder(std::string folder)
 {
-    const std::size_t first = folder.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return "/";
-    }
-    folder = folder.substr(first, folder.find_last_not_of(' ') - first + 1);
-    if (folder.back() != '/') {
+    if (!folder.empty() && folder.back() != '/') {
         folder.push_back('/');
     }
     return folder;
+}
+
+std::string trimTypedFolder(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 bool folderExists(const std::string& folder)
 {
     const std::string path = normalizeFolder(folder);
     struct stat st = {};
-    return folder.find_first_not_of(' ') != std::string::npos && ::stat(path.c_str(), &st) == 0
-        && S_ISDIR(st.st_mode);
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 std::vector<std::string> scanFolder(const std::string& folderText, const FinderCriteria& criteria,

@@ -25,8 +25,12 @@ std::string upperExtension(std::string_view name);
 // its name without extension contains the key (an empty key matches nothing).
 bool isCandidateName(std::string_view name, const FinderCriteria& criteria);
 
-// The folder text as the scan uses it: surrounding spaces trimmed, ending in '/'.
+// The folder as the scan uses it: as given, ending in '/' ("" stays "": no folder).
 std::string normalizeFolder(std::string folder);
+
+// A folder typed into the finder's window: the spaces around it dropped (blanks typed or pasted
+// by mistake). The command line takes its folder as given: a name may begin or end with one.
+std::string trimTypedFolder(const std::string& text);
 
 // Whether `folder` (after normalizeFolder) is an existing directory.
 bool folderExists(const std::string& folder);

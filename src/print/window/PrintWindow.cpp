@@ -222,7 +222,9 @@ bool PrintWindow::load(const std::string& designFile, std::vector<std::uint32_t>
     colours_ = std::move(colours);
     design_.reset();
     preview_->setPage({});
-    problem_->clear();
+    loadProblem_.clear();
+    logoProblem_.clear();
+    showProblems();
     stitches_ = 0;
     textPos_ = page::kTextStart;
 
@@ -310,7 +312,10 @@ void PrintWindow::redraw()
     if (!design_) {
         return;
     }
-    preview_->setPage(drawPreviewPage(*design_, content()));
+    const PageContent c = content();
+    preview_->setPage(drawPreviewPage(*design_, c));
+    logoProblem_ = c.company.logoProblem;
+    showProblems();
 }
 
 const QImage& PrintWindow::pageImage() const
@@ -325,7 +330,19 @@ QString PrintWindow::problemText() const
 
 void PrintWindow::showProblem(const QString& text)
 {
-    problem_->setText(text);
+    loadProblem_ = text;
+    showProblems();
+}
+
+void PrintWindow::showProblems()
+{
+    QStringList lines;
+    for (const QString& line : {loadProblem_, logoProblem_}) {
+        if (!line.isEmpty()) {
+            lines << line;
+        }
+    }
+    problem_->setText(lines.join(QLatin1Char('\n')));
 }
 
 void PrintWindow::setRegion(const PageRect& region)

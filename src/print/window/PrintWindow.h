@@ -80,6 +80,7 @@ private:
     void connectControls();
     void setOptions(const PageOptions& options);
     void showProblem(const QString& text);
+    void showProblems();
     void sizingChosen();
 
     // Button handlers with their dialogs (PrintActions.cpp).
@@ -122,7 +123,9 @@ private:
     QPushButton* printButton_; // Button2 "打印"
     QPushButton* saveButton_; // Button13 "保存"
     QPushButton* closeButton_; // Button3 "关闭"
-    QLabel* problem_;
+    QLabel* problem_; // loadProblem_ and logoProblem_, one a line
+    QString loadProblem_; // what went wrong reading the design or the options
+    QString logoProblem_; // why the company logo is left out of the page drawn last
     CompanyDialog* company_ = nullptr;
 };
 

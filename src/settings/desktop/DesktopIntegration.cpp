@@ -110,11 +110,14 @@ DesktopResult applyAll(FileBatch& batch, const DesktopPlaces& places, bool mime,
     return {};
 }
 
-// The text of mimeapps.list now ("" when there is none).
-Status readMimeApps(const std::string& path, std::string& text)
+// The text of mimeapps.list now ("" when there is none, also when it is a link to a file not
+// made yet: writing it makes that file). `found` says whether there was a file.
+Status readMimeApps(const std::string& path, std::string& text, bool& found)
 {
     text.clear();
-    if (!exists(path)) {
+    struct stat st = {};
+    found = ::stat(path.c_str(), &st) == 0 || errno != ENOENT;
+    if (!found) {
         return Status::ok();
     }
     FileBytes file;
@@ -178,7 +181,8 @@ DesktopResult associateDesignFiles(const DesktopPlaces& places)
     }
     const std::string listPath = join(places.configHome, "mimeapps.list");
     std::string list;
-    if (Status s = readMimeApps(listPath, list); !s) {
+    bool found = false;
+    if (Status s = readMimeApps(listPath, list, found); !s) {
         return failed(s.message);
     }
     FileBatch batch;
@@ -197,7 +201,8 @@ DesktopResult unassociateDesignFiles(const DesktopPlaces& places)
     }
     const std::string listPath = join(places.configHome, "mimeapps.list");
     std::string list;
-    if (Status s = readMimeApps(listPath, list); !s) {
+    bool found = false;
+    if (Status s = readMimeApps(listPath, list, found); !s) {
         return failed(s.message);
     }
     FileBatch batch;
@@ -207,7 +212,7 @@ DesktopResult unassociateDesignFiles(const DesktopPlaces& places)
             batch.remove(join(places.dataHome, file.relativePath));
         }
     }
-    if (exists(listPath)) {
+    if (found) {
         batch.write(
             listPath, dropDefaultApplication(list, {std::string(kDstMimeType)}, kViewerEntryId));
     }

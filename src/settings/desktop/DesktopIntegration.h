@@ -46,10 +46,13 @@ struct DesktopResult
 enum class DesignKind { Dst, Emb };
 
 // "关联dst格式": the MIME types, the viewer's .desktop entry and icons, and the viewer made the
-// default program for DST files. Doing it twice leaves what doing it once leaves.
+// default program for DST files (put first in mimeapps.list's list for the type, the programs
+// listed before kept after it; a mimeapps.list that is a link to a file not made yet gets that
+// file). Doing it twice leaves what doing it once leaves.
 DesktopResult associateDesignFiles(const DesktopPlaces& places);
-// Takes the association back: the files written above are removed and the default for the
-// types dropped, every other line of mimeapps.list kept.
+// Takes the association back: the files written above are removed and the viewer taken out of
+// the types' default list, so the programs listed before are the defaults again; every other
+// line of mimeapps.list is kept.
 DesktopResult unassociateDesignFiles(const DesktopPlaces& places);
 
 // "注册dst缩略图" / "注册emb缩略图" and "卸载dst缩略图" / "卸载emb缩略图".

@@ -6,6 +6,7 @@
 #include "text/SystemError.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
@@ -20,12 +21,13 @@ namespace {
 // Files of the desktop integration are small; anything larger is not one we would put back.
 constexpr std::uint64_t kMaxKeptFile = 16u * 1024 * 1024;
 
-// The bytes at `path` now: none when nothing is there; an error when something is there that
-// cannot be read (so it could not be put back).
+// The bytes at `path` now: none when nothing is there (a link to a file not made yet
+// included: writing makes that file); an error when something is there that cannot be read
+// (so it could not be put back).
 Status readBefore(const std::string& path, std::optional<std::string>& before, unsigned& mode)
 {
     struct stat st = {};
-    if (::lstat(path.c_str(), &st) != 0) {
+    if (::stat(path.c_str(), &st) != 0) {
         if (errno == ENOENT) {
             before.reset();
             return Status::ok();
@@ -73,6 +75,24 @@ Status makeExecutable(const std::string& path)
             msg("cannot mark %1 executable: %2", {path, systemErrorText(errno)}));
     }
     return Status::ok();
+}
+
+// Removes the file a write made at `path`: where `path` is a link, the file it led to, and the
+// link stays as the user made it.
+void removeMadeFile(const std::string& path)
+{
+    struct stat st = {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        return;
+    }
+    if (!S_ISLNK(st.st_mode)) {
+        ::unlink(path.c_str());
+        return;
+    }
+    if (char* made = ::realpath(path.c_str(), nullptr)) {
+        ::unlink(made);
+        std::free(made);
+    }
 }
 
 Status removeFile(const std::string& path)
@@ -137,7 +157,7 @@ void FileBatch::undo()
                 ::chmod(it->path.c_str(), static_cast<mode_t>(it->mode));
             }
         } else {
-            removeFile(it->path);
+            removeMadeFile(it->path);
         }
     }
     done_.clear();

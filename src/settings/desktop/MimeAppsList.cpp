@@ -61,22 +61,42 @@ std::string typeOf(std::string_view line, const std::vector<std::string>& types)
     return std::find(types.begin(), types.end(), key) != types.end() ? key : std::string();
 }
 
-// The line with `entryId` taken out of its list; "" when nothing is left.
-std::string withoutEntry(std::string_view line, std::string_view entryId)
+// The programs a "type=a.desktop;b.desktop;" line lists, in order, blanks dropped.
+std::vector<std::string> entriesOf(std::string_view line)
 {
-    const std::size_t eq = line.find('=');
-    std::string kept;
-    std::string_view value = line.substr(eq + 1);
+    std::vector<std::string> entries;
+    std::string_view value = line.substr(line.find('=') + 1);
     while (!value.empty()) {
         const std::size_t semi = value.find(';');
         const std::string_view item = trim(value.substr(0, semi));
-        if (!item.empty() && item != entryId) {
-            kept += item;
-            kept += ';';
+        if (!item.empty()) {
+            entries.emplace_back(item);
         }
         value = semi == std::string_view::npos ? std::string_view() : value.substr(semi + 1);
     }
-    return kept.empty() ? std::string() : std::string(trim(line.substr(0, eq))) + "=" + kept;
+    return entries;
+}
+
+// "type=a;b;" for the entries, each once; "" when there are none.
+std::string listLine(const std::string& type, const std::vector<std::string>& entries)
+{
+    std::string line;
+    std::vector<std::string_view> seen;
+    for (const std::string& e : entries) {
+        if (std::find(seen.begin(), seen.end(), e) == seen.end()) {
+            seen.push_back(e);
+            line += e + ";";
+        }
+    }
+    return line.empty() ? line : type + "=" + line;
+}
+
+// The line with `entryId` taken out of its list; "" when nothing is left.
+std::string withoutEntry(std::string_view line, std::string_view entryId)
+{
+    std::vector<std::string> kept = entriesOf(line);
+    std::erase(kept, std::string(entryId));
+    return listLine(std::string(trim(line.substr(0, line.find('=')))), kept);
 }
 
 // Index range [begin, end) of the section's lines after its header; begin == 0 when missing.
@@ -134,25 +154,41 @@ std::string setDefaultApplication(
         lines.emplace_back(kDefaults);
         begin = end = lines.size();
     }
+    // Each type's line keeps the programs it listed after ours (so that taking ours out gives
+    // the list back), the lines of a type given twice merged into its first.
     std::vector<std::string> done;
+    std::vector<std::vector<std::string>> lists;
     std::vector<std::string> section;
+    std::vector<std::size_t> at; // where each type's line is in `section`
     for (std::size_t i = begin; i < end; ++i) {
         const std::string type = typeOf(lines[i], types);
         if (type.empty()) {
             section.push_back(lines[i]);
-        } else if (std::find(done.begin(), done.end(), type) == done.end()) {
-            section.push_back(type + "=" + std::string(entryId) + ";");
-            done.push_back(type);
+            continue;
         }
+        const auto t
+            = static_cast<std::size_t>(std::find(done.begin(), done.end(), type) - done.begin());
+        if (t == done.size()) {
+            done.push_back(type);
+            lists.push_back({std::string(entryId)});
+            at.push_back(section.size());
+            section.emplace_back();
+        }
+        const std::vector<std::string> listed = entriesOf(lines[i]);
+        std::vector<std::string>& list = lists[t];
+        list.insert(list.end(), listed.begin(), listed.end());
+    }
+    for (std::size_t t = 0; t < done.size(); ++t) {
+        section[at[t]] = listLine(done[t], lists[t]);
     }
     // New lines go after the section's last line that is not blank.
-    std::size_t at = section.size();
-    while (at > 0 && trim(section[at - 1]).empty()) {
-        --at;
+    std::size_t last = section.size();
+    while (last > 0 && trim(section[last - 1]).empty()) {
+        --last;
     }
     for (const std::string& type : types) {
         if (std::find(done.begin(), done.end(), type) == done.end()) {
-            section.insert(section.begin() + static_cast<std::ptrdiff_t>(at++),
+            section.insert(section.begin() + static_cast<std::ptrdiff_t>(last++),
                 type + "=" + std::string(entryId) + ";");
         }
     }

@@ -105,6 +105,49 @@ TEST(ThreadChart, ABadColourNamesTheLineAndKeepsTheChartBefore)
     }
 }
 
+// Binary data and giant fields are refused at the first line at fault, before a window would
+// have to show them.
+TEST(ThreadChart, BinaryDataAndGiantFieldsAreRefusedByLine)
+{
+    using namespace std::string_literals;
+    const std::vector<ThreadEntry> before = {{7, "kept", ""}};
+    const std::string longCode(hoop::kMaxChartField + 1, '7');
+    const std::string fine = "a,,,,1,2,3\n";
+    const struct
+    {
+        const char* name;
+        std::string file;
+        const char* says;
+    } cases[] = {
+        {"a NUL byte", fine + "b\0c,,,,1,2,3\n"s, "line 2: a NUL byte"},
+        {"a NUL in UTF-16", utf16le(u"a,,,,1,2,3\r\nb\0"s), "line 2: a NUL byte"},
+        {"not GBK", fine + fine + "\xFF\xFF,,,,1,2,3\n", "line 3: bytes that are not GBK text"},
+        {"not UTF-8 after its mark", "\xEF\xBB\xBF" + fine + "\xC3(,,,,1,2,3\n",
+            "line 2: bytes that are not UTF-8 text"},
+        {"a lone UTF-16 surrogate",
+            utf16le(u"a\r\n")
+                + "\x00\xD8"
+                  "b\0"s,
+            "line 2: bytes that are not UTF-16LE text"},
+        {"a code field too long", fine + longCode + ",,,,1,2,3\n", "line 2: field 1 is longer"},
+        {"a name field too long", "c,\"" + longCode + "\",,,1,2,3\n", "line 1: field 2 is longer"},
+        {"a line too long", std::string(hoop::kMaxChartLine + 1, ','),
+            "line 1: the line is longer"},
+    };
+    for (const auto& c : cases) {
+        std::vector<ThreadEntry> chart = before;
+        const hoop::Status s = hoop::parseThreadChart(bytesOf(c.file), "GBK", chart);
+        EXPECT_EQ(s.code, hoop::Status::Code::BadData) << c.name;
+        EXPECT_NE(s.message.find(c.says), std::string::npos) << c.name << ": " << s.message;
+        EXPECT_EQ(chart, before) << c.name;
+    }
+    // The longest field allowed still reads.
+    std::vector<ThreadEntry> chart;
+    const std::string longest(hoop::kMaxChartField, '7');
+    ASSERT_TRUE(hoop::parseThreadChart(bytesOf(longest + ",,,,1,2,3\n"), "GBK", chart));
+    EXPECT_EQ(chart.front().code, longest);
+}
+
 TEST(ThreadChart, ShippedChartsAllRead)
 {
     int charts = 0;

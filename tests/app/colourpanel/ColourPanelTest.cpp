@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTableView>
 #include <QTableWidget>
 
 using namespace hoop;
@@ -61,10 +63,10 @@ int withModals(
     return shown;
 }
 
-// A double click on a cell as a user makes it: a click, then the second click.
-void doubleClickItem(QTableWidget* table, QTableWidgetItem* item)
+// A double click on the cell at `row`, `column` as a user makes it: a click, then the second.
+void doubleClickCell(QAbstractItemView* table, int row, int column)
 {
-    const QPoint at = table->visualItemRect(item).center();
+    const QPoint at = table->visualRect(table->model()->index(row, column)).center();
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
 }
@@ -128,14 +130,15 @@ protected:
         window->run(Command::ColourPanel);
         panel = window->colourPanel();
         ASSERT_TRUE(waitUntil([&] { return panel->isVisible(); }));
+        ASSERT_TRUE(waitUntil([&] { return !panel->chartBox()->loading(); }, 60000));
     }
 
     QStringList listedCodes() const
     {
         QStringList codes;
-        const QTableWidget* list = panel->chartBox()->list();
-        for (int r = 0; r < list->rowCount(); ++r) {
-            codes << list->item(r, 1)->text();
+        const QAbstractItemModel* rows = panel->chartBox()->list()->model();
+        for (int r = 0; r < rows->rowCount(); ++r) {
+            codes << rows->index(r, 1).data().toString();
         }
         return codes;
     }
@@ -173,7 +176,7 @@ TEST_F(ColourPanelTest, ChartIsListedSearchedAndMatched)
     EXPECT_EQ(panel->matchSwatch()->color(), rgb(100, 100, 100));
 
     // Selecting a row shows its colour in the match swatch.
-    chart->list()->setCurrentCell(2, 1);
+    chart->list()->setCurrentIndex(chart->list()->model()->index(2, 1));
     EXPECT_EQ(panel->matchSwatch()->color(), rgb(255, 0, 0));
 }
 
@@ -184,12 +187,47 @@ TEST_F(ColourPanelTest, ABadChartSaysWhereAndKeepsTheChartShown)
     openWithPanel();
     ChartBox* chart = panel->chartBox();
     ASSERT_EQ(chart->chartName(), QStringLiteral("A good"));
-    const QStringList texts
-        = answerMessageBoxes({QMessageBox::Ok}, [&] { chart->chooser()->setCurrentIndex(1); });
+    const QStringList texts = answerMessageBoxes({QMessageBox::Ok}, [&] {
+        chart->chooser()->setCurrentIndex(1);
+        waitUntil([&] { return !chart->loading(); }, 60000);
+    });
     ASSERT_EQ(texts.size(), 1);
     const QString said = texts[0];
     EXPECT_TRUE(said.contains(QStringLiteral("B bad.tch"))) << said.toStdString();
     EXPECT_TRUE(said.contains(QStringLiteral("line 2"))) << said.toStdString();
+    EXPECT_EQ(chart->chartName(), QStringLiteral("A good"));
+    EXPECT_EQ(chart->chooser()->currentText(), QStringLiteral("A good"));
+    EXPECT_EQ(listedCodes().size(), 4);
+}
+
+// A file of random bytes named .tch is read off the window's thread (the window goes on while
+// it is read) and refused with the line at fault; the chart shown stays.
+TEST_F(ColourPanelTest, BinaryDataNamedAsAChartIsReadAsideAndRefused)
+{
+    writeChart(QStringLiteral("A good"), kChart);
+    QByteArray noise(256 * 1024, '\0');
+    std::uint32_t state = 12345;
+    for (char& c : noise) {
+        state = state * 1664525u + 1013904223u;
+        c = static_cast<char>(state >> 24);
+    }
+    writeChart(QStringLiteral("B noise"), noise);
+    openWithPanel();
+    ChartBox* chart = panel->chartBox();
+    ASSERT_EQ(chart->chartName(), QStringLiteral("A good"));
+    bool readAside = false;
+    const QStringList texts = answerMessageBoxes({QMessageBox::Ok}, [&] {
+        chart->chooser()->setCurrentIndex(1);
+        readAside = chart->loading(); // not read yet: the window's thread went on
+        EXPECT_EQ(listedCodes().size(), 4);
+        // Generous: the reading thread gets little of a machine busy with other work.
+        waitUntil([&] { return !chart->loading(); }, 60000);
+    });
+    EXPECT_TRUE(readAside);
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("B noise.tch"))) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains(QRegularExpression(QStringLiteral("line [0-9]+: "))))
+        << texts[0].toStdString();
     EXPECT_EQ(chart->chartName(), QStringLiteral("A good"));
     EXPECT_EQ(listedCodes().size(), 4);
 }
@@ -209,14 +247,13 @@ TEST_F(ColourPanelTest, AssigningAPaletteThreadRecoloursTheView)
 
     // Chart thread 1801 (red) into palette entry 5, then onto colour section 2.
     palette->selectRow(4);
-    const QTableWidget* list = panel->chartBox()->list();
-    doubleClickItem(panel->chartBox()->list(), list->item(0, 1));
+    doubleClickCell(panel->chartBox()->list(), 0, 1);
     EXPECT_EQ(palette->threadAt(4), (ThreadRow{rgb(255, 0, 0), "1801"}));
     EXPECT_EQ(pixelsOf(window->view()->grabFramebuffer(), rgb(255, 0, 0)), 0);
 
     sequence->selectRow(1);
     palette->selectRow(4);
-    doubleClickItem(palette, palette->item(4, 1));
+    doubleClickCell(palette, 4, 1);
     EXPECT_EQ(sequence->threadAt(1), (ThreadRow{rgb(255, 0, 0), "1801"}));
     EXPECT_EQ(window->view()->readcolorlist(1), rgb(255, 0, 0));
     EXPECT_GT(pixelsOf(window->view()->grabFramebuffer(), rgb(255, 0, 0)), 50);
@@ -294,7 +331,7 @@ TEST_F(ColourPanelTest, SavedSequenceReadsBackWhenTheDesignOpensAgain)
     sequence->selectRow(0);
     panel->palette()->setThreadAt(2, {rgb(1, 2, 3), "金色线 Gold thread with a long name"});
     panel->palette()->selectRow(2);
-    doubleClickItem(panel->palette(), panel->palette()->item(2, 1));
+    doubleClickCell(panel->palette(), 2, 1);
     ASSERT_EQ(window->view()->readcolorlist(0), rgb(1, 2, 3));
 
     const QString hsq = designs.filePath(QStringLiteral("star.hsq"));

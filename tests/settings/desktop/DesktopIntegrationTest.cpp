@@ -120,7 +120,7 @@ TEST_F(DesktopTest, AssociationWritesTheTypesTheEntryTheIconsAndTheDefault)
     addPrograms(places_.programDir);
     writeText(mimeApps(),
         "[Default Applications]\ntext/plain=gedit.desktop;\n"
-        "application/x-tajima-dst=other.desktop;\n");
+        "application/x-tajima-dst=other.desktop;older.desktop;\n");
     const DesktopResult result = associateDesignFiles(places_);
     ASSERT_TRUE(result.ok()) << result.error;
     for (const char* file : {"mime/packages/hoopscope.xml", "applications/hoopscope.desktop",
@@ -130,7 +130,7 @@ TEST_F(DesktopTest, AssociationWritesTheTypesTheEntryTheIconsAndTheDefault)
     }
     EXPECT_EQ(readText(mimeApps()),
         "[Default Applications]\ntext/plain=gedit.desktop;\n"
-        "application/x-tajima-dst=hoopscope.desktop;\n");
+        "application/x-tajima-dst=hoopscope.desktop;other.desktop;older.desktop;\n");
     // shared-mime-info took the package: both types with their globs, DST with its magic.
     if (fs::exists("/usr/bin/update-mime-database")) {
         const std::string globs = readText(data("mime/globs2"));
@@ -190,12 +190,40 @@ TEST_F(DesktopTest, AssociationWritesTheTypesTheEntryTheIconsAndTheDefault)
     EXPECT_EQ(snapshot(root_ / "data"), once);
     EXPECT_EQ(readText(mimeApps()), listOnce);
 
-    // Taking it back removes what it wrote and only our default.
+    // Taking it back removes what it wrote and only our default: the user's programs are back.
     ASSERT_TRUE(unassociateDesignFiles(places_).ok());
     EXPECT_FALSE(fs::exists(data("applications/hoopscope.desktop")));
     EXPECT_FALSE(fs::exists(data("mime/packages/hoopscope.xml")));
     EXPECT_FALSE(fs::exists(data("icons/hicolor/scalable/apps/hoopscope.svg")));
-    EXPECT_EQ(readText(mimeApps()), "[Default Applications]\ntext/plain=gedit.desktop;\n");
+    EXPECT_EQ(readText(mimeApps()),
+        "[Default Applications]\ntext/plain=gedit.desktop;\n"
+        "application/x-tajima-dst=other.desktop;older.desktop;\n");
+}
+
+// A mimeapps.list that is a link to a file not made yet (kept with the user's dotfiles): the
+// file is made where the link points, and the link stays.
+TEST_F(DesktopTest, ADanglingMimeAppsLinkGetsItsTarget)
+{
+    addPrograms(places_.programDir);
+    fs::create_directories(root_ / "dotfiles");
+    fs::create_directories(mimeApps().parent_path());
+    fs::create_symlink(root_ / "dotfiles" / "mimeapps.list", mimeApps());
+    // A failure after the write takes back the file made, not the link.
+    writeScript(root_ / "tools" / "update-mime-database", "exit 1\n");
+    EXPECT_FALSE(associateDesignFiles(places_).ok());
+    EXPECT_TRUE(fs::is_symlink(mimeApps()));
+    EXPECT_FALSE(fs::exists(root_ / "dotfiles" / "mimeapps.list"));
+    fs::remove(root_ / "tools" / "update-mime-database");
+
+    const DesktopResult result = associateDesignFiles(places_);
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_TRUE(fs::is_symlink(mimeApps()));
+    EXPECT_EQ(readText(root_ / "dotfiles" / "mimeapps.list"),
+        "[Default Applications]\napplication/x-tajima-dst=hoopscope.desktop;\n");
+
+    fs::remove(root_ / "dotfiles" / "mimeapps.list");
+    ASSERT_TRUE(unassociateDesignFiles(places_).ok());
+    EXPECT_TRUE(fs::is_symlink(mimeApps()));
 }
 
 TEST_F(DesktopTest, TheDesktopStartsTheViewerFromAnOddFolderWithTheFile)

@@ -1,4 +1,4 @@
-// Editing mimeapps.list: the default for our types replaced, every other line kept.
+// Editing mimeapps.list: the viewer put first for our types, every other line and program kept.
 #include "settings/desktop/MimeAppsList.h"
 
 #include <gtest/gtest.h>
@@ -19,22 +19,27 @@ TEST(MimeAppsList, SetsTheDefaultKeepingEveryOtherLine)
     };
     const Case cases[] = {
         {"no file", "", "[Default Applications]\napplication/x-tajima-dst=hoopscope.desktop;\n"},
-        {"another program's choice replaced, other types and sections kept",
+        {"ours first, the programs listed before kept after it, other types and sections kept",
             "# mine\n[Added Associations]\napplication/x-tajima-dst=inkstitch.desktop;\n\n"
             "[Default Applications]\ntext/plain=gedit.desktop;\n"
             "application/x-tajima-dst = inkstitch.desktop;other.desktop;\n"
             "image/png=eog.desktop;\n",
             "# mine\n[Added Associations]\napplication/x-tajima-dst=inkstitch.desktop;\n\n"
             "[Default Applications]\ntext/plain=gedit.desktop;\n"
-            "application/x-tajima-dst=hoopscope.desktop;\nimage/png=eog.desktop;\n"},
+            "application/x-tajima-dst=hoopscope.desktop;inkstitch.desktop;other.desktop;\n"
+            "image/png=eog.desktop;\n"},
+        {"ours already in the list moves to the front",
+            "[Default Applications]\napplication/x-tajima-dst=a.desktop;hoopscope.desktop;\n",
+            "[Default Applications]\napplication/x-tajima-dst=hoopscope.desktop;a.desktop;\n"},
         {"section without our type, no final line break, blank lines before the next section",
             "[Default Applications]\ntext/plain=gedit.desktop;\n\n[Added Associations]\nx=y;",
             "[Default Applications]\ntext/plain=gedit.desktop;\n"
             "application/x-tajima-dst=hoopscope.desktop;\n\n[Added Associations]\nx=y;\n"},
-        {"a repeated line goes",
+        {"a repeated line is merged into the first",
             "[Default Applications]\napplication/x-tajima-dst=a.desktop;\n"
-            "application/x-tajima-dst=b.desktop;\n",
-            "[Default Applications]\napplication/x-tajima-dst=hoopscope.desktop;\n"},
+            "application/x-tajima-dst=b.desktop;a.desktop;\n",
+            "[Default Applications]\n"
+            "application/x-tajima-dst=hoopscope.desktop;a.desktop;b.desktop;\n"},
         {"the user's removal of the viewer for the type is taken back, others kept",
             "[Removed Associations]\napplication/x-tajima-dst=hoopscope.desktop;a.desktop;\n"
             "image/png=hoopscope.desktop;\n",
@@ -58,6 +63,18 @@ TEST(MimeAppsList, DropsOnlyOurDefault)
     const std::string other
         = "[Default Applications]\napplication/x-tajima-dst=inkstitch.desktop;\n";
     EXPECT_EQ(dropDefaultApplication(other, kTypes, kId), other);
+}
+
+// Associating and then taking it back gives the user's list of programs back.
+TEST(MimeAppsList, DroppingOursRestoresTheProgramsListedBefore)
+{
+    const std::string before = "[Default Applications]\ntext/plain=gedit.desktop;\n"
+                               "application/x-tajima-dst=other.desktop;older.desktop;\n";
+    const std::string set = setDefaultApplication(before, kTypes, kId);
+    EXPECT_NE(set.find("application/x-tajima-dst=hoopscope.desktop;other.desktop;older.desktop;"),
+        std::string::npos)
+        << set;
+    EXPECT_EQ(dropDefaultApplication(set, kTypes, kId), before);
 }
 
 } // namespace
