@@ -1767,6 +1767,10 @@ For custom software or digitising services, please contact us: %1</translation>
         <source>the settings folder cannot be made</source>
         <translation>the settings folder cannot be made</translation>
     </message>
+    <message>
+        <source>比例：%1</source>
+        <translation>Scale: %1</translation>
+    </message>
 </context>
 <context>
     <name>hoop::PropertiesWindow</name>

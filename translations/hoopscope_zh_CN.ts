@@ -1763,6 +1763,10 @@
         <source>the settings folder cannot be made</source>
         <translation>无法创建设置文件夹</translation>
     </message>
+    <message>
+        <source>比例：%1</source>
+        <translation>比例：%1</translation>
+    </message>
 </context>
 <context>
     <name>hoop::PropertiesWindow</name>

@@ -55,6 +55,8 @@ public:
 
     int at(double pageUnits) const { return devicePos(pageUnits, device_.f); }
     double f() const { return device_.f; }
+    // Device pixels per model unit: the design's points are drawn at this factor.
+    double designFactor() const { return device_.f * actualSizeFactor(device_.unitMm); }
     int fontSize() const { return device_.fontSize; }
     QPainter& painter() { return p_; }
 
@@ -181,6 +183,7 @@ void drawStitches(PagePainter& pp, const Tembs& design, const std::vector<std::u
 {
     QPainter& p = pp.painter();
     const double f = pp.f();
+    const double k = pp.designFactor();
     std::vector<QPoint> points;
     for (const TGraphObject* block : design.Graphlist()) {
         const TPointList& list = block->PointList();
@@ -196,8 +199,8 @@ void drawStitches(PagePainter& pp, const Tembs& design, const std::vector<std::u
         points.clear();
         points.reserve(list.size() - 1);
         for (std::size_t i = 0; i + 1 < list.size(); ++i) {
-            points.emplace_back(deviceCoordinate(f * list[i].X + origin.x()),
-                deviceCoordinate(f * list[i].Y + origin.y()));
+            points.emplace_back(deviceCoordinate(k * list[i].X + origin.x()),
+                deviceCoordinate(k * list[i].Y + origin.y()));
         }
         if (!shading) {
             p.setPen(hairline(toQColor(colour)));
@@ -218,8 +221,8 @@ void drawMark(PagePainter& pp, TPointF point, QPoint origin, const QColor& colou
 {
     QPainter& p = pp.painter();
     const double f = pp.f();
-    const double x = f * point.X + origin.x();
-    const double y = f * point.Y + origin.y();
+    const double x = pp.designFactor() * point.X + origin.x();
+    const double y = pp.designFactor() * point.Y + origin.y();
     p.setPen(hairline(colour));
     p.drawLine(deviceCoordinate(x), pp.at(80), deviceCoordinate(x), pp.at(720));
     p.drawLine(pp.at(20), deviceCoordinate(y), pp.at(575), deviceCoordinate(y));
@@ -238,7 +241,7 @@ void drawPage(QPainter& painter, Tembs& design, const PageContent& content, Page
     painter.fillRect(QRect(0, 0, painter.device()->width(), painter.device()->height()), Qt::white);
 
     const PageOptions& options = content.options;
-    applySizing(design, options.sizing, options.region);
+    applySizing(design, options.sizing, options.region, device.unitMm);
     const QPoint origin = designOrigin(options.sizing, options.region, device.f);
 
     PagePainter pp(painter, device);
@@ -268,7 +271,14 @@ void drawPage(QPainter& painter, Tembs& design, const PageContent& content, Page
     painter.restore();
 }
 
-QImage drawPreviewPage(Tembs& design, const PageContent& content)
+PageDevice PageDevice::paper(QSizeF paintPixels, double dpi)
+{
+    const double f = printerFactor(paintPixels);
+    constexpr double kMmPerInch = 25.4;
+    return {f, page::kPaperFontSize, dpi > 0 ? f * kMmPerInch / dpi : page::kA4UnitMm};
+}
+
+QImage drawPreviewPage(Tembs& design, const PageContent& content, double unitMm)
 {
     QImage image(page::kWidth, page::kHeight, QImage::Format_RGB32);
     // 96 dpi whatever the screen, so the preview's 7-point text has the size it has on the
@@ -277,7 +287,7 @@ QImage drawPreviewPage(Tembs& design, const PageContent& content)
     image.setDotsPerMeterX(kDotsPerMetre);
     image.setDotsPerMeterY(kDotsPerMetre);
     QPainter painter(&image);
-    drawPage(painter, design, content, PageDevice::preview());
+    drawPage(painter, design, content, PageDevice::preview(unitMm));
     return image;
 }
 
