@@ -89,6 +89,14 @@ TEST_F(PriceCommand, PricesEveryDesignAndWritesTheReportToOutputOrAFile)
     EXPECT_EQ(saved.status, 1);
     EXPECT_TRUE(saved.out.empty());
     EXPECT_EQ(readFile(dir_ / "total.txt"), r.out);
+
+    // Without --codepage: the locale's character set (the tests run in C.UTF-8), the same
+    // columns, names decoded.
+    std::vector<std::string> inLocale = args;
+    inLocale.erase(inLocale.end() - 3, inLocale.end() - 1);
+    const HoopRun utf8 = hoopRun(inLocale);
+    EXPECT_EQ(utf8.out, text);
+    EXPECT_NE(utf8.out.find("花样"), std::string::npos);
 }
 
 TEST_F(PriceCommand, WrongUsageAndMissingFoldersAreClearErrors)
