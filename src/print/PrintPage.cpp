@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace hoop {
 
@@ -70,20 +71,34 @@ public:
 
     // Text whose top left is at page position (x, y).
     void text(double x, double y, const QString& s) { deviceText(at(x), at(y), s); }
+    // Text kept inside its column, which ends at page position `right`: a longer text is cut
+    // with an ellipsis, so it never runs into the next column or off the paper.
+    void columnText(double x, double y, double right, const QString& s)
+    {
+        const int width = std::max(at(right) - at(x), 0);
+        deviceText(at(x), at(y), p_.fontMetrics().elidedText(s, Qt::ElideRight, width));
+    }
     void deviceText(int x, int y, const QString& s)
     {
         p_.drawText(QPoint(x, y + p_.fontMetrics().ascent()), s);
     }
-    void colouredText(double x, double y, const QString& s, const QColor& colour)
+    void colouredText(double x, double y, double right, const QString& s, const QColor& colour)
     {
         p_.setPen(colour);
-        text(x, y, s);
+        columnText(x, y, right, s);
     }
 
 private:
     QPainter& p_;
     PageDevice device_;
 };
+
+// Right edges of the sheet's text columns, a few units before the next column starts: the
+// company header ends before the design information, whose values end before the labels of
+// the second column and before the paper's right margin.
+constexpr double kHeaderRight = 345;
+constexpr double kValueRight = 446;
+constexpr double kSheetRight = page::kWidth - 20;
 
 void drawHeader(PagePainter& pp, const CompanyInfo& company)
 {
@@ -96,29 +111,49 @@ void drawHeader(PagePainter& pp, const CompanyInfo& company)
             QPoint(pp.at(20), pp.at(20)), QPoint(pp.at(20 + w) - 1, pp.at(20 + h) - 1));
         pp.painter().drawImage(target, logo, QRect(0, 0, w, h));
     }
-    pp.text(75, 20, pageText(QT_TRANSLATE_NOOP("hoop::PrintPage", "公司：")) + company.name);
-    pp.text(75, 33, pageText(QT_TRANSLATE_NOOP("hoop::PrintPage", "网址：")) + company.website);
-    pp.text(75, 46, pageText(QT_TRANSLATE_NOOP("hoop::PrintPage", "Email：")) + company.email);
-    pp.text(75, 59, pageText(QT_TRANSLATE_NOOP("hoop::PrintPage", "电话：")) + company.tel);
+    const std::pair<const char*, const QString*> lines[] = {
+        {QT_TRANSLATE_NOOP("hoop::PrintPage", "公司："), &company.name},
+        {QT_TRANSLATE_NOOP("hoop::PrintPage", "网址："), &company.website},
+        {QT_TRANSLATE_NOOP("hoop::PrintPage", "Email："), &company.email},
+        {QT_TRANSLATE_NOOP("hoop::PrintPage", "电话："), &company.tel},
+    };
+    double y = 20;
+    for (const auto& [label, value] : lines) {
+        pp.columnText(75, y, kHeaderRight, pageText(label) + *value);
+        y += 13;
+    }
+}
+
+// A label at `labelX` and its value in blue at `valueX`, or just after the label when a
+// translation makes the label longer; the value is cut at `right`.
+void drawLabelled(PagePainter& pp, double labelX, double valueX, double right, double y,
+    const char* label, const QString& value)
+{
+    const QString text = pageText(label);
+    pp.painter().setPen(kBlack);
+    pp.columnText(labelX, y, right, text);
+    const double labelEnd = labelX + pp.painter().fontMetrics().horizontalAdvance(text) / pp.f();
+    pp.colouredText(std::max(valueX, labelEnd + 2), y, right, value, kBlue);
 }
 
 void drawDesignInfo(PagePainter& pp, const Tembs& design, const PageContent& content)
 {
-    pp.painter().setPen(kBlack);
-    pp.text(350, 20, pageText(QT_TRANSLATE_NOOP("hoop::PrintPage", "Design:")));
-    pp.text(350, 33, pageText(QT_TRANSLATE_NOOP("hoop::PrintPage", "Colors:")));
-    pp.text(350, 46, pageText(QT_TRANSLATE_NOOP("hoop::PrintPage", "Stitches:")));
-    pp.text(350, 59, pageText(QT_TRANSLATE_NOOP("hoop::PrintPage", "Sequins:")));
-    pp.text(450, 33, pageText(QT_TRANSLATE_NOOP("hoop::PrintPage", "Scale:")));
-    pp.text(450, 46, pageText(QT_TRANSLATE_NOOP("hoop::PrintPage", "Size(mm):")));
-    pp.text(450, 59, pageText(QT_TRANSLATE_NOOP("hoop::PrintPage", "Size(inch):")));
-    pp.colouredText(395, 20, content.designName, kBlue);
-    pp.colouredText(395, 33, QString::number(design.colorcount()), kBlue);
-    pp.colouredText(395, 46, QString::number(content.stitches), kBlue);
-    pp.colouredText(395, 59, QString::number(design.sequins()), kBlue);
-    pp.colouredText(500, 33, scaleText(design.scale()), kBlue);
-    pp.colouredText(500, 46, millimetreSizeText(design.width(), design.height()), kBlue);
-    pp.colouredText(500, 59, inchSizeText(design.width(), design.height()), kBlue);
+    // The name has the whole row; the other values of the first column end where the second
+    // column starts.
+    drawLabelled(pp, 350, 395, kSheetRight, 20, QT_TRANSLATE_NOOP("hoop::PrintPage", "Design:"),
+        content.designName);
+    drawLabelled(pp, 350, 395, kValueRight, 33, QT_TRANSLATE_NOOP("hoop::PrintPage", "Colors:"),
+        QString::number(design.colorcount()));
+    drawLabelled(pp, 350, 395, kValueRight, 46, QT_TRANSLATE_NOOP("hoop::PrintPage", "Stitches:"),
+        QString::number(content.stitches));
+    drawLabelled(pp, 350, 395, kValueRight, 59, QT_TRANSLATE_NOOP("hoop::PrintPage", "Sequins:"),
+        QString::number(design.sequins()));
+    drawLabelled(pp, 450, 500, kSheetRight, 33, QT_TRANSLATE_NOOP("hoop::PrintPage", "Scale:"),
+        scaleText(design.scale()));
+    drawLabelled(pp, 450, 500, kSheetRight, 46, QT_TRANSLATE_NOOP("hoop::PrintPage", "Size(mm):"),
+        millimetreSizeText(design.width(), design.height()));
+    drawLabelled(pp, 450, 500, kSheetRight, 59, QT_TRANSLATE_NOOP("hoop::PrintPage", "Size(inch):"),
+        inchSizeText(design.width(), design.height()));
 }
 
 void drawTextDescription(PagePainter& pp, const PageContent& content)

@@ -206,6 +206,36 @@ TEST_P(PrintPageAt, HeaderShowsTheLogosTopLeftCornerAndTheCompany)
     EXPECT_FALSE(anyPixel(drawAt(*design, content, f), deviceRect({0, 0, 340, 75}, f), notWhite));
 }
 
+TEST_P(PrintPageAt, LongTextsStayInTheirColumns)
+{
+    const double f = GetParam();
+    const auto design = test::designOf(test::spanning(30, 30));
+    ASSERT_TRUE(design);
+    PageContent content = bare();
+    const QString longName
+        = QStringLiteral("苏州市吴中区锦绣华章刺绣工艺品有限责任公司第二分厂营销中心");
+    content.company = {longName, QStringLiteral("https://www.") + QString(60, QLatin1Char('w')),
+        QString(), QString(), QImage()};
+    content.designName = QStringLiteral("Spring-collection-left-chest-logo-final-version-7");
+    content.stitches = 1234567;
+
+    // The company header ends before the design information's column (x = 350).
+    content.options.companyInfo = true;
+    QImage image = drawAt(*design, content, f);
+    EXPECT_TRUE(anyPixel(image, deviceRect({300, 20, 346, 45}, f), notWhite));
+    EXPECT_FALSE(anyPixel(image, deviceRect({347, 0, page::kWidth, 79}, f), notWhite));
+
+    // The design's name runs to the right margin and no further; the values of the first
+    // column stop before the second.
+    content.options.companyInfo = false;
+    content.options.designInfo = true;
+    image = drawAt(*design, content, f);
+    EXPECT_TRUE(anyPixel(image, deviceRect({540, 20, 575, 32}, f), notWhite));
+    EXPECT_FALSE(anyPixel(image, deviceRect({576, 0, page::kWidth, 79}, f), notWhite));
+    EXPECT_FALSE(anyPixel(image, deviceRect({0, 0, 349, 79}, f), notWhite));
+    EXPECT_FALSE(anyPixel(image, deviceRect({447, 33, 449, 72}, f), notWhite));
+}
+
 INSTANTIATE_TEST_SUITE_P(Factors, PrintPageAt, ::testing::Values(1.0, 2.5));
 
 TEST(PrintPage, StitchesTakeTheShownColoursAndWhiteShowsAsLightGrey)
