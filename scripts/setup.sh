@@ -27,6 +27,8 @@ packages=(
     clang-format-14
     # a private session bus for the desktop-portal tests
     dbus-daemon
+    # desktop-file-validate: the tests check the desktop entries the viewer writes
+    desktop-file-utils
 )
 
 missing=()

@@ -1,7 +1,7 @@
 // hoop thumbnail -s SIZE INPUT OUTPUT: the file manager's thumbnail of a DST or EMB design, as
 // the freedesktop thumbnailer convention calls it (once per file, a fresh process each time).
 // Drawn without Qt: the finder's line preview for DST files, in the colours of the .hsq file
-// beside it; the picture an EMB file carries, shrunk to fit.
+// beside it; the picture an EMB file carries, scaled to the size asked.
 #include "cli/Args.h"
 #include "cli/Commands.h"
 #include "finder/readers/DstPreviewWalk.h"
@@ -32,7 +32,7 @@ const char* kThumbnailHelp = HOOP_MSG_NOOP(R"(usage: hoop thumbnail [-s SIZE] IN
 Writes the thumbnail of the DST or EMB design INPUT as a PNG file OUTPUT, as file managers
 call a thumbnailer: a DST design is drawn in lines (the finder's preview) on white, SIZE x SIZE
 pixels, in the thread colours of the .hsq file beside it; an EMB design gives the picture it
-carries, shrunk to fit SIZE. The kind of file is taken from its first bytes (EMB files are
+carries, scaled to SIZE. The kind of file is taken from its first bytes (EMB files are
 compound files), then from its extension. INPUT may be a path or a file:// URI.
 
 options:
@@ -122,7 +122,7 @@ Status embThumbnail(const std::string& path, int size, RgbImage& picture)
     if (carried.isNull()) {
         return Status::error(Status::Code::NotFound, msg("the design carries no preview picture"));
     }
-    picture = shrinkToFit(carried, size);
+    picture = scaleToFit(carried, size);
     return Status::ok();
 }
 

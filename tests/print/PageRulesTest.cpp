@@ -150,10 +150,10 @@ TEST(StitchCountText, AcceptsDigitsThatFitOnly)
     };
     const Case cases[] = {
         {"", Kind::Empty, 0}, {"0", Kind::Number, 0}, {"12345", Kind::Number, 12345},
-        {"2147483647", Kind::Number, 2147483647}, {"2147483648", Kind::Invalid, 0},
-        {"99999999999999999999999", Kind::Invalid, 0}, {"12a", Kind::Invalid, 0},
-        {"-5", Kind::Invalid, 0}, {" 5", Kind::Invalid, 0}, {"1.5", Kind::Invalid, 0},
-        {"１２", Kind::Invalid, 0}, // full-width digits
+        {"2147483647", Kind::Number, 2147483647}, {"2147483648", Kind::TooLarge, 0},
+        {"99999999999999999999999", Kind::TooLarge, 0}, {"99999999999a", Kind::Invalid, 0},
+        {"12a", Kind::Invalid, 0}, {"-5", Kind::Invalid, 0}, {" 5", Kind::Invalid, 0},
+        {"1.5", Kind::Invalid, 0}, {"１２", Kind::Invalid, 0}, // full-width digits
     };
     for (const Case& c : cases) {
         const StitchCountInput input = parseStitchCount(QString::fromUtf8(c.text));

@@ -179,10 +179,16 @@ TEST_F(PrintWindowTest, TheStitchCountMustBeANumberThatFits)
     show();
     const int original = window->content().stitches;
     const QImage before = window->pageImage();
-    for (const char* text : {"12a", "2147483648", "-3"}) {
+    const std::pair<const char*, QString> refused[] = {
+        {"12a", QStringLiteral("数字中包含非法字符，请重新输入")},
+        {"-3", QStringLiteral("数字中包含非法字符，请重新输入")},
+        {"2147483648", QStringLiteral("针数太大：最多为 2147483647，请重新输入")},
+        {"99999999999", QStringLiteral("针数太大：最多为 2147483647，请重新输入")},
+    };
+    for (const auto& [text, says] : refused) {
         EXPECT_EQ(
             test::closeNextMessageBox([&] { window->changeStitchCount(QString::fromUtf8(text)); }),
-            QStringLiteral("数字中包含非法字符，请重新输入"))
+            says)
             << text;
         EXPECT_EQ(window->content().stitches, original);
     }

@@ -24,18 +24,19 @@ ChartBox::ChartBox(std::string codePage, QWidget* parent)
     : QWidget(parent)
     , codePage_(std::move(codePage))
     , chooser_(new QComboBox)
-    , list_(new QTableWidget(0, 2))
+    , list_(new QTableWidget(0, 3))
     , search_(new QLineEdit)
 {
     chooser_->setObjectName(QStringLiteral("chartChooser"));
     chooser_->setToolTip(tr("Thread chart"));
     list_->setObjectName(QStringLiteral("chartList"));
-    list_->setHorizontalHeaderLabels({tr("颜色"), tr("色号")});
+    list_->setHorizontalHeaderLabels({tr("颜色"), tr("色号"), tr("名称")});
     list_->verticalHeader()->hide();
     list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     list_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     list_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
-    list_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    list_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    list_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     list_->horizontalHeader()->setHighlightSections(false);
     // The swatch column as wide as four digits, or as its heading in the language shown.
     const int heading = list_->horizontalHeader()->fontMetrics().horizontalAdvance(tr("颜色"))
@@ -162,11 +163,11 @@ void ChartBox::show(std::vector<std::size_t> entries)
         auto* swatch = new QTableWidgetItem;
         swatch->setData(SwatchDelegate::kColorRole, entry.color);
         auto* code = new QTableWidgetItem(QString::fromStdString(entry.code));
-        if (!entry.name.empty()) {
-            code->setToolTip(QString::fromStdString(entry.name));
-        }
+        auto* name = new QTableWidgetItem(QString::fromStdString(entry.name));
+        name->setToolTip(name->text()); // a long name is cut in a narrow panel
         list_->setItem(r, 0, swatch);
         list_->setItem(r, 1, code);
+        list_->setItem(r, 2, name);
     }
     list_->scrollToTop();
 }

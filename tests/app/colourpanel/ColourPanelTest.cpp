@@ -159,6 +159,8 @@ TEST_F(ColourPanelTest, ChartIsListedSearchedAndMatched)
     ASSERT_GE(chart->chooser()->count(), 1);
     EXPECT_EQ(chart->chooser()->itemText(0), QStringLiteral("Mine"));
     EXPECT_EQ(listedCodes(), (QStringList{"1801", "S1802", "2180", "S1900"}));
+    // Each code with its thread's name beside it.
+    EXPECT_EQ(panel->chartBox()->list()->item(3, 2)->text(), QStringLiteral("Near grey"));
 
     QTest::keyClicks(chart->searchBox(), QStringLiteral("18"));
     EXPECT_EQ(listedCodes(), (QStringList{"1801", "S1802"}));
