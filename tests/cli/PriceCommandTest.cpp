@@ -136,7 +136,8 @@ TEST_F(PriceCommand, CodePageComesFromConfigIni)
     const fs::path home = dir_ / "home";
     fs::create_directories(home);
     fs::permissions(home, fs::perms::owner_all);
-    std::ofstream(home / "config.ini") << "[general]\ncodepage=UTF-8\n";
+    // A shop whose older machines read GBK says so in config.ini.
+    std::ofstream(home / "config.ini") << "[general]\nreportcodepage=GBK\n";
     const char* before = std::getenv("HOOPSCOPE_HOME");
     const std::string saved = before ? before : "";
     setenv("HOOPSCOPE_HOME", home.c_str(), 1);
@@ -147,8 +148,10 @@ TEST_F(PriceCommand, CodePageComesFromConfigIni)
         unsetenv("HOOPSCOPE_HOME");
     }
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("花样"), std::string::npos); // UTF-8 bytes, not GBK
-    EXPECT_NE(r.out.find("数量：2"), std::string::npos);
+    const std::string text = hoop::CodePage("GBK").toUtf8(r.out);
+    EXPECT_EQ(r.out.find("花样"), std::string::npos); // GBK bytes, not UTF-8
+    EXPECT_NE(text.find("花样"), std::string::npos);
+    EXPECT_NE(text.find("数量：2"), std::string::npos);
 }
 
 } // namespace
