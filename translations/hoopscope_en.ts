@@ -1116,6 +1116,10 @@
         <source>%1 (%2 mm) must be smaller than %3 (%4 mm): the hole is inside the sequin.</source>
         <translation>%1 (%2 mm) must be smaller than %3 (%4 mm): the hole is inside the sequin.</translation>
     </message>
+    <message>
+        <source>(config.ini, key %1 in section [%2])</source>
+        <translation>(config.ini, key %1 in section [%2])</translation>
+    </message>
 </context>
 <context>
     <name>hoop::EditorProgram</name>

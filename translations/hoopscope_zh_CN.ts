@@ -1115,6 +1115,10 @@
         <source>%1 (%2 mm) must be smaller than %3 (%4 mm): the hole is inside the sequin.</source>
         <translation>%1（%2 mm）必须小于%3（%4 mm）：孔在亮片里面。</translation>
     </message>
+    <message>
+        <source>(config.ini, key %1 in section [%2])</source>
+        <translation>（config.ini 中 [%2] 节的键 %1）</translation>
+    </message>
 </context>
 <context>
     <name>hoop::EditorProgram</name>

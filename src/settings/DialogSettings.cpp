@@ -73,7 +73,10 @@ DialogConfig readDialogConfig(
             return;
         }
         if (const QString problem = sequinSizeProblem(text, field, locale); !problem.isEmpty()) {
-            out.errors << problem;
+            // Read from the file: where in it the value is, as the other values' errors say.
+            out.errors << problem + QLatin1Char(' ')
+                    + Text::tr("(config.ini, key %1 in section [%2])")
+                          .arg(QString::fromUtf8(key.name), QString::fromUtf8(key.section));
         } else {
             into = text;
         }

@@ -344,7 +344,8 @@ TEST_F(PlaybackWindowTest, SequinRingsAtTheEdgeStayInTheWindow)
 {
     // Rings at both ends of a wide design, which fills the width.
     DstBuilder d;
-    d.sequinSwitch().jump(0, 0).jump(200, 0).jump(0, 0).sequinSwitch().stitch(0, 0).stitch(0, 0);
+    d.sequinSwitch().jump(0, 0).jump(100, 0).jump(100, 0).jump(0, 0).sequinSwitch();
+    d.stitch(0, 0).stitch(0, 0);
     open(write("sequins.dst", d.file()));
     for (int i = 0; i < 10; ++i) {
         window->tick();

@@ -32,7 +32,9 @@ TEST(DialogSettings, EveryValueIsReadAndEachBadOneIsNamed)
         ASSERT_EQ(config.errors.size(), 3) << config.errors.join('\n').toStdString();
         EXPECT_TRUE(config.errors[0].contains("isfabric"));
         EXPECT_TRUE(config.errors[1].contains("fabriccolor"));
+        // The field as the dialog names it, and where in config.ini the value is.
         EXPECT_TRUE(config.errors[2].contains("size1"));
+        EXPECT_TRUE(config.errors[2].contains(QStringLiteral("亮片外径")));
         DialogSettings values;
         config.applyTo(values);
         EXPECT_EQ(values.editor, QStringLiteral("/opt/editor"));
