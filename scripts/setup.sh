@@ -32,6 +32,7 @@ packages=(
     # the desktop's caches rebuilt by `cmake --install` (MIME types, desktop entries), and gio
     # to check them and to find the program for a file
     shared-mime-info desktop-file-utils libglib2.0-bin
+    # (desktop-file-validate, of desktop-file-utils, checks the desktop entries the viewer writes)
 )
 
 missing=()

@@ -579,6 +579,10 @@
         <source>The thread chart %1 could not be read: %2</source>
         <translation>The thread chart %1 could not be read: %2</translation>
     </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
 </context>
 <context>
     <name>hoop::ColourPanel</name>
@@ -881,10 +885,6 @@
 <context>
     <name>hoop::CriteriaPanel</name>
     <message>
-        <source>“%1”不是有效的数值。</source>
-        <translation>“%1” is not a valid number.</translation>
-    </message>
-    <message>
         <source>查询条件</source>
         <translation>Search criteria</translation>
     </message>
@@ -963,6 +963,38 @@
     <message>
         <source>PES、JEF、EXP、VP3 等其他绣花格式</source>
         <translation>PES, JEF, EXP, VP3 and the other embroidery formats</translation>
+    </message>
+    <message>
+        <source>%1：%2是空的，请输入数值。</source>
+        <translation>%1: the %2 box is empty; enter a number.</translation>
+    </message>
+    <message>
+        <source>%1：%2“%3”不是有效的数值。</source>
+        <translation>%1: the %2 “%3” is not a valid number.</translation>
+    </message>
+    <message>
+        <source>针数</source>
+        <translation>Stitches</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>宽</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>下限</source>
+        <translation>lower bound</translation>
+    </message>
+    <message>
+        <source>上限</source>
+        <translation>upper bound</translation>
     </message>
 </context>
 <context>
@@ -1122,12 +1154,28 @@
 <context>
     <name>hoop::DialogSettings</name>
     <message>
-        <source>A sequin diameter must be a number of millimetres above 0 and at most %1; %2 is not (key %3).</source>
-        <translation>A sequin diameter must be a number of millimetres above 0 and at most %1; %2 is not (key %3).</translation>
-    </message>
-    <message>
         <source>There is no fabric called %1 in the Fabrics folder.</source>
         <translation>There is no fabric called %1 in the Fabrics folder.</translation>
+    </message>
+    <message>
+        <source>(config.ini, key %1 in section [%2])</source>
+        <translation>(config.ini, key %1 in section [%2])</translation>
+    </message>
+    <message>
+        <source>亮片外径</source>
+        <translation>Sequin outer diameter</translation>
+    </message>
+    <message>
+        <source>亮片内径</source>
+        <translation>Sequin inner diameter</translation>
+    </message>
+    <message>
+        <source>%1 must be a number of millimetres above 0 and at most %2; %3 is not.</source>
+        <translation>%1 must be a number of millimetres above 0 and at most %2; %3 is not.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 mm) must be smaller than %3 (%4 mm): the hole is inside the sequin.</source>
+        <translation>%1 (%2 mm) must be smaller than %3 (%4 mm): the hole is inside the sequin.</translation>
     </message>
 </context>
 <context>
@@ -1594,6 +1642,22 @@ For custom software or digitising services, please contact us: %1</translation>
         <source>色序：</source>
         <translation>Colour sequence:</translation>
     </message>
+    <message>
+        <source>Go to stitch</source>
+        <translation>Go to stitch</translation>
+    </message>
+    <message>
+        <source>Go to colour</source>
+        <translation>Go to colour</translation>
+    </message>
+    <message>
+        <source>到针：</source>
+        <translation>Stitch:</translation>
+    </message>
+    <message>
+        <source>到色：</source>
+        <translation>Colour:</translation>
+    </message>
 </context>
 <context>
     <name>hoop::PortalColourPicker</name>
@@ -1819,6 +1883,14 @@ For custom software or digitising services, please contact us: %1</translation>
         <source>the settings folder cannot be made</source>
         <translation>the settings folder cannot be made</translation>
     </message>
+    <message>
+        <source>针数太大：最多为 %1，请重新输入</source>
+        <translation>The stitch count is too large: at most %1. Please enter it again.</translation>
+    </message>
+    <message>
+        <source>比例：%1</source>
+        <translation>Scale: %1</translation>
+    </message>
 </context>
 <context>
     <name>hoop::PropertiesWindow</name>
@@ -1829,6 +1901,33 @@ For custom software or digitising services, please contact us: %1</translation>
     <message>
         <source>Design properties</source>
         <translation>Design properties</translation>
+    </message>
+</context>
+<context>
+    <name>hoop::ReportNotice</name>
+    <message>
+        <source>Save as…</source>
+        <translation>Save as…</translation>
+    </message>
+    <message>
+        <source>Keep a copy of the report: the next report replaces it.</source>
+        <translation>Keep a copy of the report: the next report replaces it.</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Save the report as</source>
+        <translation>Save the report as</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as %1: %2</source>
+        <translation>The report could not be saved as %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2526,40 +2625,6 @@ exit status: 0 when every file was read, 1 when any failed, 2 on wrong usage.
         <translation>not a design file of a format read (see hoop --help)</translation>
     </message>
     <message>
-        <source>usage: hoop thumbnail [-s SIZE] INPUT OUTPUT
-
-Writes the thumbnail of the design INPUT (any format `hoop --help` lists, or EMB) as a PNG
-file OUTPUT, as file managers call a thumbnailer: a stitch design is drawn in lines (the
-finder&apos;s preview) on white, SIZE x SIZE pixels, in the thread colours of the .hsq file beside
-it, else those the file names; an EMB design gives the picture it carries, shrunk to fit SIZE.
-The kind of file is taken from its first bytes (EMB files are compound files), then from its
-extension, then from its content. INPUT may be a path or a file:// URI.
-
-options:
-  -s, --size SIZE  the largest side in pixels, 1 to 1024 (default 128)
-
-exit status: 0 when OUTPUT was written; 1 when the design cannot be read, an EMB file
-carries no picture, or OUTPUT cannot be written (OUTPUT is then left as it was);
-2 on wrong usage.
-</source>
-        <translation>usage: hoop thumbnail [-s SIZE] INPUT OUTPUT
-
-Writes the thumbnail of the design INPUT (any format `hoop --help` lists, or EMB) as a PNG
-file OUTPUT, as file managers call a thumbnailer: a stitch design is drawn in lines (the
-finder&apos;s preview) on white, SIZE x SIZE pixels, in the thread colours of the .hsq file beside
-it, else those the file names; an EMB design gives the picture it carries, shrunk to fit SIZE.
-The kind of file is taken from its first bytes (EMB files are compound files), then from its
-extension, then from its content. INPUT may be a path or a file:// URI.
-
-options:
-  -s, --size SIZE  the largest side in pixels, 1 to 1024 (default 128)
-
-exit status: 0 when OUTPUT was written; 1 when the design cannot be read, an EMB file
-carries no picture, or OUTPUT cannot be written (OUTPUT is then left as it was);
-2 on wrong usage.
-</translation>
-    </message>
-    <message>
         <source>usage: hoop render [--size N] DESIGN OUT.jpg
        hoop render [--size N] -o DIR DESIGN...
 
@@ -2734,58 +2799,6 @@ to be skipped, 2 on wrong usage or a missing folder.
         <translation>--json and --null cannot be used together</translation>
     </message>
     <message>
-        <source>usage: hoop price [--start N:AMOUNT] [--up-to H:PRICE]... [-o FILE] FOLDER
-
-Prices the designs of FOLDER (every format `hoop --help` lists, as the viewer&apos;s browser lists
-them) by their stitch counts and writes the statistics report the viewer saves as total.txt:
-one row per design in directory order (size, stitches, unit price, amount), the number of
-designs, the total stitches and the total amount, in fixed-width columns
-in the code page of config.ini ([general] codepage, else GBK) with CRLF line ends.
-
-options:
-  --start N:AMOUNT   a design of at most N stitches costs AMOUNT yuan (default 0:0)
-  --up-to H:PRICE    the next stitch range, from where the one before ended (the first from N)
-                     up to H stitches (H itself not included), at PRICE li (thousandths of a
-                     yuan) a stitch; up to three, in increasing order of H, each H above
-                     where its range starts. A count in no range costs 0.
-  -o, --output FILE  write the report to FILE (replaced in one piece) instead of standard output
-  --codepage NAME    the report&apos;s code page instead of config.ini&apos;s
-
-Stitch counts are whole numbers; amounts and prices take &apos;.&apos; or the locale&apos;s decimal separator,
-and the report writes decimals with the locale&apos;s separator (LC_ALL, LC_NUMERIC, LANG), as the
-viewer does. A design that cannot be read has its row say so (&quot;无法读取&quot;) and adds nothing.
-
-exit status: 0 when the report was written and every design read; 1 when the folder could not
-be listed, a design could not be read (the report is still written) or the output could not be
-written; 2 on wrong usage.
-</source>
-        <translation>usage: hoop price [--start N:AMOUNT] [--up-to H:PRICE]... [-o FILE] FOLDER
-
-Prices the designs of FOLDER (every format `hoop --help` lists, as the viewer&apos;s browser lists
-them) by their stitch counts and writes the statistics report the viewer saves as total.txt:
-one row per design in directory order (size, stitches, unit price, amount), the number of
-designs, the total stitches and the total amount, in fixed-width columns
-in the code page of config.ini ([general] codepage, else GBK) with CRLF line ends.
-
-options:
-  --start N:AMOUNT   a design of at most N stitches costs AMOUNT yuan (default 0:0)
-  --up-to H:PRICE    the next stitch range, from where the one before ended (the first from N)
-                     up to H stitches (H itself not included), at PRICE li (thousandths of a
-                     yuan) a stitch; up to three, in increasing order of H, each H above
-                     where its range starts. A count in no range costs 0.
-  -o, --output FILE  write the report to FILE (replaced in one piece) instead of standard output
-  --codepage NAME    the report&apos;s code page instead of config.ini&apos;s
-
-Stitch counts are whole numbers; amounts and prices take &apos;.&apos; or the locale&apos;s decimal separator,
-and the report writes decimals with the locale&apos;s separator (LC_ALL, LC_NUMERIC, LANG), as the
-viewer does. A design that cannot be read has its row say so (&quot;无法读取&quot;) and adds nothing.
-
-exit status: 0 when the report was written and every design read; 1 when the folder could not
-be listed, a design could not be read (the report is still written) or the output could not be
-written; 2 on wrong usage.
-</translation>
-    </message>
-    <message>
         <source>usage: hoop print DESIGN -o SHEET.pdf [OPTIONS]
 
 Draws the design sheet of the viewer&apos;s print window (for a design of any format `hoop --help`
@@ -2850,6 +2863,98 @@ stitches, or the sheet was not written (no PDF is left then), 2 on wrong usage.
     <message>
         <source>%1: %2 stitches are more than a sheet can draw (at most %3)</source>
         <translation>%1: %2 stitches are more than a sheet can draw (at most %3)</translation>
+    </message>
+    <message>
+        <source>usage: hoop price [--start N:AMOUNT] [--up-to H:PRICE]... [-o FILE] FOLDER
+
+Prices the designs of FOLDER (every format `hoop --help` lists, as the viewer&apos;s browser lists
+them) by their stitch counts and writes the statistics report the viewer saves as total.txt:
+one row per design in directory order (size, stitches, unit price, amount), the number of
+designs, the total stitches and the total amount, in fixed-width columns (a Chinese character
+takes two) with CRLF line ends, in the character set of the locale (LC_ALL, LC_CTYPE, LANG;
+UTF-8 for the C locale) or the code page config.ini names ([general] reportcodepage). File names
+that are not UTF-8 are read in [general] codepage (GBK).
+
+options:
+  --start N:AMOUNT   a design of at most N stitches costs AMOUNT yuan (default 0:0)
+  --up-to H:PRICE    the next stitch range, from where the one before ended (the first from N)
+                     up to H stitches (H itself not included), at PRICE li (thousandths of a
+                     yuan) a stitch; up to three, in increasing order of H, each H above
+                     where its range starts. A count in no range costs 0.
+  -o, --output FILE  write the report to FILE (replaced in one piece) instead of standard output
+  --codepage NAME    the report&apos;s code page (GBK for older Windows machines), instead of the
+                     locale&apos;s or config.ini&apos;s
+
+Stitch counts are whole numbers; amounts and prices take &apos;.&apos; or the locale&apos;s decimal separator,
+and the report writes decimals with the locale&apos;s separator (LC_ALL, LC_NUMERIC, LANG), as the
+viewer does. A design that cannot be read has its row say so (&quot;无法读取&quot;) and adds nothing.
+
+exit status: 0 when the report was written and every design read; 1 when the folder could not
+be listed, a design could not be read (the report is still written) or the output could not be
+written; 2 on wrong usage.
+</source>
+        <translation>usage: hoop price [--start N:AMOUNT] [--up-to H:PRICE]... [-o FILE] FOLDER
+
+Prices the designs of FOLDER (every format `hoop --help` lists, as the viewer&apos;s browser lists
+them) by their stitch counts and writes the statistics report the viewer saves as total.txt:
+one row per design in directory order (size, stitches, unit price, amount), the number of
+designs, the total stitches and the total amount, in fixed-width columns (a Chinese character
+takes two) with CRLF line ends, in the character set of the locale (LC_ALL, LC_CTYPE, LANG;
+UTF-8 for the C locale) or the code page config.ini names ([general] reportcodepage). File names
+that are not UTF-8 are read in [general] codepage (GBK).
+
+options:
+  --start N:AMOUNT   a design of at most N stitches costs AMOUNT yuan (default 0:0)
+  --up-to H:PRICE    the next stitch range, from where the one before ended (the first from N)
+                     up to H stitches (H itself not included), at PRICE li (thousandths of a
+                     yuan) a stitch; up to three, in increasing order of H, each H above
+                     where its range starts. A count in no range costs 0.
+  -o, --output FILE  write the report to FILE (replaced in one piece) instead of standard output
+  --codepage NAME    the report&apos;s code page (GBK for older Windows machines), instead of the
+                     locale&apos;s or config.ini&apos;s
+
+Stitch counts are whole numbers; amounts and prices take &apos;.&apos; or the locale&apos;s decimal separator,
+and the report writes decimals with the locale&apos;s separator (LC_ALL, LC_NUMERIC, LANG), as the
+viewer does. A design that cannot be read has its row say so (&quot;无法读取&quot;) and adds nothing.
+
+exit status: 0 when the report was written and every design read; 1 when the folder could not
+be listed, a design could not be read (the report is still written) or the output could not be
+written; 2 on wrong usage.
+</translation>
+    </message>
+    <message>
+        <source>usage: hoop thumbnail [-s SIZE] INPUT OUTPUT
+
+Writes the thumbnail of the design INPUT (any format `hoop --help` lists, or EMB) as a PNG
+file OUTPUT, as file managers call a thumbnailer: a stitch design is drawn in lines (the
+finder&apos;s preview) on white, SIZE x SIZE pixels, in the thread colours of the .hsq file beside
+it, else those the file names; an EMB design gives the picture it carries, scaled to SIZE.
+The kind of file is taken from its first bytes (EMB files are compound files), then from its
+extension, then from its content. INPUT may be a path or a file:// URI.
+
+options:
+  -s, --size SIZE  the largest side in pixels, 1 to 1024 (default 128)
+
+exit status: 0 when OUTPUT was written; 1 when the design cannot be read, an EMB file
+carries no picture, or OUTPUT cannot be written (OUTPUT is then left as it was);
+2 on wrong usage.
+</source>
+        <translation>usage: hoop thumbnail [-s SIZE] INPUT OUTPUT
+
+Writes the thumbnail of the design INPUT (any format `hoop --help` lists, or EMB) as a PNG
+file OUTPUT, as file managers call a thumbnailer: a stitch design is drawn in lines (the
+finder&apos;s preview) on white, SIZE x SIZE pixels, in the thread colours of the .hsq file beside
+it, else those the file names; an EMB design gives the picture it carries, scaled to SIZE.
+The kind of file is taken from its first bytes (EMB files are compound files), then from its
+extension, then from its content. INPUT may be a path or a file:// URI.
+
+options:
+  -s, --size SIZE  the largest side in pixels, 1 to 1024 (default 128)
+
+exit status: 0 when OUTPUT was written; 1 when the design cannot be read, an EMB file
+carries no picture, or OUTPUT cannot be written (OUTPUT is then left as it was);
+2 on wrong usage.
+</translation>
     </message>
 </context>
 <context>

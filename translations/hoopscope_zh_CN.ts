@@ -579,6 +579,10 @@
         <source>The thread chart %1 could not be read: %2</source>
         <translation>无法读取色卡 %1：%2</translation>
     </message>
+    <message>
+        <source>名称</source>
+        <translation>名称</translation>
+    </message>
 </context>
 <context>
     <name>hoop::ColourPanel</name>
@@ -880,10 +884,6 @@
 <context>
     <name>hoop::CriteriaPanel</name>
     <message>
-        <source>“%1”不是有效的数值。</source>
-        <translation>“%1”不是有效的数值。</translation>
-    </message>
-    <message>
         <source>查询条件</source>
         <translation>查询条件</translation>
     </message>
@@ -962,6 +962,38 @@
     <message>
         <source>PES、JEF、EXP、VP3 等其他绣花格式</source>
         <translation>PES、JEF、EXP、VP3 等其他绣花格式</translation>
+    </message>
+    <message>
+        <source>%1：%2是空的，请输入数值。</source>
+        <translation>%1：%2是空的，请输入数值。</translation>
+    </message>
+    <message>
+        <source>%1：%2“%3”不是有效的数值。</source>
+        <translation>%1：%2“%3”不是有效的数值。</translation>
+    </message>
+    <message>
+        <source>针数</source>
+        <translation>针数</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>宽</source>
+        <translation>宽</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>下限</source>
+        <translation>下限</translation>
+    </message>
+    <message>
+        <source>上限</source>
+        <translation>上限</translation>
     </message>
 </context>
 <context>
@@ -1121,12 +1153,28 @@
 <context>
     <name>hoop::DialogSettings</name>
     <message>
-        <source>A sequin diameter must be a number of millimetres above 0 and at most %1; %2 is not (key %3).</source>
-        <translation>亮片直径必须是大于 0、最大 %1 的毫米数；%2 不是（键 %3）。</translation>
-    </message>
-    <message>
         <source>There is no fabric called %1 in the Fabrics folder.</source>
         <translation>Fabrics 文件夹中没有名为 %1 的布底。</translation>
+    </message>
+    <message>
+        <source>(config.ini, key %1 in section [%2])</source>
+        <translation>（config.ini 中 [%2] 节的键 %1）</translation>
+    </message>
+    <message>
+        <source>亮片外径</source>
+        <translation>亮片外径</translation>
+    </message>
+    <message>
+        <source>亮片内径</source>
+        <translation>亮片内径</translation>
+    </message>
+    <message>
+        <source>%1 must be a number of millimetres above 0 and at most %2; %3 is not.</source>
+        <translation>%1必须是大于 0、不超过 %2 的毫米数；%3 不是。</translation>
+    </message>
+    <message>
+        <source>%1 (%2 mm) must be smaller than %3 (%4 mm): the hole is inside the sequin.</source>
+        <translation>%1（%2 mm）必须小于%3（%4 mm）：孔在亮片里面。</translation>
     </message>
 </context>
 <context>
@@ -1589,6 +1637,22 @@
         <source>色序：</source>
         <translation>色序：</translation>
     </message>
+    <message>
+        <source>Go to stitch</source>
+        <translation>跳到针数</translation>
+    </message>
+    <message>
+        <source>Go to colour</source>
+        <translation>跳到色序</translation>
+    </message>
+    <message>
+        <source>到针：</source>
+        <translation>到针：</translation>
+    </message>
+    <message>
+        <source>到色：</source>
+        <translation>到色：</translation>
+    </message>
 </context>
 <context>
     <name>hoop::PortalColourPicker</name>
@@ -1814,6 +1878,14 @@
         <source>the settings folder cannot be made</source>
         <translation>无法创建设置文件夹</translation>
     </message>
+    <message>
+        <source>针数太大：最多为 %1，请重新输入</source>
+        <translation>针数太大：最多为 %1，请重新输入</translation>
+    </message>
+    <message>
+        <source>比例：%1</source>
+        <translation>比例：%1</translation>
+    </message>
 </context>
 <context>
     <name>hoop::PropertiesWindow</name>
@@ -1824,6 +1896,33 @@
     <message>
         <source>Design properties</source>
         <translation>版带属性</translation>
+    </message>
+</context>
+<context>
+    <name>hoop::ReportNotice</name>
+    <message>
+        <source>Save as…</source>
+        <translation>另存为…</translation>
+    </message>
+    <message>
+        <source>Keep a copy of the report: the next report replaces it.</source>
+        <translation>保存统计结果的副本：下次统计会替换它。</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Save the report as</source>
+        <translation>统计结果另存为</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>文本文件 (*.txt)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as %1: %2</source>
+        <translation>统计结果无法另存为 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -2514,38 +2613,6 @@ hoop --help）及其旁边的 .hsq 色序文件（如有）后、比例为 1 时
         <translation>不是可读取格式的版带文件（见 hoop --help）</translation>
     </message>
     <message>
-        <source>usage: hoop thumbnail [-s SIZE] INPUT OUTPUT
-
-Writes the thumbnail of the design INPUT (any format `hoop --help` lists, or EMB) as a PNG
-file OUTPUT, as file managers call a thumbnailer: a stitch design is drawn in lines (the
-finder&apos;s preview) on white, SIZE x SIZE pixels, in the thread colours of the .hsq file beside
-it, else those the file names; an EMB design gives the picture it carries, shrunk to fit SIZE.
-The kind of file is taken from its first bytes (EMB files are compound files), then from its
-extension, then from its content. INPUT may be a path or a file:// URI.
-
-options:
-  -s, --size SIZE  the largest side in pixels, 1 to 1024 (default 128)
-
-exit status: 0 when OUTPUT was written; 1 when the design cannot be read, an EMB file
-carries no picture, or OUTPUT cannot be written (OUTPUT is then left as it was);
-2 on wrong usage.
-</source>
-        <translation>用法：hoop thumbnail [-s SIZE] INPUT OUTPUT
-
-把版带 INPUT（`hoop --help` 列出的任何格式，或 EMB）的缩略图写成 PNG 文件 OUTPUT，供文件管理器
-作为缩略图程序调用：针迹版带以线条（查找工具的预览）画在白底上，SIZE x SIZE 像素，使用旁边
-.hsq 文件的线色，否则使用文件自己的线色；EMB 版带给出其中自带的图片，缩小到 SIZE 以内。文件
-类型先按开头的字节判断（EMB 文件是复合文件），再按扩展名判断，最后按内容判断。INPUT 可以是
-路径，也可以是 file:// URI。
-
-选项：
-  -s, --size SIZE  最长边的像素数，1 到 1024（默认 128）
-
-退出状态：写出 OUTPUT 时为 0；版带无法读取、EMB 文件没有图片或 OUTPUT 无法写入时为 1
-（此时 OUTPUT 保持原样）；用法错误时为 2。
-</translation>
-    </message>
-    <message>
         <source>usage: hoop render [--size N] DESIGN OUT.jpg
        hoop render [--size N] -o DIR DESIGN...
 
@@ -2714,56 +2781,6 @@ to be skipped, 2 on wrong usage or a missing folder.
         <translation>--json 和 --null 不能同时使用</translation>
     </message>
     <message>
-        <source>usage: hoop price [--start N:AMOUNT] [--up-to H:PRICE]... [-o FILE] FOLDER
-
-Prices the designs of FOLDER (every format `hoop --help` lists, as the viewer&apos;s browser lists
-them) by their stitch counts and writes the statistics report the viewer saves as total.txt:
-one row per design in directory order (size, stitches, unit price, amount), the number of
-designs, the total stitches and the total amount, in fixed-width columns
-in the code page of config.ini ([general] codepage, else GBK) with CRLF line ends.
-
-options:
-  --start N:AMOUNT   a design of at most N stitches costs AMOUNT yuan (default 0:0)
-  --up-to H:PRICE    the next stitch range, from where the one before ended (the first from N)
-                     up to H stitches (H itself not included), at PRICE li (thousandths of a
-                     yuan) a stitch; up to three, in increasing order of H, each H above
-                     where its range starts. A count in no range costs 0.
-  -o, --output FILE  write the report to FILE (replaced in one piece) instead of standard output
-  --codepage NAME    the report&apos;s code page instead of config.ini&apos;s
-
-Stitch counts are whole numbers; amounts and prices take &apos;.&apos; or the locale&apos;s decimal separator,
-and the report writes decimals with the locale&apos;s separator (LC_ALL, LC_NUMERIC, LANG), as the
-viewer does. A design that cannot be read has its row say so (&quot;无法读取&quot;) and adds nothing.
-
-exit status: 0 when the report was written and every design read; 1 when the folder could not
-be listed, a design could not be read (the report is still written) or the output could not be
-written; 2 on wrong usage.
-</source>
-        <translation>用法：hoop price [--start N:金额] [--up-to H:单价]... [-o 文件] 文件夹
-
-按针数为“文件夹”中的版带（`hoop --help` 列出的所有格式，与查看器的浏览器列出的相同）计价，
-并写出查看器保存为 total.txt 的统计结果：按目录顺序每个版带一行（尺寸、针数、单价、金额），
-以及版带数量、总针数和总金额；采用固定宽度的列，使用 config.ini 的代码页（[general] codepage，
-否则为 GBK），行尾为 CRLF。
-
-选项：
-  --start N:金额     不超过 N 针的版带收“金额”元（默认 0:0）
-  --up-to H:单价     下一个针数区间，从上一个区间结束处开始（第一个从 N 开始），到 H 针为止
-                     （不包括 H），每针“单价”厘（千分之一元）；最多三个，H 按从小到大的顺序给出，
-                     每个 H 都要大于其区间的起点。
-                     不在任何区间内的针数收费为 0。
-  -o, --output 文件  把统计结果写入“文件”（整体替换），而不是标准输出
-  --codepage 名称    统计结果使用的代码页，代替 config.ini 中的设置
-
-针数是整数；金额和单价可以用“.”或当前区域设置的小数点，统计结果中的小数使用区域设置的
-小数点（LC_ALL、LC_NUMERIC、LANG），与查看器相同。无法读取的版带在其行中注明（“无法读取”），
-不计入总数。
-
-退出状态：0 表示统计结果已写出且所有版带都已读取；1 表示文件夹无法列出、有版带无法读取
-（统计结果仍会写出）或结果无法写出；2 表示用法错误。
-</translation>
-    </message>
-    <message>
         <source>usage: hoop print DESIGN -o SHEET.pdf [OPTIONS]
 
 Draws the design sheet of the viewer&apos;s print window (for a design of any format `hoop --help`
@@ -2826,6 +2843,93 @@ PDF），2 表示用法错误。
     <message>
         <source>%1: %2 stitches are more than a sheet can draw (at most %3)</source>
         <translation>%1：%2 针超出了页面能绘制的针数（最多 %3 针）</translation>
+    </message>
+    <message>
+        <source>usage: hoop price [--start N:AMOUNT] [--up-to H:PRICE]... [-o FILE] FOLDER
+
+Prices the designs of FOLDER (every format `hoop --help` lists, as the viewer&apos;s browser lists
+them) by their stitch counts and writes the statistics report the viewer saves as total.txt:
+one row per design in directory order (size, stitches, unit price, amount), the number of
+designs, the total stitches and the total amount, in fixed-width columns (a Chinese character
+takes two) with CRLF line ends, in the character set of the locale (LC_ALL, LC_CTYPE, LANG;
+UTF-8 for the C locale) or the code page config.ini names ([general] reportcodepage). File names
+that are not UTF-8 are read in [general] codepage (GBK).
+
+options:
+  --start N:AMOUNT   a design of at most N stitches costs AMOUNT yuan (default 0:0)
+  --up-to H:PRICE    the next stitch range, from where the one before ended (the first from N)
+                     up to H stitches (H itself not included), at PRICE li (thousandths of a
+                     yuan) a stitch; up to three, in increasing order of H, each H above
+                     where its range starts. A count in no range costs 0.
+  -o, --output FILE  write the report to FILE (replaced in one piece) instead of standard output
+  --codepage NAME    the report&apos;s code page (GBK for older Windows machines), instead of the
+                     locale&apos;s or config.ini&apos;s
+
+Stitch counts are whole numbers; amounts and prices take &apos;.&apos; or the locale&apos;s decimal separator,
+and the report writes decimals with the locale&apos;s separator (LC_ALL, LC_NUMERIC, LANG), as the
+viewer does. A design that cannot be read has its row say so (&quot;无法读取&quot;) and adds nothing.
+
+exit status: 0 when the report was written and every design read; 1 when the folder could not
+be listed, a design could not be read (the report is still written) or the output could not be
+written; 2 on wrong usage.
+</source>
+        <translation>用法：hoop price [--start N:金额] [--up-to H:单价]... [-o 文件] 文件夹
+
+按针数为“文件夹”中的版带（`hoop --help` 列出的所有格式，与查看器的浏览器列出的相同）计价，
+并写出查看器保存为 total.txt 的统计结果：按目录顺序每个版带一行（尺寸、针数、单价、金额），
+以及版带数量、总针数和总金额；采用固定宽度的列（一个汉字占两列），行尾为 CRLF，使用区域设置的
+字符集（LC_ALL、LC_CTYPE、LANG；C 区域设置时为 UTF-8），或 config.ini 指定的代码页
+（[general] reportcodepage）。不是 UTF-8 的文件名按 [general] codepage（GBK）读取。
+
+选项：
+  --start N:金额     不超过 N 针的版带收“金额”元（默认 0:0）
+  --up-to H:单价     下一个针数区间，从上一个区间结束处开始（第一个从 N 开始），到 H 针为止
+                     （不包括 H），每针“单价”厘（千分之一元）；最多三个，H 按从小到大的顺序给出，
+                     每个 H 都要大于其区间的起点。
+                     不在任何区间内的针数收费为 0。
+  -o, --output 文件  把统计结果写入“文件”（整体替换），而不是标准输出
+  --codepage 名称    统计结果使用的代码页（旧的 Windows 电脑用 GBK），代替区域设置或
+                     config.ini 中的设置
+
+针数是整数；金额和单价可以用“.”或当前区域设置的小数点，统计结果中的小数使用区域设置的
+小数点（LC_ALL、LC_NUMERIC、LANG），与查看器相同。无法读取的版带在其行中注明（“无法读取”），
+不计入总数。
+
+退出状态：0 表示统计结果已写出且所有版带都已读取；1 表示文件夹无法列出、有版带无法读取
+（统计结果仍会写出）或结果无法写出；2 表示用法错误。
+</translation>
+    </message>
+    <message>
+        <source>usage: hoop thumbnail [-s SIZE] INPUT OUTPUT
+
+Writes the thumbnail of the design INPUT (any format `hoop --help` lists, or EMB) as a PNG
+file OUTPUT, as file managers call a thumbnailer: a stitch design is drawn in lines (the
+finder&apos;s preview) on white, SIZE x SIZE pixels, in the thread colours of the .hsq file beside
+it, else those the file names; an EMB design gives the picture it carries, scaled to SIZE.
+The kind of file is taken from its first bytes (EMB files are compound files), then from its
+extension, then from its content. INPUT may be a path or a file:// URI.
+
+options:
+  -s, --size SIZE  the largest side in pixels, 1 to 1024 (default 128)
+
+exit status: 0 when OUTPUT was written; 1 when the design cannot be read, an EMB file
+carries no picture, or OUTPUT cannot be written (OUTPUT is then left as it was);
+2 on wrong usage.
+</source>
+        <translation>用法：hoop thumbnail [-s SIZE] INPUT OUTPUT
+
+把版带 INPUT（`hoop --help` 列出的任何格式，或 EMB）的缩略图写成 PNG 文件 OUTPUT，供文件管理器
+作为缩略图程序调用：针迹版带以线条（查找工具的预览）画在白底上，SIZE x SIZE 像素，使用旁边
+.hsq 文件的线色，否则使用文件自己的线色；EMB 版带给出其中自带的图片，缩放到 SIZE。文件
+类型先按开头的字节判断（EMB 文件是复合文件），再按扩展名判断，最后按内容判断。INPUT 可以是
+路径，也可以是 file:// URI。
+
+选项：
+  -s, --size SIZE  最长边的像素数，1 到 1024（默认 128）
+
+退出状态：写出 OUTPUT 时为 0；版带无法读取、EMB 文件没有图片或 OUTPUT 无法写入时为 1
+（此时 OUTPUT 保持原样）；用法错误时为 2。
+</translation>
     </message>
 </context>
 <context>

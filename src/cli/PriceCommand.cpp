@@ -28,8 +28,10 @@ const char* kPriceHelp
 Prices the designs of FOLDER (every format `hoop --help` lists, as the viewer's browser lists
 them) by their stitch counts and writes the statistics report the viewer saves as total.txt:
 one row per design in directory order (size, stitches, unit price, amount), the number of
-designs, the total stitches and the total amount, in fixed-width columns
-in the code page of config.ini ([general] codepage, else GBK) with CRLF line ends.
+designs, the total stitches and the total amount, in fixed-width columns (a Chinese character
+takes two) with CRLF line ends, in the character set of the locale (LC_ALL, LC_CTYPE, LANG;
+UTF-8 for the C locale) or the code page config.ini names ([general] reportcodepage). File names
+that are not UTF-8 are read in [general] codepage (GBK).
 
 options:
   --start N:AMOUNT   a design of at most N stitches costs AMOUNT yuan (default 0:0)
@@ -38,7 +40,8 @@ options:
                      yuan) a stitch; up to three, in increasing order of H, each H above
                      where its range starts. A count in no range costs 0.
   -o, --output FILE  write the report to FILE (replaced in one piece) instead of standard output
-  --codepage NAME    the report's code page instead of config.ini's
+  --codepage NAME    the report's code page (GBK for older Windows machines), instead of the
+                     locale's or config.ini's
 
 Stitch counts are whole numbers; amounts and prices take '.' or the locale's decimal separator,
 and the report writes decimals with the locale's separator (LC_ALL, LC_NUMERIC, LANG), as the
@@ -151,15 +154,13 @@ std::string readOptions(const ParsedArgs& parsed, const std::string& point, Pric
     return {};
 }
 
-std::string configCodePage()
+// A [general] key of config.ini; its fallback when absent, empty or without a config.ini.
+std::string configText(const config::Key& key)
 {
     const std::string config = AppPaths::fromEnvironment().configFile();
-    if (config.empty()) {
-        return kDefaultCodePage;
-    }
-    const std::string name
-        = IniFile::readValue(config, config::kCodePage.section, config::kCodePage.name);
-    return name.empty() ? std::string(config::kCodePage.fallback) : name;
+    const std::string value
+        = config.empty() ? std::string() : IniFile::readValue(config, key.section, key.name);
+    return value.empty() ? std::string(key.fallback) : value;
 }
 
 // The folder as the viewer names it in the title: absolute, ending with one '/'.
@@ -201,8 +202,10 @@ int runPrice(const std::vector<std::string>& args, std::ostream& out, std::ostre
         err << "hoop price: " << wrong << "\n";
         return kExitUsage;
     }
-    const std::string codePage = parsed.get("--codepage").value_or(configCodePage());
+    const std::string codePage
+        = parsed.get("--codepage").value_or(reportCodePageOf(configText(config::kReportCodePage)));
     const CodePage cp(codePage);
+    const CodePage names(configText(config::kCodePage));
     if (!cp.valid()) {
         err << "hoop price: " << msg("unknown code page '%1'", {codePage}) << "\n";
         return kExitUsage;
@@ -219,7 +222,7 @@ int runPrice(const std::vector<std::string>& args, std::ostream& out, std::ostre
         err << "hoop price: " << listed.message << "\n";
         return kExitFailed;
     }
-    const TotalReport report = makeTotalReport(request, cp);
+    const TotalReport report = makeTotalReport(request, cp, names);
 
     if (const auto file = parsed.get("--output")) {
         if (const Status saved = saveFile(*file, report.bytes); !saved) {

@@ -210,7 +210,7 @@ int runPrint(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
     content.options.sizing = parsed.has("--fit") ? PageSizing::FitPaper
         : parsed.has("--actual")                 ? PageSizing::RealSize
-                                                 : initialSizing(*file.design);
+                                                 : initialSizing(*file.design, format.unitMm());
     content.company = std::move(settings.company);
     content.designName = QString::fromStdString(
         pathText(std::filesystem::path(design).stem().string(), settings.codepage));

@@ -1,7 +1,7 @@
 // hoop thumbnail -s SIZE INPUT OUTPUT: the file manager's thumbnail of a design of any format
 // read, as the freedesktop thumbnailer convention calls it (once per file, a fresh process each
 // time). Drawn without Qt: the finder's line preview for stitch files, in the colours of the
-// .hsq file beside it; the picture an EMB file carries, shrunk to fit.
+// .hsq file beside it; the picture an EMB file carries, scaled to the size asked.
 #include "cli/Args.h"
 #include "cli/Commands.h"
 #include "cli/DrawingBudget.h"
@@ -36,7 +36,7 @@ const char* kThumbnailHelp = HOOP_MSG_NOOP(R"(usage: hoop thumbnail [-s SIZE] IN
 Writes the thumbnail of the design INPUT (any format `hoop --help` lists, or EMB) as a PNG
 file OUTPUT, as file managers call a thumbnailer: a stitch design is drawn in lines (the
 finder's preview) on white, SIZE x SIZE pixels, in the thread colours of the .hsq file beside
-it, else those the file names; an EMB design gives the picture it carries, shrunk to fit SIZE.
+it, else those the file names; an EMB design gives the picture it carries, scaled to SIZE.
 The kind of file is taken from its first bytes (EMB files are compound files), then from its
 extension, then from its content. INPUT may be a path or a file:// URI.
 
@@ -140,7 +140,7 @@ Status embThumbnail(const std::string& path, int size, RgbImage& picture)
     if (carried.isNull()) {
         return Status::error(Status::Code::NotFound, msg("the design carries no preview picture"));
     }
-    picture = shrinkToFit(carried, size);
+    picture = scaleToFit(carried, size);
     return Status::ok();
 }
 

@@ -30,16 +30,18 @@ UtcDay dayOf(const QDate& date)
     return utcDayOf(date.year(), date.month(), date.day());
 }
 
-QString notANumber(const QString& text)
+// Reads one bound box; `criterion` and `which` name it in the error ("针数", "上限").
+bool readBound(const QLineEdit* edit, bool decimal, const QString& criterion, const QString& which,
+    double& value, QString& error)
 {
-    return CriteriaPanel::tr("“%1”不是有效的数值。").arg(text);
-}
-
-bool readBound(const QLineEdit* edit, bool decimal, double& value, QString& error)
-{
-    const auto v = parseBound(edit->text().toStdString(), decimal);
+    const QString text = edit->text();
+    const auto v = parseBound(text.toStdString(), decimal);
+    if (text.isEmpty()) {
+        error = CriteriaPanel::tr("%1：%2是空的，请输入数值。").arg(criterion, which);
+        return false;
+    }
     if (!v) {
-        error = notANumber(edit->text());
+        error = CriteriaPanel::tr("%1：%2“%3”不是有效的数值。").arg(criterion, which, text);
         return false;
     }
     value = *v;
@@ -141,8 +143,9 @@ bool CriteriaPanel::readCriteria(FinderCriteria& c, QString& error) const
         const bool decimal = bounds_[i]->decimal();
         double min = 0;
         double max = 0;
-        if (!readBound(bounds_[i]->minEdit(), decimal, min, error)
-            || !readBound(bounds_[i]->maxEdit(), decimal, max, error)) {
+        const QString criteria[4] = {tr("针数"), tr("颜色"), tr("宽"), tr("高")};
+        if (!readBound(bounds_[i]->minEdit(), decimal, criteria[i], tr("下限"), min, error)
+            || !readBound(bounds_[i]->maxEdit(), decimal, criteria[i], tr("上限"), max, error)) {
             return false;
         }
         if (decimal) {

@@ -63,4 +63,47 @@ RgbImage shrinkToFit(const RgbImage& image, int maxSide)
     return out;
 }
 
+RgbImage scaleToFit(const RgbImage& image, int side)
+{
+    if (image.isNull() || side < 1 || std::max(image.width, image.height) >= side) {
+        return shrinkToFit(image, side);
+    }
+    const bool wide = image.width >= image.height;
+    const int width
+        = wide ? side : static_cast<int>(std::int64_t{image.width} * side / image.height);
+    const int height
+        = wide ? static_cast<int>(std::int64_t{image.height} * side / image.width) : side;
+    RgbImage out(std::max(width, 1), std::max(height, 1), 0xFF000000u);
+    // Source position of a destination pixel's centre, clamped to the source's pixel centres.
+    const auto source = [](int i, int from, int to, int& low, double& t) {
+        const double at = std::clamp((i + 0.5) * from / to - 0.5, 0.0, from - 1.0);
+        low = std::min(static_cast<int>(at), from - 1);
+        t = at - low;
+    };
+    const auto channel = [](std::uint32_t p, int shift) { return double((p >> shift) & 0xFFu); };
+    for (int y = 0; y < out.height; ++y) {
+        int y0 = 0;
+        double ty = 0;
+        source(y, image.height, out.height, y0, ty);
+        const int y1 = std::min(y0 + 1, image.height - 1);
+        for (int x = 0; x < out.width; ++x) {
+            int x0 = 0;
+            double tx = 0;
+            source(x, image.width, out.width, x0, tx);
+            const int x1 = std::min(x0 + 1, image.width - 1);
+            std::uint32_t pixel = 0xFF000000u;
+            for (const int shift : {16, 8, 0}) {
+                const double top = channel(image.pixel(x0, y0), shift) * (1 - tx)
+                    + channel(image.pixel(x1, y0), shift) * tx;
+                const double bottom = channel(image.pixel(x0, y1), shift) * (1 - tx)
+                    + channel(image.pixel(x1, y1), shift) * tx;
+                const auto v = static_cast<std::uint32_t>(top * (1 - ty) + bottom * ty + 0.5);
+                pixel |= std::min(v, 255u) << shift;
+            }
+            out.setPixel(x, y, pixel);
+        }
+    }
+    return out;
+}
+
 } // namespace hoop

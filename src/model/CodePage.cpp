@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <iconv.h>
+#include <langinfo.h>
+#include <locale.h>
 
 namespace hoop {
 
@@ -56,6 +58,20 @@ std::string convert(void* handle, std::string_view in, std::string_view replacem
 }
 
 } // namespace
+
+std::string localeCodePage()
+{
+    locale_t user = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
+    if (user == static_cast<locale_t>(nullptr)) {
+        return "UTF-8";
+    }
+    std::string name = nl_langinfo_l(CODESET, user);
+    freelocale(user);
+    if (name.empty() || name == "ANSI_X3.4-1968" || name == "ASCII" || name == "US-ASCII") {
+        return "UTF-8";
+    }
+    return name;
+}
 
 CodePage::CodePage(std::string name)
     : name_(std::move(name))

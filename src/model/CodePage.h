@@ -11,6 +11,11 @@ namespace hoop {
 // The code page used when no setting names another: Simplified Chinese (Windows code page 936).
 inline constexpr const char* kDefaultCodePage = "GBK";
 
+// The character set of the user's locale (LC_ALL, LC_CTYPE, LANG) as iconv names it
+// ("UTF-8", "GB18030", ...): what the user's own programs read. The C locale and a locale that
+// cannot be had give "UTF-8", as ASCII cannot hold the texts of a Chinese program.
+std::string localeCodePage();
+
 // The converters are opened on first use (valid() included), once: a program that never meets
 // a text in the code page never loads iconv's tables. Safe to use from several threads at once
 // (a converter holds its shift state, so conversions take turns).

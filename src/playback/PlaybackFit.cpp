@@ -1,6 +1,7 @@
 #include "playback/PlaybackFit.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace hoop {
 
@@ -10,7 +11,17 @@ constexpr double kDstUnitsPerModelUnit = 2.83465;
 constexpr double kSequinOuter = 8.7; // model units
 constexpr double kSequinHole = 2.61;
 
+// The box already leaves this much room around the needle positions (PlaybackTrack).
+constexpr std::int64_t kBoxMargin = 10;
+
 } // namespace
+
+PlaybackBox withSequinRoom(const PlaybackBox& box)
+{
+    const auto grow = static_cast<std::int64_t>(std::ceil(kSequinOuter * kDstUnitsPerModelUnit)) + 1
+        - kBoxMargin;
+    return {box.left - grow, box.top - grow, box.right + grow, box.bottom + grow};
+}
 
 PlaybackFit fitPlayback(const PlaybackBox& box, int width, int height)
 {

@@ -37,4 +37,8 @@ struct PlaybackFit
 // fills the area, the other is centred, its margin rounded to a whole pixel (halves to even).
 PlaybackFit fitPlayback(const PlaybackBox& box, int width, int height);
 
+// The box of a track with sequins, grown so that a ring around a needle position on its edge
+// (outer radius 8.7 model units) stays inside it.
+PlaybackBox withSequinRoom(const PlaybackBox& box);
+
 } // namespace hoop

@@ -96,4 +96,16 @@ std::uint32_t PlaybackSteps::colourOf(std::size_t index) const
     return index < colours_.size() ? colours_[index] : kWhite;
 }
 
+std::size_t stepsToColour(const PlaybackTrack& track, std::size_t colour)
+{
+    const std::size_t end = track.playable() ? track.size() - 1 : 0;
+    std::size_t changes = 1;
+    for (std::size_t i = 0; i < end && changes < colour; ++i) {
+        if (track.control(i) == kDstColorChange && ++changes == colour) {
+            return i + 1;
+        }
+    }
+    return colour <= 1 ? 0 : end;
+}
+
 } // namespace hoop

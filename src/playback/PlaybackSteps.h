@@ -42,6 +42,9 @@ public:
     std::size_t stitchNumber() const;
     std::size_t colourNumber() const { return lc_; }
 
+    // The steps that sew the whole track (the last record is reached, not handled).
+    std::size_t lastStep() const { return track_.playable() ? track_.size() - 1 : 0; }
+
 private:
     std::uint32_t colourOf(std::size_t index) const;
 
@@ -60,5 +63,10 @@ private:
     // point. Dashed moves and sequins are drawn in it.
     std::uint32_t drawColour_ = 0;
 };
+
+// The steps after which colour `colour` (from 1) is on the needle: 0 for the first colour,
+// one past the colour change that starts it for a later one; the end of the track for a
+// colour past its last.
+std::size_t stepsToColour(const PlaybackTrack& track, std::size_t colour);
 
 } // namespace hoop

@@ -41,6 +41,7 @@ PlaybackTrack::PlaybackTrack(std::span<const std::uint8_t> file)
     walkDstRecords(file, [&](const DstRecord& r) {
         extent.include(r);
         colours_ += r.control == kDstColorChange ? 1 : 0;
+        sequins_ = sequins_ || r.control == kDstSequinSwitch;
     });
     box_ = {extent.left - 10, extent.top - 10, extent.right + 10, extent.bottom + 10};
 }

@@ -68,6 +68,8 @@ public:
     // 1 + the number of colour-change records.
     std::size_t colours() const { return colours_; }
     const PlaybackBox& box() const { return box_; }
+    // Whether a record switches sequin mode: rings may be drawn around needle positions.
+    bool hasSequins() const { return sequins_; }
 
     // Record i (i < size()): its control byte, and its move (y downwards). Positions are
     // the running sums of the moves from (0, 0); the records are kept as the file's 3 bytes
@@ -90,6 +92,7 @@ private:
     std::vector<Step> steps_; // other formats
     void include(PlaybackPoint at);
     std::size_t colours_ = 1;
+    bool sequins_ = false;
     PlaybackBox box_;
 };
 

@@ -6,28 +6,56 @@
 
 namespace hoop {
 
-PageSizing initialSizing(const Tembs& design)
+namespace {
+
+// Millimetres per model unit at scale 1 (a DST unit is 0.1 mm).
+constexpr double kModelUnitMm = Tembs::kDstUnitsPerModelUnit / 10;
+
+bool largerThanFit(const Tembs& design, double k)
 {
     const TRectF& r = design.dstrect();
-    return r.width() > page::kFitWidth || r.height() > page::kFitHeight ? PageSizing::FitPaper
-                                                                        : PageSizing::RealSize;
+    return r.width() * k > page::kFitWidth || r.height() * k > page::kFitHeight;
 }
 
-void applySizing(Tembs& design, PageSizing sizing, const PageRect& region)
+// Fits the design into w x h page units.
+void fitInto(Tembs& design, double w, double h, double k)
 {
+    design.chuangkou(static_cast<float>(w / k), static_cast<float>(h / k));
+}
+
+} // namespace
+
+double pageUnitMm(QSizeF paintMm)
+{
+    return std::min(paintMm.width() / page::kWidth, paintMm.height() / page::kHeight);
+}
+
+double actualSizeFactor(double unitMm)
+{
+    return unitMm > 0 ? kModelUnitMm / unitMm : kModelUnitMm / page::kA4UnitMm;
+}
+
+PageSizing initialSizing(const Tembs& design, double unitMm)
+{
+    // The rectangle at the load scale: the one real size prints.
+    return largerThanFit(design, actualSizeFactor(unitMm) / design.scale()) ? PageSizing::FitPaper
+                                                                            : PageSizing::RealSize;
+}
+
+void applySizing(Tembs& design, PageSizing sizing, const PageRect& region, double unitMm)
+{
+    const double k = actualSizeFactor(unitMm);
     switch (sizing) {
     case PageSizing::RealSize:
         design.yibiyi();
         return;
-    case PageSizing::FitPaper: {
-        const TRectF& r = design.dstrect();
-        if (r.width() > page::kFitWidth || r.height() > page::kFitHeight) {
-            design.chuangkou(page::kFitWidth, page::kFitHeight);
+    case PageSizing::FitPaper:
+        if (largerThanFit(design, k)) {
+            fitInto(design, page::kFitWidth, page::kFitHeight, k);
         }
         return;
-    }
     case PageSizing::Region:
-        design.chuangkou(static_cast<float>(region.width()), static_cast<float>(region.height()));
+        fitInto(design, region.width(), region.height(), k);
         return;
     }
 }

@@ -1,7 +1,9 @@
 // Where things are on the design sheet. The page is laid out in page units on a portrait grid
 // of 595 x 840 (origin top left, y downwards); a canvas with device factor f shows page
 // position p at device position trunc(p x f): the preview image uses f = 1, a printer or PDF
-// the factor of its paint rectangle (printerFactor).
+// the factor of its paint rectangle (printerFactor). The grid is stretched over the paper, so
+// a page unit is a length of its own on each paper (pageUnitMm); the design is drawn at
+// actualSizeFactor page units per model unit, so scale 1 is its true size on any paper.
 #pragma once
 
 #include <QPoint>
@@ -44,6 +46,8 @@ inline constexpr int kPreviewFontSize = 7;
 inline constexpr int kPaperFontSize = 10;
 // Swatches: 35 to a row in groups of five, rows 20 units apart.
 inline constexpr int kSwatchesPerRow = 35;
+// Millimetres per page unit on portrait A4 without margins, the paper the preview shows.
+inline constexpr double kA4UnitMm = 210.0 / kWidth;
 } // namespace page
 
 // How the design is sized on the page.
@@ -53,14 +57,24 @@ enum class PageSizing {
     Region, // "指定区域": fitted into a rectangle the user drew on the preview
 };
 
-// The sizing a design starts with: fit to paper when its bounding rectangle at the load scale
-// is wider than 555 or taller than 640, real size otherwise.
-PageSizing initialSizing(const Tembs& design);
+// Millimetres of paper per page unit when the page fills a paint rectangle of `paintMm`.
+double pageUnitMm(QSizeF paintMm);
 
-// Scales the design for `sizing` (`region` is used in Region mode). Real size goes back to
-// scale 1; fit to paper shrinks only a design larger than 555 x 640 at its current scale, so a
-// small design keeps the scale it had; Region fits it into the region.
-void applySizing(Tembs& design, PageSizing sizing, const PageRect& region);
+// Page units per model unit at scale 1 on paper whose page unit is `unitMm` millimetres: the
+// factor that draws a design at scale 1 at its true size.
+double actualSizeFactor(double unitMm);
+
+// The sizing a design starts with: fit to paper when its bounding rectangle at the load scale,
+// at true size on paper of page unit `unitMm`, is wider than 555 or taller than 640 page
+// units; real size otherwise.
+PageSizing initialSizing(const Tembs& design, double unitMm = page::kA4UnitMm);
+
+// Scales the design for `sizing` (`region` is used in Region mode) on paper of page unit
+// `unitMm`, so that its scale afterwards is the printed size over the true size. Real size
+// goes back to scale 1; fit to paper shrinks only a design larger than 555 x 640 page units at
+// its current scale, so a small design keeps the scale it had; Region fits it into the region.
+void applySizing(
+    Tembs& design, PageSizing sizing, const PageRect& region, double unitMm = page::kA4UnitMm);
 
 // The device position of the design's origin (its centre): the centre of the design area, or
 // of the region in Region mode.

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace hoop {
 
@@ -55,6 +56,8 @@ public:
 
     int at(double pageUnits) const { return devicePos(pageUnits, device_.f); }
     double f() const { return device_.f; }
+    // Device pixels per model unit: the design's points are drawn at this factor.
+    double designFactor() const { return device_.f * actualSizeFactor(device_.unitMm); }
     int fontSize() const { return device_.fontSize; }
     QPainter& painter() { return p_; }
 
@@ -68,20 +71,34 @@ public:
 
     // Text whose top left is at page position (x, y).
     void text(double x, double y, const QString& s) { deviceText(at(x), at(y), s); }
+    // Text kept inside its column, which ends at page position `right`: a longer text is cut
+    // with an ellipsis, so it never runs into the next column or off the paper.
+    void columnText(double x, double y, double right, const QString& s)
+    {
+        const int width = std::max(at(right) - at(x), 0);
+        deviceText(at(x), at(y), p_.fontMetrics().elidedText(s, Qt::ElideRight, width));
+    }
     void deviceText(int x, int y, const QString& s)
     {
         p_.drawText(QPoint(x, y + p_.fontMetrics().ascent()), s);
     }
-    void colouredText(double x, double y, const QString& s, const QColor& colour)
+    void colouredText(double x, double y, double right, const QString& s, const QColor& colour)
     {
         p_.setPen(colour);
-        text(x, y, s);
+        columnText(x, y, right, s);
     }
 
 private:
     QPainter& p_;
     PageDevice device_;
 };
+
+// Right edges of the sheet's text columns, a few units before the next column starts: the
+// company header ends before the design information, whose values end before the labels of
+// the second column and before the paper's right margin.
+constexpr double kHeaderRight = 345;
+constexpr double kValueRight = 446;
+constexpr double kSheetRight = page::kWidth - 20;
 
 void drawHeader(PagePainter& pp, const CompanyInfo& company)
 {
@@ -94,29 +111,49 @@ void drawHeader(PagePainter& pp, const CompanyInfo& company)
             QPoint(pp.at(20), pp.at(20)), QPoint(pp.at(20 + w) - 1, pp.at(20 + h) - 1));
         pp.painter().drawImage(target, logo, QRect(0, 0, w, h));
     }
-    pp.text(75, 20, pageText(QT_TRANSLATE_NOOP("hoop::PrintPage", "公司：")) + company.name);
-    pp.text(75, 33, pageText(QT_TRANSLATE_NOOP("hoop::PrintPage", "网址：")) + company.website);
-    pp.text(75, 46, pageText(QT_TRANSLATE_NOOP("hoop::PrintPage", "Email：")) + company.email);
-    pp.text(75, 59, pageText(QT_TRANSLATE_NOOP("hoop::PrintPage", "电话：")) + company.tel);
+    const std::pair<const char*, const QString*> lines[] = {
+        {QT_TRANSLATE_NOOP("hoop::PrintPage", "公司："), &company.name},
+        {QT_TRANSLATE_NOOP("hoop::PrintPage", "网址："), &company.website},
+        {QT_TRANSLATE_NOOP("hoop::PrintPage", "Email："), &company.email},
+        {QT_TRANSLATE_NOOP("hoop::PrintPage", "电话："), &company.tel},
+    };
+    double y = 20;
+    for (const auto& [label, value] : lines) {
+        pp.columnText(75, y, kHeaderRight, pageText(label) + *value);
+        y += 13;
+    }
+}
+
+// A label at `labelX` and its value in blue at `valueX`, or just after the label when a
+// translation makes the label longer; the value is cut at `right`.
+void drawLabelled(PagePainter& pp, double labelX, double valueX, double right, double y,
+    const char* label, const QString& value)
+{
+    const QString text = pageText(label);
+    pp.painter().setPen(kBlack);
+    pp.columnText(labelX, y, right, text);
+    const double labelEnd = labelX + pp.painter().fontMetrics().horizontalAdvance(text) / pp.f();
+    pp.colouredText(std::max(valueX, labelEnd + 2), y, right, value, kBlue);
 }
 
 void drawDesignInfo(PagePainter& pp, const Tembs& design, const PageContent& content)
 {
-    pp.painter().setPen(kBlack);
-    pp.text(350, 20, pageText(QT_TRANSLATE_NOOP("hoop::PrintPage", "Design:")));
-    pp.text(350, 33, pageText(QT_TRANSLATE_NOOP("hoop::PrintPage", "Colors:")));
-    pp.text(350, 46, pageText(QT_TRANSLATE_NOOP("hoop::PrintPage", "Stitches:")));
-    pp.text(350, 59, pageText(QT_TRANSLATE_NOOP("hoop::PrintPage", "Sequins:")));
-    pp.text(450, 33, pageText(QT_TRANSLATE_NOOP("hoop::PrintPage", "Scale:")));
-    pp.text(450, 46, pageText(QT_TRANSLATE_NOOP("hoop::PrintPage", "Size(mm):")));
-    pp.text(450, 59, pageText(QT_TRANSLATE_NOOP("hoop::PrintPage", "Size(inch):")));
-    pp.colouredText(395, 20, content.designName, kBlue);
-    pp.colouredText(395, 33, QString::number(design.colorcount()), kBlue);
-    pp.colouredText(395, 46, QString::number(content.stitches), kBlue);
-    pp.colouredText(395, 59, QString::number(design.sequins()), kBlue);
-    pp.colouredText(500, 33, scaleText(design.scale()), kBlue);
-    pp.colouredText(500, 46, millimetreSizeText(design.width(), design.height()), kBlue);
-    pp.colouredText(500, 59, inchSizeText(design.width(), design.height()), kBlue);
+    // The name has the whole row; the other values of the first column end where the second
+    // column starts.
+    drawLabelled(pp, 350, 395, kSheetRight, 20, QT_TRANSLATE_NOOP("hoop::PrintPage", "Design:"),
+        content.designName);
+    drawLabelled(pp, 350, 395, kValueRight, 33, QT_TRANSLATE_NOOP("hoop::PrintPage", "Colors:"),
+        QString::number(design.colorcount()));
+    drawLabelled(pp, 350, 395, kValueRight, 46, QT_TRANSLATE_NOOP("hoop::PrintPage", "Stitches:"),
+        QString::number(content.stitches));
+    drawLabelled(pp, 350, 395, kValueRight, 59, QT_TRANSLATE_NOOP("hoop::PrintPage", "Sequins:"),
+        QString::number(design.sequins()));
+    drawLabelled(pp, 450, 500, kSheetRight, 33, QT_TRANSLATE_NOOP("hoop::PrintPage", "Scale:"),
+        scaleText(design.scale()));
+    drawLabelled(pp, 450, 500, kSheetRight, 46, QT_TRANSLATE_NOOP("hoop::PrintPage", "Size(mm):"),
+        millimetreSizeText(design.width(), design.height()));
+    drawLabelled(pp, 450, 500, kSheetRight, 59, QT_TRANSLATE_NOOP("hoop::PrintPage", "Size(inch):"),
+        inchSizeText(design.width(), design.height()));
 }
 
 void drawTextDescription(PagePainter& pp, const PageContent& content)
@@ -181,6 +218,7 @@ void drawStitches(PagePainter& pp, const Tembs& design, const std::vector<std::u
 {
     QPainter& p = pp.painter();
     const double f = pp.f();
+    const double k = pp.designFactor();
     std::vector<QPoint> points;
     for (const TGraphObject* block : design.Graphlist()) {
         const TPointList& list = block->PointList();
@@ -196,8 +234,8 @@ void drawStitches(PagePainter& pp, const Tembs& design, const std::vector<std::u
         points.clear();
         points.reserve(list.size() - 1);
         for (std::size_t i = 0; i + 1 < list.size(); ++i) {
-            points.emplace_back(deviceCoordinate(f * list[i].X + origin.x()),
-                deviceCoordinate(f * list[i].Y + origin.y()));
+            points.emplace_back(deviceCoordinate(k * list[i].X + origin.x()),
+                deviceCoordinate(k * list[i].Y + origin.y()));
         }
         if (!shading) {
             p.setPen(hairline(toQColor(colour)));
@@ -218,8 +256,8 @@ void drawMark(PagePainter& pp, TPointF point, QPoint origin, const QColor& colou
 {
     QPainter& p = pp.painter();
     const double f = pp.f();
-    const double x = f * point.X + origin.x();
-    const double y = f * point.Y + origin.y();
+    const double x = pp.designFactor() * point.X + origin.x();
+    const double y = pp.designFactor() * point.Y + origin.y();
     p.setPen(hairline(colour));
     p.drawLine(deviceCoordinate(x), pp.at(80), deviceCoordinate(x), pp.at(720));
     p.drawLine(pp.at(20), deviceCoordinate(y), pp.at(575), deviceCoordinate(y));
@@ -238,7 +276,7 @@ void drawPage(QPainter& painter, Tembs& design, const PageContent& content, Page
     painter.fillRect(QRect(0, 0, painter.device()->width(), painter.device()->height()), Qt::white);
 
     const PageOptions& options = content.options;
-    applySizing(design, options.sizing, options.region);
+    applySizing(design, options.sizing, options.region, device.unitMm);
     const QPoint origin = designOrigin(options.sizing, options.region, device.f);
 
     PagePainter pp(painter, device);
@@ -268,7 +306,14 @@ void drawPage(QPainter& painter, Tembs& design, const PageContent& content, Page
     painter.restore();
 }
 
-QImage drawPreviewPage(Tembs& design, const PageContent& content)
+PageDevice PageDevice::paper(QSizeF paintPixels, double dpi)
+{
+    const double f = printerFactor(paintPixels);
+    constexpr double kMmPerInch = 25.4;
+    return {f, page::kPaperFontSize, dpi > 0 ? f * kMmPerInch / dpi : page::kA4UnitMm};
+}
+
+QImage drawPreviewPage(Tembs& design, const PageContent& content, double unitMm)
 {
     QImage image(page::kWidth, page::kHeight, QImage::Format_RGB32);
     // 96 dpi whatever the screen, so the preview's 7-point text has the size it has on the
@@ -277,7 +322,7 @@ QImage drawPreviewPage(Tembs& design, const PageContent& content)
     image.setDotsPerMeterX(kDotsPerMetre);
     image.setDotsPerMeterY(kDotsPerMetre);
     QPainter painter(&image);
-    drawPage(painter, design, content, PageDevice::preview());
+    drawPage(painter, design, content, PageDevice::preview(unitMm));
     return image;
 }
 

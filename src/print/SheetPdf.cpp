@@ -32,7 +32,7 @@ Status writeSheetPdf(
                 msg("cannot write %1: %2", {path, msg("the PDF could not be started")}));
         }
         const QRect paint = writer.pageLayout().paintRectPixels(writer.resolution());
-        drawPage(painter, design, content, PageDevice::paper(printerFactor(paint.size())));
+        drawPage(painter, design, content, PageDevice::paper(paint.size(), writer.resolution()));
         if (!painter.end()) {
             return Status::error(Status::Code::WriteFailed,
                 msg("cannot write %1: %2", {path, msg("the PDF could not be finished")}));

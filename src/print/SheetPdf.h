@@ -21,6 +21,9 @@ struct SheetFormat
     QPageLayout layout{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()};
     int resolution = 600; // dots per inch of the drawing
     QString title; // the document title shown by PDF viewers
+
+    // Millimetres of paper per page unit on this paper (see pageUnitMm).
+    double unitMm() const { return pageUnitMm(layout.paintRect(QPageLayout::Millimeter).size()); }
 };
 
 // Draws the sheet (drawPage, on paper) into a PDF and writes it to `path`. On failure the

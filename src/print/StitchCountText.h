@@ -8,13 +8,13 @@ namespace hoop {
 
 struct StitchCountInput
 {
-    enum class Kind { Empty, Invalid, Number };
+    enum class Kind { Empty, Invalid, TooLarge, Number };
     Kind kind = Kind::Empty;
     int value = 0; // for Number
 };
 
-// Empty text changes nothing; any character other than 0-9, or a number above 2147483647,
-// is Invalid.
+// Empty text changes nothing; any character other than 0-9 is Invalid; digits of a number
+// above 2147483647 are TooLarge.
 StitchCountInput parseStitchCount(const QString& text);
 
 } // namespace hoop

@@ -67,13 +67,16 @@ DialogConfig readDialogConfig(
             into = value.value;
         }
     };
-    const auto size = [&](const config::Key& key, std::optional<QString>& into) {
+    const auto size = [&](const config::Key& key, SequinField field, std::optional<QString>& into) {
         const QString text = reader.text(key);
         if (text.isEmpty()) {
             return;
         }
-        if (const QString problem = sequinSizeProblem(text, key.name, locale); !problem.isEmpty()) {
-            out.errors << problem;
+        if (const QString problem = sequinSizeProblem(text, field, locale); !problem.isEmpty()) {
+            // Read from the file: where in it the value is, as the other values' errors say.
+            out.errors << problem + QLatin1Char(' ')
+                    + Text::tr("(config.ini, key %1 in section [%2])")
+                          .arg(QString::fromUtf8(key.name), QString::fromUtf8(key.section));
         } else {
             into = text;
         }
@@ -89,34 +92,44 @@ DialogConfig readDialogConfig(
     take(reader.colour(config::kFabricColor), out.fabriccolor);
     take(reader.colour(config::kBackColor), out.backcolor);
     take(reader.colour(config::kSequinColor), out.sequincolor);
-    size(config::kSequinSize1, out.size1);
-    size(config::kSequinSize2, out.size2);
+    size(config::kSequinSize1, SequinField::Outer, out.size1);
+    size(config::kSequinSize2, SequinField::Inner, out.size2);
     out.language = reader.text(config::kLanguage);
     return out;
 }
 
-QString sequinSizeProblem(const QString& text, const char* key, const QLocale& locale)
+QString sequinFieldName(SequinField field)
+{
+    return field == SequinField::Outer ? Text::tr("亮片外径") : Text::tr("亮片内径");
+}
+
+QString sequinSizeProblem(const QString& text, SequinField field, const QLocale& locale)
 {
     const std::optional<double> value = parseConfigNumber(text, locale);
     if (value && *value > 0 && *value <= kMaxSequinMillimetres) {
         return {};
     }
-    return Text::tr(
-        "A sequin diameter must be a number of millimetres above 0 and at most %1; %2 is "
-        "not (key %3).")
-        .arg(formatConfigNumber(kMaxSequinMillimetres, locale),
-            QString::fromStdString(quoteIniValue(text.toStdString())), QString::fromUtf8(key));
+    return Text::tr("%1 must be a number of millimetres above 0 and at most %2; %3 is not.")
+        .arg(sequinFieldName(field), formatConfigNumber(kMaxSequinMillimetres, locale),
+            QString::fromStdString(quoteIniValue(text.toStdString())));
 }
 
 QStringList checkDialogSettings(
     const DialogSettings& values, const std::vector<FabricFile>& fabrics, const QLocale& locale)
 {
     QStringList problems;
-    for (const auto& [text, key] : {std::pair{values.size1, config::kSequinSize1.name},
-             std::pair{values.size2, config::kSequinSize2.name}}) {
-        if (const QString p = sequinSizeProblem(text, key, locale); !p.isEmpty()) {
+    for (const auto& [text, field] : {std::pair{values.size1, SequinField::Outer},
+             std::pair{values.size2, SequinField::Inner}}) {
+        if (const QString p = sequinSizeProblem(text, field, locale); !p.isEmpty()) {
             problems << p;
         }
+    }
+    if (problems.isEmpty()
+        && *parseConfigNumber(values.size2, locale) >= *parseConfigNumber(values.size1, locale)) {
+        problems << Text::tr("%1 (%2 mm) must be smaller than %3 (%4 mm): the hole is inside the "
+                             "sequin.")
+                        .arg(sequinFieldName(SequinField::Inner), values.size2,
+                            sequinFieldName(SequinField::Outer), values.size1);
     }
     if (!values.fabricname.isEmpty() && !isListed(values.fabricname, fabrics)) {
         problems << Text::tr("There is no fabric called %1 in the Fabrics folder.")

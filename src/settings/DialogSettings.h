@@ -58,12 +58,19 @@ DialogConfig readDialogConfig(const std::string& configPath, const std::vector<F
 // The largest sequin diameter a save accepts, in millimetres.
 inline constexpr double kMaxSequinMillimetres = 100;
 
-// Why a sequin diameter typed as `text` cannot be saved under `key` ("size1"), as a sentence;
-// "" when it is a finite number above 0 and at most kMaxSequinMillimetres.
-QString sequinSizeProblem(const QString& text, const char* key, const QLocale& locale);
+// Which sequin diameter a text is: the settings dialog's "亮片外径" (size1) or "亮片内径" (size2).
+enum class SequinField { Outer, Inner };
+
+// The field's name as the settings dialog labels it, for messages.
+QString sequinFieldName(SequinField field);
+
+// Why a sequin diameter typed as `text` into `field` cannot be saved, as a sentence naming the
+// field; "" when it is a finite number above 0 and at most kMaxSequinMillimetres.
+QString sequinSizeProblem(const QString& text, SequinField field, const QLocale& locale);
 
 // Why `values` cannot be saved, one sentence per fault; empty when they can. The sequin sizes
-// must pass sequinSizeProblem; a fabric name must be empty or one of `fabrics`.
+// must pass sequinSizeProblem and the hole must be smaller than the sequin; a fabric name must
+// be empty or one of `fabrics`.
 QStringList checkDialogSettings(
     const DialogSettings& values, const std::vector<FabricFile>& fabrics, const QLocale& locale);
 

@@ -28,6 +28,7 @@ ProgramSettings readProgramSettings(const std::string& configPath)
     s.launchToken = reader.textOr(config::kLaunchToken);
     s.homePage = reader.textOr(config::kHomePage);
     s.codePage = reader.textOr(config::kCodePage).toStdString();
+    s.reportCodePage = reader.textOr(config::kReportCodePage).toStdString();
     return s;
 }
 

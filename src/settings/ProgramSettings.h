@@ -15,6 +15,8 @@ struct ProgramSettings
     QString launchToken;
     QString homePage;
     std::string codePage;
+    // The code page of the statistics report; "" for the locale's (reportCodePageOf).
+    std::string reportCodePage;
 
     // A name for files and sockets made from instanceGuid: only letters, digits and '-' are
     // kept, so the setting can never point a path elsewhere ("hoopscope-A7D3E5F1-...").

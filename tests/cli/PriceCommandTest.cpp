@@ -91,6 +91,14 @@ TEST_F(PriceCommand, PricesEveryDesignAndWritesTheReportToOutputOrAFile)
     EXPECT_EQ(saved.status, 1);
     EXPECT_TRUE(saved.out.empty());
     EXPECT_EQ(readFile(dir_ / "total.txt"), r.out);
+
+    // Without --codepage: the locale's character set (the tests run in C.UTF-8), the same
+    // columns, names decoded.
+    std::vector<std::string> inLocale = args;
+    inLocale.erase(inLocale.end() - 3, inLocale.end() - 1);
+    const HoopRun utf8 = hoopRun(inLocale);
+    EXPECT_EQ(utf8.out, text);
+    EXPECT_NE(utf8.out.find("花样"), std::string::npos);
 }
 
 TEST_F(PriceCommand, EveryFormatTheBrowserListsIsPriced)
@@ -152,7 +160,8 @@ TEST_F(PriceCommand, CodePageComesFromConfigIni)
     const fs::path home = dir_ / "home";
     fs::create_directories(home);
     fs::permissions(home, fs::perms::owner_all);
-    std::ofstream(home / "config.ini") << "[general]\ncodepage=UTF-8\n";
+    // A shop whose older machines read GBK says so in config.ini.
+    std::ofstream(home / "config.ini") << "[general]\nreportcodepage=GBK\n";
     const char* before = std::getenv("HOOPSCOPE_HOME");
     const std::string saved = before ? before : "";
     setenv("HOOPSCOPE_HOME", home.c_str(), 1);
@@ -163,8 +172,10 @@ TEST_F(PriceCommand, CodePageComesFromConfigIni)
         unsetenv("HOOPSCOPE_HOME");
     }
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("花样"), std::string::npos); // UTF-8 bytes, not GBK
-    EXPECT_NE(r.out.find("数量：2"), std::string::npos);
+    const std::string text = hoop::CodePage("GBK").toUtf8(r.out);
+    EXPECT_EQ(r.out.find("花样"), std::string::npos); // GBK bytes, not UTF-8
+    EXPECT_NE(text.find("花样"), std::string::npos);
+    EXPECT_NE(text.find("数量：2"), std::string::npos);
 }
 
 } // namespace

@@ -175,8 +175,14 @@ TEST_F(FinderWindowTest, ABoundThatIsNoNumberStopsTheSearch)
     QString text;
     acceptNextMessageBox(&text);
     QTest::mouseClick(window_.criteria()->searchButton(), Qt::LeftButton);
-    EXPECT_EQ(text, QStringLiteral("“1.2.3”不是有效的数值。"));
+    EXPECT_EQ(text, QStringLiteral("宽：上限“1.2.3”不是有效的数值。"));
     EXPECT_EQ(window_.results()->count(), 0);
+    // An empty box says which one it is.
+    window_.criteria()->widthBounds()->maxEdit()->setText(QStringLiteral("5"));
+    window_.criteria()->widthBounds()->minEdit()->clear();
+    acceptNextMessageBox(&text);
+    QTest::mouseClick(window_.criteria()->searchButton(), Qt::LeftButton);
+    EXPECT_EQ(text, QStringLiteral("宽：下限是空的，请输入数值。"));
     EXPECT_EQ(window_.statusLabel()->text(), QStringLiteral("共找到：0 个结果"));
     EXPECT_FALSE(window_.issearch());
     // Boxes of criteria that are not checked are not read.

@@ -108,9 +108,23 @@ TEST(ThumbnailCommand, EmbGivesItsPictureShrunkToFit)
 {
     test::TempDir dir;
     const std::string out = dir.file("emb.png");
-    // Star.EMB carries a 100 x 100 picture: kept as it is at 128, shrunk at 64.
+    // Star.EMB carries a 100 x 100 picture: enlarged to the size asked, shrunk at 64.
     ASSERT_EQ(thumbnail({HOOP_TEST_DATA "/finder/more/Star.EMB", out}).status, 0);
-    EXPECT_EQ(png(out).size(), QSize(100, 100));
+    EXPECT_EQ(png(out).size(), QSize(128, 128));
+    ASSERT_EQ(thumbnail({"-s", "256", HOOP_TEST_DATA "/finder/more/Star.EMB", out}).status, 0);
+    const QImage large = png(out);
+    EXPECT_EQ(large.size(), QSize(256, 256));
+    ASSERT_EQ(thumbnail({"-s", "100", HOOP_TEST_DATA "/finder/more/Star.EMB", out}).status, 0);
+    const QImage carried = png(out);
+    ASSERT_EQ(carried.size(), QSize(100, 100));
+    // The same picture, larger: corners and centre keep their colours.
+    for (const QPointF& at : {QPointF(0.02, 0.02), QPointF(0.5, 0.5), QPointF(0.98, 0.98)}) {
+        const QColor a = carried.pixelColor(int(at.x() * 100), int(at.y() * 100));
+        const QColor b = large.pixelColor(int(at.x() * 256), int(at.y() * 256));
+        EXPECT_NEAR(a.red(), b.red(), 40);
+        EXPECT_NEAR(a.green(), b.green(), 40);
+        EXPECT_NEAR(a.blue(), b.blue(), 40);
+    }
     ASSERT_EQ(thumbnail({"-s", "64", HOOP_TEST_DATA "/finder/more/Star.EMB", out}).status, 0);
     EXPECT_EQ(png(out).size(), QSize(64, 64));
     // Known by its content whatever its name; a wide picture keeps its proportions.

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -98,6 +99,27 @@ protected:
 
     QSlider* speedBar() const { return window->findChild<QSlider*>(); }
 
+    // The speed bar to 10 from the keyboard (Up: Left, Right, Home and End move the needle).
+    void fastest() const
+    {
+        for (int i = 0; i < 9; ++i) {
+            QTest::keyClick(speedBar(), Qt::Key_Up);
+        }
+    }
+
+    // Types `number` into the spin box named `name` and confirms it with Return.
+    void typeInto(const char* name, int number) const
+    {
+        auto* box = window->findChild<QSpinBox*>(QLatin1String(name));
+        ASSERT_NE(box, nullptr) << name;
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::number(number));
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    QString stitches() const { return text(QStringLiteral("针数：")); }
+    QString colours() const { return text(QStringLiteral("色序：")); }
     // continue, pause, halt, restart enabled; the timer on.
     std::string controls() const
     {
@@ -147,7 +169,7 @@ TEST_F(PlaybackWindowTest, TicksSewRecordsAtTheBarsSpeed)
     const QImage sewn = window->canvas()->image();
     EXPECT_GT(countColour(sewn, qRgb(255, 0, 0)), 0);
 
-    QTest::keyClick(speedBar(), Qt::Key_End);
+    fastest();
     EXPECT_EQ(window->speed(), 10);
     window->tick();
     EXPECT_EQ(text(QStringLiteral("针数：")), QStringLiteral("针数：12 / 81"));
@@ -241,7 +263,7 @@ TEST_F(PlaybackWindowTest, ResizeRedrawsWhatWasSewn)
     const auto file = write("mixed.dst", d.file());
     const auto sew = [this] {
         QTest::mouseClick(window->findChild<QCheckBox*>(), Qt::LeftButton);
-        QTest::keyClick(speedBar(), Qt::Key_End);
+        fastest();
         for (int i = 0; i < 9; ++i) {
             window->tick();
         }
@@ -258,6 +280,90 @@ TEST_F(PlaybackWindowTest, ResizeRedrawsWhatWasSewn)
     sew();
     EXPECT_EQ(refitted, window->canvas()->image());
     EXPECT_GT(countColour(refitted, qRgb(255, 255, 255)), 0) << "needle points";
+}
+
+TEST_F(PlaybackWindowTest, KeysPauseStepAndJump)
+{
+    open(write("line.dst", lineDesign().file()));
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(window->windowFlags() & Qt::FramelessWindowHint);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QWidget* focus = speedBar(); // the keys work wherever the focus is but in a number box
+    focus->setFocus();
+
+    QTest::keyClick(focus, Qt::Key_Space);
+    EXPECT_EQ(window->state(), PlaybackState::Paused);
+    QTest::keyClick(focus, Qt::Key_Space);
+    EXPECT_EQ(window->state(), PlaybackState::Playing);
+    EXPECT_EQ(speedBar()->value(), 1);
+
+    // Right steps on and pauses; Left steps back to exactly what was sewn before.
+    QTest::keyClick(focus, Qt::Key_Right);
+    QTest::keyClick(focus, Qt::Key_Right);
+    EXPECT_EQ(window->state(), PlaybackState::Paused);
+    EXPECT_EQ(stitches(), QStringLiteral("针数：3 / 81"));
+    const QImage two = window->canvas()->image();
+    QTest::keyClick(focus, Qt::Key_Right);
+    EXPECT_EQ(stitches(), QStringLiteral("针数：4 / 81"));
+    EXPECT_NE(window->canvas()->image(), two);
+    QTest::keyClick(focus, Qt::Key_Left);
+    EXPECT_EQ(stitches(), QStringLiteral("针数：3 / 81"));
+    EXPECT_EQ(window->canvas()->image(), two);
+
+    // End: all sewn, in the second colour; Home: back to the start with nothing sewn.
+    QTest::keyClick(focus, Qt::Key_End);
+    EXPECT_EQ(window->state(), PlaybackState::Finished);
+    EXPECT_EQ(stitches(), QStringLiteral("针数：80 / 81"));
+    EXPECT_EQ(colours(), QStringLiteral("色序：2 / 2"));
+    EXPECT_GT(countColour(window->canvas()->image(), qRgb(0, 0, 255)), 0);
+    QTest::keyClick(focus, Qt::Key_Home);
+    EXPECT_EQ(window->state(), PlaybackState::Paused);
+    EXPECT_EQ(stitches(), QStringLiteral("针数：1 / 81"));
+    EXPECT_EQ(countColour(window->canvas()->image(), qRgb(0, 0, 0)),
+        window->canvas()->image().width() * window->canvas()->image().height());
+    QTest::keyClick(focus, Qt::Key_Left); // nothing before the start
+    EXPECT_EQ(stitches(), QStringLiteral("针数：1 / 81"));
+
+    // The boxes jump to a stitch and to the first stitch of a colour (the change is record 40).
+    typeInto("goToStitch", 50);
+    EXPECT_EQ(stitches(), QStringLiteral("针数：50 / 81"));
+    EXPECT_EQ(colours(), QStringLiteral("色序：2 / 2"));
+    typeInto("goToColour", 1);
+    EXPECT_EQ(stitches(), QStringLiteral("针数：1 / 81"));
+    typeInto("goToColour", 2);
+    EXPECT_EQ(stitches(), QStringLiteral("针数：42 / 81"));
+    EXPECT_EQ(colours(), QStringLiteral("色序：2 / 2"));
+    EXPECT_EQ(window->state(), PlaybackState::Paused);
+    // In a number box the keys edit the number.
+    QTest::keyClick(window->findChild<QSpinBox*>(QStringLiteral("goToStitch")), Qt::Key_Home);
+    EXPECT_EQ(stitches(), QStringLiteral("针数：42 / 81"));
+}
+
+TEST_F(PlaybackWindowTest, SequinRingsAtTheEdgeStayInTheWindow)
+{
+    // Rings at both ends of a wide design, which fills the width.
+    DstBuilder d;
+    d.sequinSwitch().jump(0, 0).jump(100, 0).jump(100, 0).jump(0, 0).sequinSwitch();
+    d.stitch(0, 0).stitch(0, 0);
+    open(write("sequins.dst", d.file()));
+    for (int i = 0; i < 10; ++i) {
+        window->tick();
+    }
+    ASSERT_EQ(window->state(), PlaybackState::Finished);
+    const QImage image = window->canvas()->image();
+    const auto columnLit = [&](int x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if ((image.pixel(x, y) & 0xFFFFFF) != 0) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_FALSE(columnLit(0));
+    EXPECT_FALSE(columnLit(image.width() - 1));
+    EXPECT_TRUE(columnLit(8)); // the ring's outer edge, close to the side
+    EXPECT_TRUE(columnLit(image.width() - 9));
 }
 
 TEST_F(PlaybackWindowTest, NothingToPlay)

@@ -99,9 +99,11 @@ TEST(PageLayout, RegionDragWorksEitherWayAndNeedsAnArea)
     }
 }
 
-// DST units for a bounding rectangle of `modelUnits` (margins of 20 on both sides included).
-int dstUnitsFor(double modelUnits)
+// DST units for a bounding rectangle `pageUnits` wide at true size on A4 (margins of 20 model
+// units on both sides included).
+int dstUnitsFor(double pageUnits)
 {
+    const double modelUnits = pageUnits / actualSizeFactor(page::kA4UnitMm);
     return static_cast<int>((modelUnits - 40) * Tembs::kDstUnitsPerModelUnit);
 }
 
@@ -113,8 +115,9 @@ TEST(PageLayout, LargeDesignsStartFittedAndOnlyLargeOnesShrink)
     EXPECT_EQ(initialSizing(*wide), PageSizing::FitPaper);
     EXPECT_EQ(initialSizing(*small), PageSizing::RealSize);
 
+    const double k = actualSizeFactor(page::kA4UnitMm); // page units per model unit
     applySizing(*wide, PageSizing::FitPaper, page::kDesignArea);
-    EXPECT_NEAR(wide->dstrect().width(), page::kFitWidth, 0.5);
+    EXPECT_NEAR(wide->dstrect().width() * k, page::kFitWidth, 0.5);
     // A small design keeps the scale it had, whatever that was.
     small->Setscale(0.5f);
     applySizing(*small, PageSizing::FitPaper, page::kDesignArea);
@@ -123,13 +126,17 @@ TEST(PageLayout, LargeDesignsStartFittedAndOnlyLargeOnesShrink)
     EXPECT_FLOAT_EQ(small->scale(), 1.0f);
     // Region mode fits the design into the region, touching it in the limiting direction.
     applySizing(*small, PageSizing::Region, PageRect{100, 100, 300, 500});
-    EXPECT_NEAR(small->dstrect().width(), 200, 0.5);
-    EXPECT_LE(small->dstrect().height(), 400.5);
+    EXPECT_NEAR(small->dstrect().width() * k, 200, 0.5);
+    EXPECT_LE(small->dstrect().height() * k, 400.5);
 
     EXPECT_EQ(designOrigin(PageSizing::RealSize, {}, 1), QPoint(297, 400));
     EXPECT_EQ(designOrigin(PageSizing::Region, PageRect{100, 100, 301, 500}, 2), QPoint(400, 600));
     // A4 at 600 dpi: the width limits.
     EXPECT_NEAR(printerFactor(QSizeF(4960, 7016)), 4960.0 / 595, 1e-9);
+    // A page unit is 0.353 mm on A4 and 0.499 mm on A3; a model unit is 0.283465 mm on both.
+    EXPECT_NEAR(pageUnitMm(QSizeF(210, 297)), 210.0 / 595, 1e-9);
+    EXPECT_NEAR(pageUnitMm(QSizeF(297, 420)), 297.0 / 595, 1e-9);
+    EXPECT_NEAR(actualSizeFactor(0.5), 0.283465 / 0.5, 1e-6);
 }
 
 TEST(StitchCountText, AcceptsDigitsThatFitOnly)
@@ -143,10 +150,10 @@ TEST(StitchCountText, AcceptsDigitsThatFitOnly)
     };
     const Case cases[] = {
         {"", Kind::Empty, 0}, {"0", Kind::Number, 0}, {"12345", Kind::Number, 12345},
-        {"2147483647", Kind::Number, 2147483647}, {"2147483648", Kind::Invalid, 0},
-        {"99999999999999999999999", Kind::Invalid, 0}, {"12a", Kind::Invalid, 0},
-        {"-5", Kind::Invalid, 0}, {" 5", Kind::Invalid, 0}, {"1.5", Kind::Invalid, 0},
-        {"１２", Kind::Invalid, 0}, // full-width digits
+        {"2147483647", Kind::Number, 2147483647}, {"2147483648", Kind::TooLarge, 0},
+        {"99999999999999999999999", Kind::TooLarge, 0}, {"99999999999a", Kind::Invalid, 0},
+        {"12a", Kind::Invalid, 0}, {"-5", Kind::Invalid, 0}, {" 5", Kind::Invalid, 0},
+        {"1.5", Kind::Invalid, 0}, {"１２", Kind::Invalid, 0}, // full-width digits
     };
     for (const Case& c : cases) {
         const StitchCountInput input = parseStitchCount(QString::fromUtf8(c.text));

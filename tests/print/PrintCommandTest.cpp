@@ -123,6 +123,30 @@ TEST_F(PrintCommand, FlagsOverrideTheSavedOptions)
     EXPECT_TRUE(test::pdfText(sheet).contains(QStringLiteral("4321")));
 }
 
+TEST_F(PrintCommand, ActualSizeIsTheDesignsTrueSizeOnEveryPaper)
+{
+    // 89.8 x 50.8 mm, the design of the report that measured 112.0 x 63.2 mm on A4.
+    const QString design = path(QStringLiteral("Badge.dst"));
+    test::spanning(898, 508).save(design.toStdString());
+    const QString sheet = path(QStringLiteral("bare.pdf"));
+    constexpr int kDpi = 127; // five pixels a millimetre
+    for (const char* paper : {"A4", "A3", "Letter"}) {
+        const ProgramRun run
+            = runHoop({"print", design, "--actual", "--paper", paper, "--no-shading", "--no-marks",
+                          "--no-header", "--no-info", "--no-colors", "--no-border", "-o", sheet},
+                home.path());
+        ASSERT_EQ(run.exitCode, 0) << paper << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(QStringLiteral("scale 1.00"))) << run.out.toStdString();
+        const QImage page = test::renderPdf(sheet, kDpi);
+        ASSERT_FALSE(page.isNull()) << paper;
+        const QRect drawn
+            = test::boundsOf(page, page.rect(), [](QColor c) { return c != QColor(Qt::white); });
+        // The hairline adds up to a pixel on each side.
+        EXPECT_NEAR((drawn.width() - 1) / 5.0, 89.8, 0.5) << paper;
+        EXPECT_NEAR((drawn.height() - 1) / 5.0, 50.8, 0.5) << paper;
+    }
+}
+
 TEST_F(PrintCommand, ABadDesignOrUsageWritesNoSheet)
 {
     const QString sheet = path(QStringLiteral("sheet.pdf"));

@@ -98,13 +98,13 @@ TEST_P(PrintPageAt, SwatchesFillRowsOfThirtyFiveInGroupsOfFive)
 TEST_P(PrintPageAt, FitToPaperKeepsALargeDesignInTheDesignArea)
 {
     const double f = GetParam();
-    // About 800 x 300 units at scale 1, wider than the design area.
+    // About 640 x 240 page units at true size, wider than the design area.
     const auto design = test::designOf(test::spanning(2150, 740));
     ASSERT_TRUE(design);
     PageContent content = bare();
     content.options.sizing = PageSizing::FitPaper;
     QImage image = drawAt(*design, content, f);
-    EXPECT_LT(design->scale(), 0.75f);
+    EXPECT_LT(design->scale(), 0.9f);
     const QRect area = deviceRect(page::kDesignArea, f);
     QRect drawn = boundsOf(image, image.rect(), notWhite);
     ASSERT_FALSE(drawn.isNull());
@@ -136,10 +136,11 @@ TEST_P(PrintPageAt, BeginAndEndMarksCrossAtTheFirstAndLastPoint)
     content.options.beginEnd = true;
     const QImage image = drawAt(*design, content, f);
     const QPoint origin = designOrigin(PageSizing::RealSize, page::kDesignArea, f);
-    const int x1 = static_cast<int>(f * design->firstpoint().X + origin.x());
-    const int y1 = static_cast<int>(f * design->firstpoint().Y + origin.y());
-    const int x2 = static_cast<int>(f * design->lastpoint().X + origin.x());
-    const int y2 = static_cast<int>(f * design->lastpoint().Y + origin.y());
+    const double k = f * actualSizeFactor(page::kA4UnitMm);
+    const int x1 = static_cast<int>(k * design->firstpoint().X + origin.x());
+    const int y1 = static_cast<int>(k * design->firstpoint().Y + origin.y());
+    const int x2 = static_cast<int>(k * design->lastpoint().X + origin.x());
+    const int y2 = static_cast<int>(k * design->lastpoint().Y + origin.y());
     ASSERT_NE(x1, x2);
     ASSERT_NE(y1, y2);
     // The lines run over the whole design area, far from the design.
@@ -205,6 +206,36 @@ TEST_P(PrintPageAt, HeaderShowsTheLogosTopLeftCornerAndTheCompany)
     EXPECT_FALSE(anyPixel(drawAt(*design, content, f), deviceRect({0, 0, 340, 75}, f), notWhite));
 }
 
+TEST_P(PrintPageAt, LongTextsStayInTheirColumns)
+{
+    const double f = GetParam();
+    const auto design = test::designOf(test::spanning(30, 30));
+    ASSERT_TRUE(design);
+    PageContent content = bare();
+    const QString longName
+        = QStringLiteral("苏州市吴中区锦绣华章刺绣工艺品有限责任公司第二分厂营销中心");
+    content.company = {longName, QStringLiteral("https://www.") + QString(60, QLatin1Char('w')),
+        QString(), QString(), QImage()};
+    content.designName = QStringLiteral("Spring-collection-left-chest-logo-final-version-7");
+    content.stitches = 1234567;
+
+    // The company header ends before the design information's column (x = 350).
+    content.options.companyInfo = true;
+    QImage image = drawAt(*design, content, f);
+    EXPECT_TRUE(anyPixel(image, deviceRect({300, 20, 346, 45}, f), notWhite));
+    EXPECT_FALSE(anyPixel(image, deviceRect({347, 0, page::kWidth, 79}, f), notWhite));
+
+    // The design's name runs to the right margin and no further; the values of the first
+    // column stop before the second.
+    content.options.companyInfo = false;
+    content.options.designInfo = true;
+    image = drawAt(*design, content, f);
+    EXPECT_TRUE(anyPixel(image, deviceRect({540, 20, 575, 32}, f), notWhite));
+    EXPECT_FALSE(anyPixel(image, deviceRect({576, 0, page::kWidth, 79}, f), notWhite));
+    EXPECT_FALSE(anyPixel(image, deviceRect({0, 0, 349, 79}, f), notWhite));
+    EXPECT_FALSE(anyPixel(image, deviceRect({447, 33, 449, 72}, f), notWhite));
+}
+
 INSTANTIATE_TEST_SUITE_P(Factors, PrintPageAt, ::testing::Values(1.0, 2.5));
 
 TEST(PrintPage, StitchesTakeTheShownColoursAndWhiteShowsAsLightGrey)
@@ -243,9 +274,10 @@ TEST(PrintPage, ShadedStitchesAreLightInTheMiddleAndDarkAtTheEnds)
     const QPoint origin = designOrigin(PageSizing::RealSize, page::kDesignArea, f);
     const TPoint3F a = design->Graphlist().First()->PointList()[0];
     const TPoint3F b = design->Graphlist().First()->PointList()[1];
-    const int y = static_cast<int>(f * a.Y + origin.y());
-    const int xa = static_cast<int>(f * a.X + origin.x());
-    const int xb = static_cast<int>(f * b.X + origin.x());
+    const double k = f * actualSizeFactor(page::kA4UnitMm);
+    const int y = static_cast<int>(k * a.Y + origin.y());
+    const int xa = static_cast<int>(k * a.X + origin.x());
+    const int xb = static_cast<int>(k * b.X + origin.x());
     ASSERT_GT(xb - xa, 100);
     const ThreadShades shades = threadShades(thread);
     // Lines: one pixel high in the thread colour. Shading: 1.8 units wide, light in the middle.

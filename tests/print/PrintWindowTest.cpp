@@ -98,8 +98,13 @@ TEST_F(PrintWindowTest, LoadsTheDesignWithTheSavedOptionsAndTheLogo)
     EXPECT_EQ(shown.pixelColor(45, 45), QColor(10, 200, 30));
 
     // A design larger than the paper starts fitted.
+    EXPECT_EQ(window->scaleText(), QStringLiteral("比例：1.00"));
+    // A design larger than the paper starts fitted, and the window says how much smaller it is.
     ASSERT_TRUE(window->load(designFile(test::spanning(2200, 300), QStringLiteral("Big.dst")), {}));
     EXPECT_TRUE(control<QRadioButton>(QStringLiteral("适合纸张"))->isChecked());
+    EXPECT_EQ(
+        window->scaleText(), QStringLiteral("比例：%1").arg(window->design()->scale(), 0, 'f', 2));
+    EXPECT_LT(window->design()->scale(), 0.9f);
 }
 
 TEST_F(PrintWindowTest, ALogoThatCannotBeReadIsSaidAndLeftOut)
@@ -188,10 +193,16 @@ TEST_F(PrintWindowTest, TheStitchCountMustBeANumberThatFits)
     show();
     const int original = window->content().stitches;
     const QImage before = window->pageImage();
-    for (const char* text : {"12a", "2147483648", "-3"}) {
+    const std::pair<const char*, QString> refused[] = {
+        {"12a", QStringLiteral("数字中包含非法字符，请重新输入")},
+        {"-3", QStringLiteral("数字中包含非法字符，请重新输入")},
+        {"2147483648", QStringLiteral("针数太大：最多为 2147483647，请重新输入")},
+        {"99999999999", QStringLiteral("针数太大：最多为 2147483647，请重新输入")},
+    };
+    for (const auto& [text, says] : refused) {
         EXPECT_EQ(
             test::closeNextMessageBox([&] { window->changeStitchCount(QString::fromUtf8(text)); }),
-            QStringLiteral("数字中包含非法字符，请重新输入"))
+            says)
             << text;
         EXPECT_EQ(window->content().stitches, original);
     }
@@ -270,8 +281,12 @@ TEST_F(PrintWindowTest, PrintsToAPdfFile)
     EXPECT_EQ(test::pdfPageCount(pdf), 1);
     const QImage page = test::renderPdf(pdf, 100);
     ASSERT_FALSE(page.isNull());
-    EXPECT_TRUE(test::anyPixel(
-        page, page.rect(), [](QColor c) { return test::near(c, QColor(200, 160, 40), 8); }));
+    // At its true size on whatever paper the printer has: 40 x 30 mm at 100 dpi.
+    // (Above the swatches, which start at 710 of the page's 840 units.)
+    const QRect drawn = test::boundsOf(page, QRect(0, 0, page.width(), page.height() * 700 / 840),
+        [](QColor c) { return test::near(c, QColor(200, 160, 40), 8); });
+    EXPECT_NEAR(drawn.width() - 1, 40 / 25.4 * 100, 2);
+    EXPECT_NEAR(drawn.height() - 1, 30 / 25.4 * 100, 2);
     EXPECT_TRUE(test::pdfText(pdf).contains(QStringLiteral("Stitches:")));
 }
 

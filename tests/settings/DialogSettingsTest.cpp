@@ -32,7 +32,9 @@ TEST(DialogSettings, EveryValueIsReadAndEachBadOneIsNamed)
         ASSERT_EQ(config.errors.size(), 3) << config.errors.join('\n').toStdString();
         EXPECT_TRUE(config.errors[0].contains("isfabric"));
         EXPECT_TRUE(config.errors[1].contains("fabriccolor"));
+        // The field as the dialog names it, and where in config.ini the value is.
         EXPECT_TRUE(config.errors[2].contains("size1"));
+        EXPECT_TRUE(config.errors[2].contains(QStringLiteral("亮片外径")));
         DialogSettings values;
         config.applyTo(values);
         EXPECT_EQ(values.editor, QStringLiteral("/opt/editor"));
@@ -85,6 +87,9 @@ TEST(DialogSettings, SaveIsRefusedForBadSizesAndUnlistedFabrics)
         {"5", "1.5", "../linen", 1},
         {"5", "1.5", "/x/Fabrics/linen", 1},
         {"5", "1.5", "silk", 1},
+        {"5", "5", "linen", 1}, // the hole must be smaller than the sequin
+        {"5", "4.99", "linen", 0},
+        {"1.5", "5", "silk", 2},
     };
     for (const Case& c : cases) {
         DialogSettings values;
@@ -99,7 +104,19 @@ TEST(DialogSettings, SaveIsRefusedForBadSizesAndUnlistedFabrics)
     DialogSettings german;
     german.size2 = QStringLiteral("1,5");
     EXPECT_TRUE(checkDialogSettings(german, kFabrics, QLocale(QLocale::German)).isEmpty());
-    EXPECT_TRUE(sequinSizeProblem(QStringLiteral("101"), "size1", QLocale::c()).contains("size1"));
+    // Messages name the fields as the dialog labels them, never the config keys.
+    const QString tooLarge
+        = sequinSizeProblem(QStringLiteral("101"), SequinField::Outer, QLocale::c());
+    EXPECT_TRUE(tooLarge.contains(QStringLiteral("亮片外径"))) << tooLarge.toStdString();
+    EXPECT_FALSE(tooLarge.contains(QStringLiteral("size1"))) << tooLarge.toStdString();
+    DialogSettings inverted;
+    inverted.size1 = QStringLiteral("2");
+    inverted.size2 = QStringLiteral("3");
+    const QStringList hole = checkDialogSettings(inverted, kFabrics, QLocale::c());
+    ASSERT_EQ(hole.size(), 1);
+    EXPECT_TRUE(hole[0].contains(QStringLiteral("亮片内径"))
+        && hole[0].contains(QStringLiteral("亮片外径")))
+        << hole[0].toStdString();
 }
 
 TEST(DialogSettings, SaveWritesTheDesignedValuesInTheirFormsAndKeepsOtherLines)

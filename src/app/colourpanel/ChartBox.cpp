@@ -39,7 +39,7 @@ ChartBox::ChartBox(std::string codePage, QWidget* parent)
     , codePage_(std::move(codePage))
     , chooser_(new QComboBox)
     , list_(new QTableView)
-    , rows_(new ChartListModel(chart_, shown_, {tr("颜色"), tr("色号")}, this))
+    , rows_(new ChartListModel(chart_, shown_, {tr("颜色"), tr("色号"), tr("名称")}, this))
     , search_(new QLineEdit)
 {
     list_->setModel(rows_);
@@ -50,7 +50,8 @@ ChartBox::ChartBox(std::string codePage, QWidget* parent)
     list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     list_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     list_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
-    list_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    list_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    list_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     list_->horizontalHeader()->setHighlightSections(false);
     // The swatch column as wide as four digits, or as its heading in the language shown.
     const int heading = list_->horizontalHeader()->fontMetrics().horizontalAdvance(tr("颜色"))

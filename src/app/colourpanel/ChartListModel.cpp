@@ -25,7 +25,7 @@ int ChartListModel::rowCount(const QModelIndex& parent) const
 
 int ChartListModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : 2;
+    return parent.isValid() ? 0 : static_cast<int>(headings_.size());
 }
 
 QVariant ChartListModel::data(const QModelIndex& index, int role) const
@@ -38,10 +38,11 @@ QVariant ChartListModel::data(const QModelIndex& index, int role) const
     if (index.column() == 0) {
         return role == SwatchDelegate::kColorRole ? QVariant(entry.color) : QVariant();
     }
-    if (role == Qt::DisplayRole) {
-        return QString::fromStdString(entry.code);
+    if (index.column() == 1) {
+        return role == Qt::DisplayRole ? QString::fromStdString(entry.code) : QVariant();
     }
-    if (role == Qt::ToolTipRole && !entry.name.empty()) {
+    // The name; its tool tip shows it whole where a narrow panel cuts it.
+    if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && !entry.name.empty())) {
         return QString::fromStdString(entry.name);
     }
     return {};

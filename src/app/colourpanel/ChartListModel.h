@@ -1,5 +1,6 @@
 // The rows the chart list shows, read from the chart box's chart where the view asks for them:
-// a swatch (SwatchDelegate::kColorRole) and the thread's code (its name as the tool tip). Memory
+// a swatch (SwatchDelegate::kColorRole), the thread's code and its name, one column for each
+// heading given. Memory
 // and time follow the rows on screen, not the chart's length. Made by ChartBox, which owns
 // the chart and the order shown and calls reset() whenever either changes.
 #pragma once

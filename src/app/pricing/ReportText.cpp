@@ -103,12 +103,13 @@ std::string formatted(
 
 } // namespace
 
-ReportEncoder::ReportEncoder(const CodePage& codePage)
+ReportEncoder::ReportEncoder(const CodePage& codePage, const CodePage& names)
     : codePage_(codePage)
+    , names_(names)
     , utf8_(isUtf8Name(codePage.name()))
 { }
 
-ReportCell ReportEncoder::encode(std::string_view utf8, std::size_t maxBytes) const
+ReportCell ReportEncoder::encode(std::string_view utf8, std::size_t maxColumns) const
 {
     ReportCell cell;
     while (!utf8.empty()) {
@@ -126,9 +127,11 @@ ReportCell ReportEncoder::encode(std::string_view utf8, std::size_t maxBytes) co
             if (bytes.empty()) {
                 bytes = "?";
             }
-            columns = std::min<std::size_t>(bytes.size(), 2);
+            // A double-byte code page shows a character as wide as its bytes; one of more
+            // bytes (GB18030's four-byte characters, UTF-8 under another name) as Unicode does.
+            columns = bytes.size() <= 2 ? bytes.size() : (code < 0x100 ? 1 : 2);
         }
-        if (maxBytes != std::string_view::npos && cell.bytes.size() + bytes.size() > maxBytes) {
+        if (maxColumns != std::string_view::npos && cell.columns + columns > maxColumns) {
             break;
         }
         cell.bytes += bytes;
@@ -144,7 +147,7 @@ std::string ReportEncoder::textOf(std::string_view bytes) const
     if (validUtf8(bytes)) {
         return std::string(bytes);
     }
-    return codePage_.toUtf8(bytes);
+    return names_.toUtf8(bytes);
 }
 
 std::string ReportEncoder::printableTextOf(std::string_view bytes) const
@@ -160,12 +163,10 @@ std::string ReportEncoder::printableTextOf(std::string_view bytes) const
 
 ReportCell padChars(ReportCell cell, std::size_t chars)
 {
-    if (cell.chars < chars) {
-        const std::size_t pad = chars - cell.chars;
-        cell.bytes.append(pad, ' ');
-        cell.chars += pad;
-        cell.columns += pad;
-    }
+    const std::size_t pad = cell.chars < chars ? chars - cell.chars : 1;
+    cell.bytes.append(pad, ' ');
+    cell.chars += pad;
+    cell.columns += pad;
     return cell;
 }
 

@@ -10,8 +10,8 @@ namespace hoop {
 namespace {
 
 constexpr std::size_t kRuleWidth = 95;
-// Names and sizes are cut to this many bytes in the code page before they are padded.
-constexpr std::size_t kCutBytes = 28;
+// Names and sizes are cut to this many display columns before they are padded.
+constexpr std::size_t kCutColumns = 28;
 
 class Lines
 {
@@ -43,9 +43,20 @@ std::string title(const std::string& folder, const ReportEncoder& encoder)
 
 } // namespace
 
+std::string reportCodePageOf(const std::string& setting)
+{
+    return setting.empty() ? localeCodePage() : setting;
+}
+
 TotalReport makeTotalReport(const ReportRequest& request, const CodePage& codePage)
 {
-    const ReportEncoder encoder(codePage);
+    return makeTotalReport(request, codePage, codePage);
+}
+
+TotalReport makeTotalReport(
+    const ReportRequest& request, const CodePage& codePage, const CodePage& nameCodePage)
+{
+    const ReportEncoder encoder(codePage, nameCodePage);
     const std::string& dp = request.decimalPoint;
     const auto text = [&](std::string_view utf8) { return encoder.encode(utf8); };
 
@@ -70,10 +81,10 @@ TotalReport makeTotalReport(const ReportRequest& request, const CodePage& codePa
     for (const ReportDesign& design : request.designs) {
         ++number;
         out.add(padChars(text(std::to_string(number)), 6));
-        out.add(padtext(encoder.encode(encoder.printableTextOf(design.name), kCutBytes), -15));
+        out.add(padtext(encoder.encode(encoder.printableTextOf(design.name), kCutColumns), -15));
         if (!design.readable) {
             ++report.unreadable;
-            out.add(padtext(encoder.encode(kUnreadableText, kCutBytes), -10));
+            out.add(padtext(encoder.encode(kUnreadableText, kCutColumns), -10));
             out.end();
             continue;
         }
@@ -82,7 +93,7 @@ TotalReport makeTotalReport(const ReportRequest& request, const CodePage& codePa
             return {{}, priced.missing, 0, 0, 0};
         }
         const std::string size = sizeText(design.width, design.height, dp);
-        out.add(padChars(encoder.encode(size, kCutBytes), 20));
+        out.add(padChars(encoder.encode(size, kCutColumns), 20));
         out.add(padChars(text(std::to_string(design.stitches)), 15));
         const std::optional<double>& unit = priced.price.unitPrice;
         out.add(padChars(text(unit ? formatGeneral(*unit, dp) : std::string("--")), 15));

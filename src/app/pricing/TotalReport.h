@@ -1,6 +1,7 @@
 // The statistics report "total.txt": a title with the folder, one priced row per design of the
-// folder in listing order and a summary, laid out in fixed-width columns in the user's code
-// page with CRLF line ends (the last line too) and no byte-order mark. The browser and
+// folder in listing order and a summary, laid out in fixed-width display columns in the code
+// page asked for (the character set of the user's locale unless the shop names another), with
+// CRLF line ends (the last line too) and no byte-order mark. The browser and
 // `hoop price` both write it from here, so a folder priced either way gives the same bytes.
 #pragma once
 
@@ -54,6 +55,14 @@ struct TotalReport
 // The text a row shows in its size column for a design that could not be read.
 inline constexpr const char* kUnreadableText = "无法读取";
 
+// The report in `codePage`; names that are not UTF-8 are read in `nameCodePage` (the code page
+// of legacy texts), or in `codePage` by the first form.
 TotalReport makeTotalReport(const ReportRequest& request, const CodePage& codePage);
+TotalReport makeTotalReport(
+    const ReportRequest& request, const CodePage& codePage, const CodePage& nameCodePage);
+
+// The code page of the report for the setting `[general] reportcodepage` (or `hoop price
+// --codepage`): the setting when it names one, else the character set of the user's locale.
+std::string reportCodePageOf(const std::string& setting);
 
 } // namespace hoop

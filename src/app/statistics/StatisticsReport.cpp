@@ -35,12 +35,13 @@ ReportRequest reportRequestOf(const DesignFolder& folder, const DesignListModel&
     return request;
 }
 
-SavedReport saveStatisticsReport(
-    const ReportRequest& request, const std::string& codePage, const AppPaths& paths)
+SavedReport saveStatisticsReport(const ReportRequest& request, const std::string& codePage,
+    const std::string& nameCodePage, const AppPaths& paths)
 {
     SavedReport saved;
     const CodePage cp(codePage);
-    const TotalReport report = makeTotalReport(request, cp);
+    const CodePage names(nameCodePage);
+    const TotalReport report = makeTotalReport(request, cp, names);
     if (report.missing) {
         saved.missing = report.missing;
         return saved;

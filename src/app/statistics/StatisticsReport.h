@@ -32,8 +32,9 @@ struct SavedReport
     double amount = 0;
 };
 
-// Prices and writes the report as total.txt in the user folder, texts in `codePage`.
-SavedReport saveStatisticsReport(
-    const ReportRequest& request, const std::string& codePage, const AppPaths& paths);
+// Prices and writes the report as total.txt in the user folder, texts in `codePage`; names
+// that are not UTF-8 are read in `nameCodePage`.
+SavedReport saveStatisticsReport(const ReportRequest& request, const std::string& codePage,
+    const std::string& nameCodePage, const AppPaths& paths);
 
 } // namespace hoop

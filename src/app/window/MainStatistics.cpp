@@ -2,6 +2,7 @@
 #include "app/browser/DesignBrowser.h"
 #include "app/listing/DesignFolder.h"
 #include "app/listing/DesignListing.h"
+#include "app/statistics/ReportNotice.h"
 #include "app/statistics/StatisticsOptions.h"
 #include "app/statistics/StatisticsReport.h"
 #include "app/window/MainWindow.h"
@@ -30,8 +31,9 @@ void MainWindow::writeReport()
     reportPending_ = false;
     const ReportRequest request = reportRequestOf(
         listing_->folder(), *listing_->model(), browser_->statistics()->options(), QLocale());
-    const std::string codePage = settings_.codePage.empty() ? kDefaultCodePage : settings_.codePage;
-    const SavedReport saved = saveStatisticsReport(request, codePage, paths_);
+    const std::string names = settings_.codePage.empty() ? kDefaultCodePage : settings_.codePage;
+    const SavedReport saved
+        = saveStatisticsReport(request, reportCodePageOf(settings_.reportCodePage), names, paths_);
     if (saved.missing) {
         QMessageBox::warning(this, windowTitle(),
             tr("\"%1\" holds no number.").arg(StatisticsOptions::boxName(*saved.missing)));
@@ -47,7 +49,12 @@ void MainWindow::writeReport()
     if (saved.unreadable > 0) {
         text += tr("; %n design(s) could not be read", nullptr, saved.unreadable);
     }
-    statusBar()->showMessage(text);
+    if (!reportNotice_) {
+        reportNotice_ = new ReportNotice;
+        statusBar()->addWidget(reportNotice_, 1);
+    }
+    statusBar()->clearMessage();
+    reportNotice_->show(text, saved.file);
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(saved.file))) {
         warn(tr("The report was saved as %1 but could not be opened.").arg(saved.file));
     }

@@ -33,6 +33,7 @@ class ColourPanel;
 class CommandBar;
 class DesignBrowser;
 class FabricChooser;
+class ReportNotice;
 class SettingsDialog;
 class DesignListing;
 class Thoopscope;
@@ -207,6 +208,7 @@ private:
     int wheelDelta_ = 0;
     // The report was asked for while the folder was still being listed.
     bool reportPending_ = false;
+    ReportNotice* reportNotice_ = nullptr; // in the status bar from the first report on
 };
 
 } // namespace hoop

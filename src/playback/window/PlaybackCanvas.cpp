@@ -76,16 +76,28 @@ void PlaybackCanvas::refit()
     if (fit_ && image_.size() == size() * ratio) {
         return;
     }
-    fit_ = fitPlayback(track_->box(), width(), height());
+    const PlaybackBox box = track_->hasSequins() ? withSequinRoom(track_->box()) : track_->box();
+    fit_ = fitPlayback(box, width(), height());
     image_ = QImage(size() * ratio, QImage::Format_RGB32);
     image_.setDevicePixelRatio(ratio);
+    replay(steps_->stepsTaken());
+}
+
+void PlaybackCanvas::seek(std::size_t steps)
+{
+    if (steps_ && fit_) {
+        replay(steps);
+    }
+}
+
+void PlaybackCanvas::replay(std::size_t steps)
+{
     image_.fill(Qt::black);
-    const std::size_t done = steps_->stepsTaken();
     steps_->restart();
-    if (done > 0) {
+    if (steps > 0) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         PlaybackPainter painter(image_, *fit_, lineWidth_);
-        while (steps_->stepsTaken() < done && steps_->step(showPoints_, painter)) { }
+        while (steps_->stepsTaken() < steps && steps_->step(showPoints_, painter)) { }
         QApplication::restoreOverrideCursor();
     }
     update();

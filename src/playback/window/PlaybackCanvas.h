@@ -33,6 +33,8 @@ public:
     bool advance(int count);
     // Back to the start: the image black, the first record, the first colour.
     void restart();
+    // Sews from the start again up to `steps` steps (or the end): stepping back or jumping.
+    void seek(std::size_t steps);
 
     void setShowPoints(bool on) { showPoints_ = on; }
     void setLineWidth(int width) { lineWidth_ = width; }
@@ -56,6 +58,8 @@ protected:
 
 private:
     void refit();
+    // Restarts on a black image and sews `steps` steps onto it.
+    void replay(std::size_t steps);
     QRect markerRect() const;
 
     const PlaybackTrack* track_ = nullptr;

@@ -12,9 +12,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
+#include <QSignalBlocker>
 #include <QSlider>
+#include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace hoop {
 
@@ -59,7 +64,7 @@ void fitCounter(QLabel* label, const QString& caption, std::size_t total)
 } // namespace
 
 PlaybackWindow::PlaybackWindow(QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QDialog(parent, Qt::Window)
     , canvas_(new PlaybackCanvas)
 {
     setWindowTitle(tr("走针"));
@@ -74,7 +79,19 @@ PlaybackWindow::PlaybackWindow(QWidget* parent)
     timer_.setInterval(kTickMs);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &PlaybackWindow::tick);
+    addKey(QKeySequence(Qt::Key_Space), &PlaybackWindow::togglePause);
+    addKey(QKeySequence(Qt::Key_Right), &PlaybackWindow::stepForward);
+    addKey(QKeySequence(Qt::Key_Left), &PlaybackWindow::stepBack);
+    addKey(QKeySequence(Qt::Key_Home), &PlaybackWindow::seekToStart);
+    addKey(QKeySequence(Qt::Key_End), &PlaybackWindow::seekToEnd);
     setState(PlaybackState::Empty);
+}
+
+void PlaybackWindow::addKey(const QKeySequence& key, void (PlaybackWindow::*action)())
+{
+    // A box being typed in keeps its keys (ShortcutOverride); elsewhere they drive the needle.
+    auto* shortcut = new QShortcut(key, this);
+    connect(shortcut, &QShortcut::activated, this, action);
 }
 
 PlaybackWindow::~PlaybackWindow() = default;
@@ -105,6 +122,25 @@ QWidget* PlaybackWindow::buildPanel()
     colourCounter_ = new QLabel(tr("颜色："));
     row->addWidget(stitchCounter_);
     row->addWidget(colourCounter_);
+
+    // Jumps: to a stitch by its number and to the start of a colour.
+    stitchBox_ = new QSpinBox;
+    colourBox_ = new QSpinBox;
+    stitchBox_->setToolTip(tr("Go to stitch"));
+    colourBox_->setToolTip(tr("Go to colour"));
+    for (QSpinBox* box : {stitchBox_, colourBox_}) {
+        box->setAccessibleName(box->toolTip());
+        box->setKeyboardTracking(false); // jump once the number is typed, not at each digit
+        box->setRange(1, 1);
+    }
+    stitchBox_->setObjectName(QStringLiteral("goToStitch"));
+    colourBox_->setObjectName(QStringLiteral("goToColour"));
+    connect(stitchBox_, &QSpinBox::valueChanged, this, &PlaybackWindow::jumpToStitch);
+    connect(colourBox_, &QSpinBox::valueChanged, this, &PlaybackWindow::jumpToColour);
+    row->addWidget(new QLabel(tr("到针：")));
+    row->addWidget(stitchBox_);
+    row->addWidget(new QLabel(tr("到色：")));
+    row->addWidget(colourBox_);
 
     continue_ = glyphButton(PlaybackGlyph::Continue, tr("Continue"));
     pause_ = glyphButton(PlaybackGlyph::Pause, tr("Pause"));
@@ -167,14 +203,89 @@ void PlaybackWindow::play(const std::filesystem::path& dstFile, std::vector<std:
     fitCounter(stitchCounter_, tr("针数："), track_.size());
     fitCounter(colourCounter_, tr("色序："), track_.colours());
     speedBar_->setValue(1);
+    {
+        const QSignalBlocker quiet1(stitchBox_);
+        const QSignalBlocker quiet2(colourBox_);
+        stitchBox_->setRange(1, static_cast<int>(std::max<std::size_t>(track_.size() - 1, 1)));
+        colourBox_->setRange(1, static_cast<int>(std::max<std::size_t>(track_.colours(), 1)));
+    }
     showCounters();
     setState(track_.playable() ? PlaybackState::Playing : PlaybackState::Empty);
 }
 
+void PlaybackWindow::togglePause()
+{
+    switch (state_) {
+    case PlaybackState::Playing:
+        setState(PlaybackState::Paused);
+        return;
+    case PlaybackState::Paused:
+    case PlaybackState::Halted:
+        setState(PlaybackState::Playing);
+        return;
+    case PlaybackState::Finished:
+        restart_->click();
+        return;
+    case PlaybackState::Empty:
+        return;
+    }
+}
+
+void PlaybackWindow::stepForward()
+{
+    if (state_ == PlaybackState::Empty || state_ == PlaybackState::Finished) {
+        return;
+    }
+    canvas_->advance(1);
+    showCounters();
+    setState(canvas_->steps()->finished() ? PlaybackState::Finished : PlaybackState::Paused);
+}
+
+void PlaybackWindow::stepBack()
+{
+    const std::size_t taken = state_ == PlaybackState::Empty ? 0 : canvas_->steps()->stepsTaken();
+    if (taken > 0) {
+        seekTo(taken - 1);
+    }
+}
+
+void PlaybackWindow::seekToStart()
+{
+    seekTo(0);
+}
+
+void PlaybackWindow::seekToEnd()
+{
+    if (state_ != PlaybackState::Empty) {
+        seekTo(canvas_->steps()->lastStep());
+    }
+}
+
+void PlaybackWindow::seekTo(std::size_t steps)
+{
+    if (state_ == PlaybackState::Empty || !canvas_->fitted()) {
+        return;
+    }
+    canvas_->seek(steps);
+    showCounters();
+    setState(canvas_->steps()->finished() ? PlaybackState::Finished : PlaybackState::Paused);
+}
+
+void PlaybackWindow::jumpToStitch(int stitch)
+{
+    seekTo(static_cast<std::size_t>(std::max(stitch, 1) - 1));
+}
+
+void PlaybackWindow::jumpToColour(int colour)
+{
+    seekTo(stepsToColour(track_, static_cast<std::size_t>(std::max(colour, 1))));
+}
+
 void PlaybackWindow::showEvent(QShowEvent* event)
 {
-    // Borderless over the whole work area; a window manager maximises it too (often only
-    // after it is shown, so the canvas fits again at the final size).
+    // Opens over the whole work area, maximised (a window manager often maximises it only
+    // after it is shown, so the canvas fits again at the final size); the user may move it,
+    // make it smaller or go to another window.
     if (QScreen* s = parentWidget() != nullptr ? parentWidget()->screen() : screen()) {
         setGeometry(s->availableGeometry());
     }
@@ -236,6 +347,10 @@ void PlaybackWindow::showCounters()
     const PlaybackSteps* steps = canvas_->steps();
     stitchCounter_->setText(tr("针数：") + ofTotal(steps->stitchNumber(), track_.size()));
     colourCounter_->setText(tr("色序：") + ofTotal(steps->colourNumber(), track_.colours()));
+    const QSignalBlocker quiet1(stitchBox_);
+    const QSignalBlocker quiet2(colourBox_);
+    stitchBox_->setValue(static_cast<int>(steps->stitchNumber()));
+    colourBox_->setValue(static_cast<int>(steps->colourNumber()));
 }
 
 void PlaybackWindow::done(int result)

@@ -1,7 +1,10 @@
 // The playback window ("走针"): sews the current design out record by record at 1 to 10
 // records per 10 ms tick, with running counters, pause/halt/continue/restart, stitch points
-// and thick or thin lines. Make one, call play() with the DST file and the thread colours per
-// colour index, then exec() it (modal); Esc or "关闭" closes it.
+// and thick or thin lines. Space pauses and continues, Left and Right step a record back or
+// on, Home and End go to the start and the end, and two boxes jump to a stitch or a colour.
+// An ordinary window (moved, resized, left for another) that opens maximised. Make one, call
+// play() with the DST file and the thread colours per colour index, then exec() it (modal);
+// Esc or "关闭" closes it.
 #pragma once
 
 #include "model/CodePage.h"
@@ -21,7 +24,9 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QKeySequence;
 class QSlider;
+class QSpinBox;
 class QToolButton;
 
 namespace hoop {
@@ -56,6 +61,17 @@ public:
 
     // One timer tick: `speed` more records (tests call it with the timer held).
     void tick();
+
+    // The keys' actions. Stepping and jumping pause a playing window (the end finishes it).
+    void togglePause(); // Space: pause, or continue after pause or halt; replay after the end
+    void stepForward(); // Right
+    void stepBack(); // Left
+    void seekTo(std::size_t steps); // the two boxes
+    void seekToStart(); // Home
+    void seekToEnd(); // End
+    // The stitch (from 1, as the counter shows) and colour (from 1) boxes.
+    void jumpToStitch(int stitch);
+    void jumpToColour(int colour);
     // Keeps the timer from firing (tests drive tick() themselves); the state still says
     // whether it runs.
     void holdTimer(bool hold);
@@ -74,6 +90,7 @@ private:
     QWidget* buildPanel();
     void setState(PlaybackState state);
     void showCounters();
+    void addKey(const QKeySequence& key, void (PlaybackWindow::*action)());
 
     PlaybackTrack track_;
     std::string codePage_ = kDefaultCodePage;
@@ -85,6 +102,8 @@ private:
     QSlider* speedBar_ = nullptr;
     QLabel* stitchCounter_ = nullptr;
     QLabel* colourCounter_ = nullptr;
+    QSpinBox* stitchBox_ = nullptr;
+    QSpinBox* colourBox_ = nullptr;
     QToolButton* continue_ = nullptr;
     QToolButton* pause_ = nullptr;
     QToolButton* halt_ = nullptr;

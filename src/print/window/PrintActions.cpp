@@ -17,6 +17,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <limits>
+
 namespace hoop {
 
 void PrintWindow::error(const QString& text)
@@ -118,6 +120,10 @@ bool PrintWindow::changeStitchCount(const QString& text)
         return true;
     case StitchCountInput::Kind::Invalid:
         QMessageBox::warning(this, windowTitle(), tr("数字中包含非法字符，请重新输入"));
+        return false;
+    case StitchCountInput::Kind::TooLarge:
+        QMessageBox::warning(this, windowTitle(),
+            tr("针数太大：最多为 %1，请重新输入").arg(std::numeric_limits<int>::max()));
         return false;
     case StitchCountInput::Kind::Number:
         stitches_ = input.value;

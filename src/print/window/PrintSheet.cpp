@@ -28,7 +28,7 @@ Status printSheet(QPrinter& printer, Tembs& design, const PageContent& content)
             Status::Code::WriteFailed, msg("the printer %1 could not be started", {name}));
     }
     const QRect paint = printer.pageLayout().paintRectPixels(printer.resolution());
-    drawPage(painter, design, content, PageDevice::paper(printerFactor(paint.size())));
+    drawPage(painter, design, content, PageDevice::paper(paint.size(), printer.resolution()));
     if (!painter.end() || printer.printerState() == QPrinter::Error) {
         return Status::error(
             Status::Code::WriteFailed, msg("the printer %1 reported an error", {name}));

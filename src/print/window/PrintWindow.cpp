@@ -3,6 +3,7 @@
 #include "formats/DesignFile.h"
 #include "model/PathText.h"
 #include "print/CompanyLogo.h"
+#include "print/DesignInfoText.h"
 #include "print/PageSettings.h"
 #include "print/PrintPage.h"
 #include "print/window/CompanyDialog.h"
@@ -127,7 +128,8 @@ QWidget* PrintWindow::buildOptionsPanel()
     buttons->addWidget(stitchButton_);
     v->addLayout(buttons);
 
-    v->addWidget(new QLabel(tr("比例：")));
+    scaleLabel_ = new QLabel(tr("比例："));
+    v->addWidget(scaleLabel_);
     realSize_ = new QRadioButton(tr("实际尺寸"));
     fitPaper_ = new QRadioButton(tr("适合纸张"));
     chosenRegion_ = new QRadioButton(tr("指定区域"));
@@ -225,6 +227,7 @@ bool PrintWindow::load(const std::string& designFile, std::vector<std::uint32_t>
     loadProblem_.clear();
     logoProblem_.clear();
     showProblems();
+    scaleLabel_->setText(tr("比例："));
     stitches_ = 0;
     textPos_ = page::kTextStart;
 
@@ -316,6 +319,12 @@ void PrintWindow::redraw()
     preview_->setPage(drawPreviewPage(*design_, c));
     logoProblem_ = c.company.logoProblem;
     showProblems();
+    scaleLabel_->setText(tr("比例：%1").arg(hoop::scaleText(design_->scale())));
+}
+
+QString PrintWindow::scaleText() const
+{
+    return scaleLabel_->text();
 }
 
 const QImage& PrintWindow::pageImage() const

@@ -66,6 +66,8 @@ public:
     void setRegion(const PageRect& region);
     void setTextPos(QPoint pos);
 
+    // "比例：" with the scale the page is drawn at (1.00 is the design's true size on paper).
+    QString scaleText() const;
     PagePreview* preview() const { return preview_; }
     QScrollArea* scrollArea() const { return scroll_; }
     CompanyDialog* companyDialog();
@@ -110,6 +112,7 @@ private:
     QCheckBox* beginEnd_; // CheckBox3 "起针结束点"
     QCheckBox* points_; // CheckBox4 "针迹点", stored only
     QCheckBox* machineCodes_; // CheckBox5 "机器码", stored only
+    QLabel* scaleLabel_; // "比例：" with the scale the sheet prints at
     QRadioButton* realSize_; // RadioButton1 "实际尺寸"
     QRadioButton* fitPaper_; // RadioButton2 "适合纸张"
     QRadioButton* chosenRegion_; // RadioButton3 "指定区域"

@@ -61,6 +61,9 @@ inline constexpr Key kInstanceGuid{
     "general", "instanceguid", Form::Text, "{A7D3E5F1-2C4B-4D6E-8F0A-1B3C5D7E9F21}"};
 inline constexpr Key kHomePage{"general", "homepage", Form::Text, "https://hoopscope.org/"};
 inline constexpr Key kCodePage{"general", "codepage", Form::Text, kDefaultCodePage};
+// The code page the statistics report total.txt is written in: "" for the character set of the
+// user's locale (localeCodePage), or an iconv name such as GBK for a shop's older machines.
+inline constexpr Key kReportCodePage{"general", "reportcodepage", Form::Text, ""};
 inline constexpr Key kLaunchToken{
     "hoopfind", "launchtoken", Form::Text, "{3F2B8C1D-7A4E-4B6F-9C2D-5E8A1B3C7D90}"};
 inline constexpr Key kCredit1{"render", "credit1", Form::Text, ""};
@@ -105,6 +108,7 @@ inline constexpr std::array kAllKeys{
     kInstanceGuid,
     kHomePage,
     kCodePage,
+    kReportCodePage,
     kLaunchToken,
     kCredit1,
     kCredit2,

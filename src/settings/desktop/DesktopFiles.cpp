@@ -140,6 +140,7 @@ std::string mimePackage()
     xml += "  <mime-type type=\"" + std::string(kEmbMimeType) + "\">\n";
     xml += "    <comment>Wilcom EMB embroidery design</comment>\n";
     xml += "    <comment xml:lang=\"zh_CN\">Wilcom EMB 刺绣版带</comment>\n";
+    xml += "    <icon name=\"application-x-wilcom-emb\"/>\n";
     xml += "    <sub-class-of type=\"application/x-ole-storage\"/>\n";
     xml += "    <glob pattern=\"*.emb\"/>\n";
     xml += "  </mime-type>\n";
@@ -188,12 +189,19 @@ std::string thumbnailerEntry(const std::string& programDir, DesignKind kind)
     return text;
 }
 
+// A KDE service menu. Written as a hidden application entry (Type=Service with MimeType and
+// Actions is not a valid desktop entry; KIO reads either), so desktop-file-validate passes it.
 std::string dolphinServiceMenu(const std::string& programDir)
 {
     const std::string program = programPath(programDir, kPropertiesProgram);
+    const std::string exec = "Exec=" + quoteExecArgument(program) + " %F\n";
     std::string text;
     text += "[Desktop Entry]\n";
-    text += "Type=Service\n";
+    text += "Type=Application\n";
+    text += "Name=Design properties\n";
+    text += "Name[zh_CN]=版带属性\n";
+    text += "NoDisplay=true\n";
+    text += exec;
     text += "X-KDE-ServiceTypes=KonqPopupMenu/Plugin\n";
     text += "MimeType=" + stitchTypeList() + "\n";
     text += "Actions=designProperties;\n";
@@ -202,7 +210,7 @@ std::string dolphinServiceMenu(const std::string& programDir)
     text += "Name=Design properties\n";
     text += "Name[zh_CN]=版带属性\n";
     text += "Icon=hoopscope\n";
-    text += "Exec=" + quoteExecArgument(program) + " %F\n";
+    text += exec;
     return text;
 }
 
@@ -290,6 +298,8 @@ std::vector<DesktopFile> associationFiles(const std::string& programDir)
         {"icons/hicolor/scalable/apps/hoopscope.svg", std::string(applicationIconSvg())},
         {"icons/hicolor/scalable/mimetypes/application-x-tajima-dst.svg",
             std::string(dstIconSvg())},
+        {"icons/hicolor/scalable/mimetypes/application-x-wilcom-emb.svg",
+            std::string(embIconSvg())},
     };
 }
 

@@ -8,5 +8,6 @@ namespace hoop::desktop {
 
 std::string_view applicationIconSvg(); // data/icons/hoopscope.svg
 std::string_view dstIconSvg(); // data/icons/application-x-tajima-dst.svg
+std::string_view embIconSvg(); // data/icons/application-x-wilcom-emb.svg
 
 } // namespace hoop::desktop

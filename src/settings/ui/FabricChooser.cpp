@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace hoop {
 
 namespace {
@@ -122,16 +124,21 @@ void FabricChooser::loadFabrics()
             fabricList_->addItem(item);
         }
     }
-    if (!pendingName_.isEmpty()) {
-        for (std::size_t i = 0; i < fabrics_.size(); ++i) {
-            if (fabrics_[i].name == pendingName_) {
-                flist_ = static_cast<int>(i);
-                fname_ = pendingName_;
-                bit1_ = fabrics_[i].tile;
-            }
+    // The row follows the fabric by its name: fabrics added or removed since the last
+    // listing move it. A fabric that is gone leaves no row claiming to be the one shown.
+    const QString wanted = pendingName_.isEmpty() ? fname_ : pendingName_;
+    if (!wanted.isEmpty()) {
+        const auto found = std::find_if(
+            fabrics_.begin(), fabrics_.end(), [&](const Fabric& f) { return f.name == wanted; });
+        if (found != fabrics_.end()) {
+            flist_ = static_cast<int>(found - fabrics_.begin());
+            fname_ = wanted;
+            bit1_ = found->tile;
+        } else if (pendingName_.isEmpty()) {
+            flist_ = -1;
         }
-        pendingName_.clear();
     }
+    pendingName_.clear();
     if (flist_ >= static_cast<int>(fabrics_.size())) {
         flist_ = 0;
     }
@@ -168,7 +175,7 @@ void FabricChooser::showSelections()
     colours_->showRow(clist_);
     const QSignalBlocker quiet(fabricList_);
     if (flist_ < fabricList_->count()) {
-        fabricList_->setCurrentRow(flist_);
+        fabricList_->setCurrentRow(flist_); // -1 selects none
     }
     preview_->setFabric(show_->isChecked(), tintedFabric(bit1_, co_));
 }

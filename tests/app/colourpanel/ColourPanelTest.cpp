@@ -162,6 +162,10 @@ TEST_F(ColourPanelTest, ChartIsListedSearchedAndMatched)
     ASSERT_GE(chart->chooser()->count(), 1);
     EXPECT_EQ(chart->chooser()->itemText(0), QStringLiteral("Mine"));
     EXPECT_EQ(listedCodes(), (QStringList{"1801", "S1802", "2180", "S1900"}));
+    // Each code with its thread's name beside it.
+    const QAbstractItemModel* rows = panel->chartBox()->list()->model();
+    EXPECT_EQ(rows->index(3, 2).data().toString(), QStringLiteral("Near grey"));
+    EXPECT_EQ(rows->headerData(2, Qt::Horizontal).toString(), QStringLiteral("名称"));
 
     QTest::keyClicks(chart->searchBox(), QStringLiteral("18"));
     EXPECT_EQ(listedCodes(), (QStringList{"1801", "S1802"}));

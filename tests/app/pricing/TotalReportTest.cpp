@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace hoop {
 namespace {
@@ -122,13 +124,83 @@ TEST(TotalReport, MissingBoxStopsTheReport)
     EXPECT_TRUE(report.bytes.empty());
 }
 
-TEST(ReportText, CutsAtByteLimitsAndPadsByDisplayColumns)
+std::size_t charLength(unsigned char lead)
+{
+    return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+}
+
+// The byte of `line` (UTF-8) where display column `column` starts, counting one column for a
+// character below U+0100 (lead byte below C4) and two for any other; none when a wide
+// character straddles the column or the line is shorter.
+std::optional<std::size_t> byteAtColumn(const std::string& line, std::size_t column)
+{
+    std::size_t width = 0;
+    std::size_t i = 0;
+    while (i < line.size() && width < column) {
+        const auto lead = static_cast<unsigned char>(line[i]);
+        width += lead < 0xC4 ? 1 : 2;
+        i += charLength(lead);
+    }
+    return width == column && i < line.size() ? std::optional<std::size_t>(i) : std::nullopt;
+}
+
+// The report as it is read on a UTF-8 desktop: valid UTF-8, and every column of every row
+// starting at the same display column as its heading, the long Chinese name included.
+TEST(TotalReport, Utf8ReportKeepsItsColumnsByDisplayWidth)
+{
+    const CodePage utf8("UTF-8");
+    const CodePage gbk("GBK");
+    ReportRequest r = cjkFolder();
+    // A name from a Windows machine, in GBK bytes: read in the names' code page.
+    r.designs.push_back(design(gbk.fromUtf8("旧花样"), 100, 1, 1));
+    const std::string text = makeTotalReport(r, utf8, gbk).bytes;
+    EXPECT_EQ(utf8.toUtf8(text), text) << "not UTF-8";
+    EXPECT_NE(text.find("旧花样"), std::string::npos);
+
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find("\r\n", at);
+        ASSERT_NE(end, std::string::npos);
+        lines.push_back(text.substr(at, end - at));
+        at = end + 2;
+    }
+    // Headings: 编号 6, 文件名 30, 尺寸 20, then 针数, 单价 and 金额 15 each.
+    const std::size_t starts[] = {0, 6, 36, 56, 71, 86};
+    for (std::size_t row : {2, 4, 5, 6, 7, 8}) { // the header and five priced rows
+        const std::string& line = lines.at(row);
+        for (std::size_t start : starts) {
+            const auto at = byteAtColumn(line, start);
+            ASSERT_TRUE(at) << "row " << row << " has no column " << start << ": " << line;
+            // Each field starts right there, after a space (or at the line's start).
+            EXPECT_NE(line[*at], ' ') << "row " << row << " column " << start << ": " << line;
+            if (*at > 0) {
+                EXPECT_EQ(line[*at - 1], ' ') << "row " << row << ": " << line;
+            }
+        }
+    }
+    EXPECT_EQ(lines.at(2).substr(0, 6), "编号");
+}
+
+// A value wider than its column never runs into the next one.
+TEST(TotalReport, AValueWiderThanItsColumnKeepsASpace)
+{
+    ReportRequest r;
+    r.folder = "/shop/";
+    r.options.start = 0;
+    r.options.ranges[0] = {0, 1000000, 0.12345678901234}; // 16 characters
+    r.designs = {design("wide", 100, 1, 1)};
+    const CodePage utf8("UTF-8");
+    const std::string text = makeTotalReport(r, utf8).bytes;
+    EXPECT_NE(text.find("0.12345678901234 0.01"), std::string::npos) << text;
+}
+
+TEST(ReportText, CutsAndPadsByDisplayColumns)
 {
     struct Case
     {
         const char* codePage;
         std::string text;
-        std::string bytes; // after a cut to 28 bytes and padtext to 30 columns, as UTF-8
+        std::string bytes; // after a cut to 28 columns and padtext to 30, as UTF-8
         std::size_t size; // bytes in the code page
     };
     const std::string twenty = "一二三四五六七八九十一二三四五六七八九十";
@@ -142,8 +214,9 @@ TEST(ReportText, CutsAtByteLimitsAndPadsByDisplayColumns)
         {"GBK", "10×10", "10×10" + std::string(24, ' '), 30},
         // A character the code page lacks is one '?' of one column.
         {"CP1252", "花样", "??" + std::string(28, ' '), 30},
-        // UTF-8: Chinese characters are three bytes but two columns.
-        {"UTF-8", twenty, "一二三四五六七八九" + std::string(12, ' '), 39},
+        // UTF-8: Chinese characters are three bytes but two columns, and the cut is in columns.
+        {"UTF-8", twenty, fourteen + "  ", 44},
+        {"UTF-8", std::string(27, 'a') + "花", std::string(27, 'a') + "   ", 30},
     };
     for (const Case& c : cases) {
         const CodePage cp(c.codePage);

@@ -8,6 +8,7 @@
 #include "app/listing/DesignListing.h"
 #include "app/pricing/FolderDesigns.h"
 #include "app/pricing/TotalReport.h"
+#include "app/statistics/ReportNotice.h"
 #include "app/statistics/StatisticsOptions.h"
 
 #include <QDesktopServices>
@@ -126,16 +127,47 @@ TEST_F(StatisticsTest, ReportWaitsForTheListingAndIsTheFolderPricedWithoutTheWin
     ASSERT_TRUE(readFolderDesigns(request.folder, request.designs));
     request.options = options->options();
     request.decimalPoint = ",";
-    const TotalReport expected = makeTotalReport(request, CodePage("GBK"));
+    // In the locale's character set (the tests run in C.UTF-8), names read in GBK.
+    const TotalReport expected = makeTotalReport(request, CodePage("UTF-8"), CodePage("GBK"));
     const QByteArray written = readAll(reportFile());
     EXPECT_EQ(written.toStdString(), expected.bytes);
-    const QString text = QString::fromStdString(CodePage("GBK").toUtf8(written.toStdString()));
+    const QString text = QString::fromUtf8(written);
+    EXPECT_EQ(text.toUtf8(), written); // valid UTF-8
     EXPECT_TRUE(text.contains(QStringLiteral("2564           0,6            1,54 ")));
     EXPECT_TRUE(text.contains(QStringLiteral("1475           --             10,00 ")));
     EXPECT_TRUE(text.contains(QStringLiteral("broken                        无法读取")));
     EXPECT_TRUE(text.endsWith(QStringLiteral("汇总:11,54\r\n")));
-    EXPECT_TRUE(window->statusBar()->currentMessage().contains(QStringLiteral("could not be read")))
-        << window->statusBar()->currentMessage().toStdString();
+
+    // The status bar names the report's full path and offers to keep a copy of it.
+    auto* notice = window->statusBar()->findChild<ReportNotice*>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->saveAsButton()->isVisible());
+    EXPECT_TRUE(notice->text().contains(QStringLiteral("could not be read")))
+        << notice->text().toStdString();
+    EXPECT_TRUE(notice->text().contains(QDir::toNativeSeparators(reportFile())))
+        << notice->text().toStdString();
+    const QString copy = designs.filePath(QStringLiteral("kept.txt"));
+    ASSERT_TRUE(notice->saveCopy(copy));
+    EXPECT_EQ(readAll(copy), written);
+}
+
+TEST_F(StatisticsTest, AShopThatNeedsGbkGetsItsReportInGbk)
+{
+    ProgramSettings settings = defaultSettings();
+    settings.reportCodePage = "GBK";
+    makeWindow(settings);
+    window->openArgument(fsPath(design(QStringLiteral("花样.dst"), shamrockDst())));
+    window->run(Command::Browser);
+    ASSERT_TRUE(waitUntil([&] { return !window->listing()->busy(); }, 10000));
+    window->browser()->findChild<QPushButton*>(QStringLiteral("showStatistics"))->click();
+    window->browser()->statistics()->findChild<QPushButton*>(QStringLiteral("saveReport"))->click();
+    ASSERT_TRUE(waitUntil([&] { return !sink.urls.isEmpty(); }, 10000));
+    const std::string written = readAll(reportFile()).toStdString();
+    const std::string text = CodePage("GBK").toUtf8(written);
+    EXPECT_NE(text.find("花样"), std::string::npos);
+    EXPECT_NE(text.find("汇总:"), std::string::npos);
+    EXPECT_EQ(written.find("花样"), std::string::npos); // not UTF-8
 }
 
 TEST_F(StatisticsTest, FailuresAreSaidAndNothingIsWrittenOrOpened)

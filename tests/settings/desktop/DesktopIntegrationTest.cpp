@@ -125,7 +125,8 @@ TEST_F(DesktopTest, AssociationWritesTheTypesTheEntryTheIconsAndTheDefault)
     ASSERT_TRUE(result.ok()) << result.error;
     for (const char* file : {"mime/packages/hoopscope.xml", "applications/hoopscope.desktop",
              "icons/hicolor/scalable/apps/hoopscope.svg",
-             "icons/hicolor/scalable/mimetypes/application-x-tajima-dst.svg"}) {
+             "icons/hicolor/scalable/mimetypes/application-x-tajima-dst.svg",
+             "icons/hicolor/scalable/mimetypes/application-x-wilcom-emb.svg"}) {
         EXPECT_TRUE(fs::is_regular_file(data(file))) << file;
     }
     EXPECT_EQ(readText(mimeApps()),
@@ -152,6 +153,11 @@ TEST_F(DesktopTest, AssociationWritesTheTypesTheEntryTheIconsAndTheDefault)
                  "application/x-husqvarna-vp3", "application/x-pfaff-vip"}) {
             EXPECT_NE(magic.find(type), std::string::npos) << type;
         }
+        // Both types have an icon.
+        const std::string icons = readText(data("mime/icons"));
+        EXPECT_NE(
+            icons.find("application/x-wilcom-emb:application-x-wilcom-emb"), std::string::npos)
+            << icons;
         // The type's name in a Chinese desktop.
         EXPECT_NE(readText(data("mime/application/x-tajima-dst.xml")).find("田岛 DST 刺绣版带"),
             std::string::npos);
@@ -314,6 +320,15 @@ TEST_F(DesktopTest, ThumbnailersAndThePropertiesEntryComeAndGo)
     EXPECT_NE(readText(nemo).find("Name=Design properties"), std::string::npos);
     // KDE only offers service menus that are executable.
     EXPECT_NE(fs::status(dolphin).permissions() & fs::perms::owner_exec, fs::perms::none);
+    // Valid desktop entries, as the freedesktop tools check them.
+    if (fs::exists("/usr/bin/desktop-file-validate")) {
+        ASSERT_TRUE(associateDesignFiles(places_).ok());
+        for (const fs::path& entry : {dolphin, data("applications/hoopscope.desktop")}) {
+            const Status valid
+                = runAndWait("/usr/bin/desktop-file-validate", {entry.string()}, 60000);
+            EXPECT_TRUE(valid) << entry << ": " << valid.message;
+        }
+    }
     ASSERT_TRUE(registerPropertiesEntry(places_).ok());
     ASSERT_TRUE(unregisterPropertiesEntry(places_).ok());
     EXPECT_FALSE(fs::exists(dolphin));

@@ -229,6 +229,55 @@ TEST_F(SettingsWindows, FabricChooserAppliesAtOnceAndSavesNameAndColour)
     EXPECT_FALSE(anyTint);
 }
 
+// Fabrics added while the program runs sort before the chosen one: the highlighted row is
+// still the fabric shown and saved, found by its name; a fabric taken away highlights none.
+TEST_F(SettingsWindows, FabricChooserHighlightsTheChosenFabricByName)
+{
+    addFabric(QStringLiteral("silk"), greyFabric(128));
+    addFabric(QStringLiteral("wool"), greyFabric(60));
+    FabricChooser chooser(paths());
+    chooser.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+    auto* list = chooser.findChild<QListWidget*>(QStringLiteral("fabricList"));
+    ASSERT_EQ(list->count(), 2);
+    const auto rowOf = [&](const QString& name) {
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->item(i)->text() == name) {
+                return i;
+            }
+        }
+        return -1;
+    };
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+        list->visualItemRect(list->item(rowOf(QStringLiteral("wool")))).center());
+    ASSERT_EQ(chooser.fabricName(), QStringLiteral("wool"));
+    chooser.hide();
+
+    addFabric(QStringLiteral("denim"), greyFabric(90));
+    addFabric(QStringLiteral("linen"), greyFabric(200));
+    chooser.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+    ASSERT_EQ(list->count(), 4);
+    ASSERT_NE(rowOf(QStringLiteral("wool")), 1); // the old row now holds another fabric
+    EXPECT_EQ(list->currentItem()->text(), QStringLiteral("wool"));
+    EXPECT_EQ(chooser.fabricIndex(), rowOf(QStringLiteral("wool")));
+    EXPECT_EQ(chooser.fabricTile().pixelColor(3, 3), QColor(60, 60, 60));
+    ASSERT_TRUE(chooser.save());
+    EXPECT_TRUE(readAll(configPath()).contains("fabricname=wool\n"));
+    chooser.hide();
+
+    // Taken away: no row claims to be it (or, when the list takes the focus and with it a
+    // current row, that row's fabric is the one chosen).
+    ASSERT_TRUE(QFile::remove(fabricPath(QStringLiteral("wool.bmp"))));
+    chooser.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+    if (list->currentRow() == -1) {
+        EXPECT_EQ(chooser.fabricName(), QStringLiteral("wool")); // still what the view shows
+    } else {
+        EXPECT_EQ(list->currentItem()->text(), chooser.fabricName());
+    }
+}
+
 TEST_F(SettingsWindows, FabricChooserSavesBeforeAnySelectionAndWorksWithoutFabrics)
 {
     FabricChooser chooser(paths());
@@ -306,7 +355,8 @@ TEST_F(SettingsWindows, SettingsDialogRefusesBadSizesAndSavesGoodOnes)
     for (const char* bad : {"0", "-1", "1e9", "nan", "five"}) {
         size1->setText(QString::fromUtf8(bad));
         const QString message = nextMessage([&] { save->click(); });
-        EXPECT_TRUE(message.contains(QStringLiteral("size1"))) << bad;
+        EXPECT_TRUE(message.contains(QStringLiteral("亮片外径"))) << bad;
+        EXPECT_FALSE(message.contains(QStringLiteral("size1"))) << bad;
         EXPECT_EQ(readAll(configPath()), "[printer]\nborder=0\n") << bad;
     }
     dialog.findChild<QComboBox*>(QStringLiteral("fabricName"))
