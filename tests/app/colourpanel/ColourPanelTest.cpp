@@ -324,6 +324,25 @@ TEST_F(ColourPanelTest, TypingIntoThePanelDoesNotRunShortcuts)
     EXPECT_EQ(view->dstfile().scale(), scale);
     EXPECT_EQ(view->dstshowtype(), drawing);
 
+    // A name typed into a colour section names the design's thread too.
+    ThreadGrid* sequence = panel->sequence();
+    sequence->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return sequence->hasFocus(); }));
+    sequence->selectRow(1);
+    QTest::keyClick(sequence, Qt::Key_2);
+    editor = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        editor = QApplication::focusWidget();
+        return editor != nullptr && editor != sequence && sequence->isAncestorOf(editor);
+    }));
+    QTest::keyClicks(editor, QStringLiteral("M"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_TRUE(waitUntil(
+        [&] { return sequenceRowsOf(view->dstfile(), view->colorlist()).at(1).name == "2M"; }));
+    EXPECT_EQ(
+        sequence->model()->data(sequence->model()->index(1, 1)).toString(), QStringLiteral("2M"));
+    EXPECT_EQ(view->dstfile().scale(), scale);
+
     // On the view the same keys are shortcuts.
     view->setFocus();
     ASSERT_TRUE(waitUntil([&] { return view->hasFocus(); }));
