@@ -106,7 +106,7 @@ ColourPanel::ColourPanel(Thoopscope* view, AppPaths paths, std::string codePage,
     connect(target_, &CaptionSwatch::activated, this,
         [this] { palette_->setColorAt(palette_->selectedRow(), target_->color()); });
     connect(background_, &CaptionSwatch::activated, this, &ColourPanel::chooseBackground);
-    connect(palette_, &QTableWidget::cellDoubleClicked, this, &ColourPanel::assignPaletteRow);
+    connect(palette_, &QAbstractItemView::doubleClicked, this, &ColourPanel::assignPaletteRow);
     connect(
         palette_, &QWidget::customContextMenuRequested, this, &ColourPanel::choosePaletteColour);
     connect(sequence_, &ThreadGrid::nameEdited, this, &ColourPanel::sequenceNameEdited);

@@ -1,5 +1,6 @@
 #include "app/colourpanel/ThreadGrid.h"
 
+#include "app/colourpanel/ThreadGridModel.h"
 #include "qt/StoredColor.h"
 
 #include <QHeaderView>
@@ -34,9 +35,10 @@ void SwatchDelegate::paint(
 }
 
 ThreadGrid::ThreadGrid(const QString& nameHeader, QWidget* parent)
-    : QTableWidget(0, 2, parent)
+    : QTableView(parent)
+    , rows_(new ThreadGridModel({tr("No."), nameHeader}, this))
 {
-    setHorizontalHeaderLabels({tr("No."), nameHeader});
+    setModel(rows_);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
@@ -49,88 +51,39 @@ ThreadGrid::ThreadGrid(const QString& nameHeader, QWidget* parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     setWordWrap(false);
-    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (!filling_ && item->column() == 1) {
-            emit nameEdited(item->row(), item->text());
-        }
-    });
+    connect(rows_, &ThreadGridModel::nameEdited, this, &ThreadGrid::nameEdited);
 }
 
 void ThreadGrid::setRows(const std::vector<ThreadRow>& rows)
 {
-    const int selected = selectedRow();
-    filling_ = true;
-    setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < rowCount(); ++r) {
-        setThreadAt(r, rows[static_cast<std::size_t>(r)]);
-    }
-    filling_ = false;
-    if (selected >= rowCount()) {
-        clearSelection();
-    }
+    rows_->setRows(rows);
 }
 
 ThreadRow ThreadGrid::threadAt(int row) const
 {
-    const QTableWidgetItem* swatch = item(row, 0);
-    const QTableWidgetItem* name = item(row, 1);
-    ThreadRow out;
-    if (swatch != nullptr) {
-        out.color = swatch->data(SwatchDelegate::kColorRole).toUInt();
+    const std::vector<ThreadRow>& rows = rows_->rows();
+    if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) {
+        return {};
     }
-    if (name != nullptr) {
-        out.name = name->text().toStdString();
-    }
-    return out;
+    return rows[static_cast<std::size_t>(row)];
 }
 
 void ThreadGrid::setThreadAt(int row, const ThreadRow& thread)
 {
-    if (row < 0 || row >= rowCount()) {
-        return;
-    }
-    const bool wasFilling = filling_;
-    filling_ = true;
-    setColorAt(row, thread.color);
-    auto* name = item(row, 1);
-    if (name == nullptr) {
-        name = new QTableWidgetItem;
-        setItem(row, 1, name);
-    }
-    name->setText(QString::fromStdString(thread.name));
-    filling_ = wasFilling;
+    rows_->setThreadAt(row, thread);
 }
 
 void ThreadGrid::setColorAt(int row, std::uint32_t color)
 {
-    if (row < 0 || row >= rowCount()) {
-        return;
-    }
-    auto* swatch = item(row, 0);
-    if (swatch == nullptr) {
-        swatch = new QTableWidgetItem;
-        swatch->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        setItem(row, 0, swatch);
-    }
-    const bool wasFilling = filling_;
-    filling_ = true;
-    color &= 0xFFFFFF;
-    swatch->setData(SwatchDelegate::kColorRole, color);
-    // The decimal colour, as the grids have always written it; shown as a hint.
-    swatch->setToolTip(tr("%1 (red %2, green %3, blue %4)")
-                           .arg(color)
-                           .arg(color & 0xFF)
-                           .arg((color >> 8) & 0xFF)
-                           .arg((color >> 16) & 0xFF));
-    filling_ = wasFilling;
+    rows_->setColorAt(row, color);
 }
 
 std::vector<std::uint32_t> ThreadGrid::colors() const
 {
     std::vector<std::uint32_t> out;
-    out.reserve(static_cast<std::size_t>(rowCount()));
-    for (int r = 0; r < rowCount(); ++r) {
-        out.push_back(threadAt(r).color);
+    out.reserve(rows_->rows().size());
+    for (const ThreadRow& row : rows_->rows()) {
+        out.push_back(row.color);
     }
     return out;
 }
@@ -143,19 +96,20 @@ int ThreadGrid::selectedRow() const
 
 void ThreadGrid::selectRow(int row)
 {
-    if (row < 0 || row >= rowCount()) {
+    if (row < 0 || row >= rows_->rowCount()) {
         return;
     }
-    setCurrentCell(row, 1);
-    scrollToItem(item(row, 1));
+    const QModelIndex name = rows_->index(row, 1);
+    setCurrentIndex(name);
+    scrollTo(name);
 }
 
 bool ThreadGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
     if (index.isValid() && index.column() == 0) {
-        return QTableWidget::edit(index.siblingAtColumn(1), trigger, event);
+        return QTableView::edit(index.siblingAtColumn(1), trigger, event);
     }
-    return QTableWidget::edit(index, trigger, event);
+    return QTableView::edit(index, trigger, event);
 }
 
 } // namespace hoop

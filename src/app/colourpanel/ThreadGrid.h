@@ -1,13 +1,14 @@
 // A grid of threads as the colour panel shows them: one row per thread, column 0 a swatch of
 // its colour with the row number on it, column 1 its name or code. Names are typed in place
 // (typing or F2; double clicks are left to the panel); a colour comes from the panel only.
-// Used for the palette ("线色") and the colour sequence ("换色").
+// Used for the palette ("线色") and the colour sequence ("换色"). The rows live in its
+// ThreadGridModel; the view draws only the rows on screen.
 #pragma once
 
 #include "app/colour/ThreadRows.h"
 
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <cstdint>
 #include <vector>
@@ -33,7 +34,9 @@ private:
     bool numbered_;
 };
 
-class ThreadGrid : public QTableWidget
+class ThreadGridModel;
+
+class ThreadGrid : public QTableView
 {
     Q_OBJECT
 public:
@@ -57,7 +60,7 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
-    bool filling_ = false;
+    ThreadGridModel* rows_;
 };
 
 } // namespace hoop

@@ -21,7 +21,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
-#include <QTableWidget>
 
 using namespace hoop;
 using namespace hooptest;
@@ -244,8 +243,8 @@ TEST_F(ColourPanelTest, AssigningAPaletteThreadRecoloursTheView)
     ThreadGrid* palette = panel->palette();
     ThreadGrid* sequence = panel->sequence();
     // Star.DST's two colours fill the sequence and the first two palette entries.
-    ASSERT_EQ(sequence->rowCount(), 2);
-    ASSERT_EQ(palette->rowCount(), 25);
+    ASSERT_EQ(sequence->model()->rowCount(), 2);
+    ASSERT_EQ(palette->model()->rowCount(), 25);
     EXPECT_EQ(palette->threadAt(0).color, sequence->threadAt(0).color);
     EXPECT_EQ(palette->threadAt(24).color, 0xFFFFFFu);
 
@@ -253,6 +252,14 @@ TEST_F(ColourPanelTest, AssigningAPaletteThreadRecoloursTheView)
     palette->selectRow(4);
     doubleClickCell(panel->chartBox()->list(), 0, 1);
     EXPECT_EQ(palette->threadAt(4), (ThreadRow{rgb(255, 0, 0), "1801"}));
+    // The grid shows it: the code beside a red swatch that says its colour as a hint.
+    const QAbstractItemModel* cells = palette->model();
+    EXPECT_EQ(cells->data(cells->index(4, 1)).toString(), QStringLiteral("1801"));
+    EXPECT_EQ(cells->data(cells->index(4, 0), Qt::ToolTipRole).toString(),
+        QStringLiteral("255 (red 255, green 0, blue 0)"));
+    const QRect swatch = palette->visualRect(cells->index(4, 0));
+    EXPECT_GT(pixelsOf(palette->viewport()->grab(swatch).toImage(), rgb(255, 0, 0)),
+        swatch.width() * swatch.height() / 3);
     EXPECT_EQ(pixelsOf(window->view()->grabFramebuffer(), rgb(255, 0, 0)), 0);
 
     sequence->selectRow(1);
@@ -321,6 +328,25 @@ TEST_F(ColourPanelTest, TypingIntoThePanelDoesNotRunShortcuts)
     EXPECT_EQ(view->dstfile().scale(), scale);
     EXPECT_EQ(view->dstshowtype(), drawing);
 
+    // A name typed into a colour section names the design's thread too.
+    ThreadGrid* sequence = panel->sequence();
+    sequence->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return sequence->hasFocus(); }));
+    sequence->selectRow(1);
+    QTest::keyClick(sequence, Qt::Key_2);
+    editor = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        editor = QApplication::focusWidget();
+        return editor != nullptr && editor != sequence && sequence->isAncestorOf(editor);
+    }));
+    QTest::keyClicks(editor, QStringLiteral("M"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_TRUE(waitUntil(
+        [&] { return sequenceRowsOf(view->dstfile(), view->colorlist()).at(1).name == "2M"; }));
+    EXPECT_EQ(
+        sequence->model()->data(sequence->model()->index(1, 1)).toString(), QStringLiteral("2M"));
+    EXPECT_EQ(view->dstfile().scale(), scale);
+
     // On the view the same keys are shortcuts.
     view->setFocus();
     ASSERT_TRUE(waitUntil([&] { return view->hasFocus(); }));
@@ -388,12 +414,12 @@ TEST_F(ColourPanelTest, CommandsWaitForADesignAndFollowTheOneShown)
     panel = window->colourPanel();
     EXPECT_FALSE(panel->saveAction()->isEnabled());
     EXPECT_FALSE(panel->importAction()->isEnabled());
-    EXPECT_EQ(panel->sequence()->rowCount(), 0);
+    EXPECT_EQ(panel->sequence()->model()->rowCount(), 0);
 
     dst = design(QStringLiteral("star.dst"));
     window->openArgument(fsPath(dst));
     EXPECT_TRUE(panel->saveAction()->isEnabled());
-    EXPECT_EQ(panel->sequence()->rowCount(), 2);
+    EXPECT_EQ(panel->sequence()->model()->rowCount(), 2);
 
     // A design that fails to open leaves nothing shown, so nothing to save or import into.
     window->openArgument(
@@ -401,7 +427,7 @@ TEST_F(ColourPanelTest, CommandsWaitForADesignAndFollowTheOneShown)
     EXPECT_FALSE(window->view()->isloaded());
     EXPECT_FALSE(panel->saveAction()->isEnabled());
     EXPECT_FALSE(panel->importAction()->isEnabled());
-    EXPECT_EQ(panel->sequence()->rowCount(), 0);
+    EXPECT_EQ(panel->sequence()->model()->rowCount(), 0);
     panel->saveSequence();
     EXPECT_FALSE(QFileInfo::exists(designs.filePath(QStringLiteral("broken.hsq"))));
     EXPECT_FALSE(QFileInfo::exists(designs.filePath(QStringLiteral("star.hsq"))));
