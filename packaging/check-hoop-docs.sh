@@ -15,9 +15,10 @@ unset LC_MESSAGES LANGUAGE
 man_text=$(sed 's/\\-/-/g' "$man")
 problems=()
 
-# Options a help text lists: -x or --word at the start of a word.
+# Options a help text lists: -x or --word at the start of a word, outside `quoted examples`
+# (which may show another program's options, as `find -print0`).
 options_of() {
-    grep -oE '(^|[[:space:],[(])--?[A-Za-z][A-Za-z0-9-]*' | sed -E 's/^[[:space:],[(]//' | sort -u
+    sed 's/`[^`]*`//g' | grep -oE '(^|[[:space:],[(])--?[A-Za-z][A-Za-z0-9-]*' | sed -E 's/^[[:space:],[(]//' | sort -u
 }
 
 usage=$("$hoop" --help)

@@ -19,7 +19,12 @@ prefix=$(sed -n 's/^set(CPACK_PACKAGING_INSTALL_PREFIX "\(.*\)")$/\1/p' "$build/
 prefix=${prefix:-/usr}
 
 cmake --install "$build" --prefix "$work/plain" > /dev/null
-list_tree "$work/plain" > "$work/installed"
+# Less the desktop's caches, which an install into a prefix rebuilds there and a package leaves
+# to dpkg's triggers: the MIME database built from share/mime/packages, the desktop entries'
+# type cache and the icon theme's cache.
+list_tree "$work/plain" \
+    | grep -v -E '^share/(mime/[^/]+$|mime/[^p/][^/]*/|applications/mimeinfo\.cache$|icons/[^/]+/icon-theme\.cache$)' \
+    > "$work/installed" || true
 
 if [ -n "$deb" ]; then
     dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed "s|^\./${prefix#/}/||" \

@@ -110,13 +110,13 @@ QWidget* PlaybackWindow::buildPanel()
     speedBar_->setSingleStep(1);
     speedBar_->setValue(1);
     speedBar_->setTickPosition(QSlider::TicksBelow);
-    speedBar_->setFixedWidth(160);
+    speedBar_->setFixedWidth(100);
     speedBar_->setAccessibleName(tr("速度："));
     row->addWidget(new QLabel(tr("速度：")));
     row->addWidget(colouredLabel(tr("慢"), Qt::red));
     row->addWidget(speedBar_);
     row->addWidget(colouredLabel(tr("快"), Qt::darkGreen));
-    row->addSpacing(16);
+    row->addSpacing(12);
 
     stitchCounter_ = new QLabel(tr("针数："));
     colourCounter_ = new QLabel(tr("颜色："));
@@ -157,7 +157,7 @@ QWidget* PlaybackWindow::buildPanel()
         showCounters();
         setState(PlaybackState::Playing);
     });
-    row->addSpacing(16);
+    row->addSpacing(12);
 
     points_ = new QCheckBox(tr("针迹点"));
     thick_ = new QRadioButton(tr("粗线"));
