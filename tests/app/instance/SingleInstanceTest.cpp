@@ -196,17 +196,24 @@ TEST_F(SingleInstanceTest, AStartOnAnotherDisplayOrWithOtherSettingsOpensItsOwnV
         EXPECT_NE(its.socketPath, endpoint.socketPath);
         EXPECT_TRUE(answersAt(its)) << other.readAllStandardError().constData();
         EXPECT_EQ(other.state(), QProcess::Running);
-        // Its window is on its own display, showing the file it was given.
-        QProcess search;
+        // Its window is on its own display, showing the file it was given. Searched again until
+        // found: a search gives up when a window of another test on the display closes under it.
         QProcessEnvironment searchEnv = QProcessEnvironment::systemEnvironment();
         searchEnv.insert(QStringLiteral("DISPLAY"), QString::fromLocal8Bit(c.display));
-        search.setProcessEnvironment(searchEnv);
-        search.start(QStringLiteral("xdotool"),
-            {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--pid"),
-                QString::number(other.processId()), QStringLiteral("--name"),
-                QStringLiteral("second\\.dst")});
-        ASSERT_TRUE(waitUntil([&] { return search.state() == QProcess::NotRunning; }, 30000));
-        EXPECT_FALSE(search.readAllStandardOutput().trimmed().isEmpty());
+        QByteArray found;
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                QProcess search;
+                search.setProcessEnvironment(searchEnv);
+                search.start(QStringLiteral("xdotool"),
+                    {QStringLiteral("search"), QStringLiteral("--pid"),
+                        QString::number(other.processId()), QStringLiteral("--name"),
+                        QStringLiteral("second\\.dst")});
+                search.waitForFinished(10000);
+                found = search.readAllStandardOutput().trimmed();
+                return !found.isEmpty();
+            },
+            60000));
         // This test's viewer kept its design.
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Hoopscope v4.0 - ") + first);
         other.kill();
